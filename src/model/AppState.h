@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace zarvel {
+
+inline constexpr const char* ProgramVersionText = "1.2.1";
+
+// Application state shared by the main window and the other windows: project names, file and
+// title state, and the input flags that block a calculation.
+struct AppState {
+    std::string ProjectName;        // fixed 60 characters, blank-padded
+    std::string BeamId;             // fixed 60 characters, blank-padded
+    std::string ProjectFileName;    // "New File" / "New file" until saved
+    std::string ProjectFileFilter = "*.zec3";
+    std::string ProjectFileExt = "zec3";
+    std::string ProgramTitle;       // fixed 25 characters
+    std::string TitleSuffix;
+    std::string PreviousCaption;
+    std::string AppPath;            // program folder
+    std::string CurrentDirectory;   // folder remembered for the file dialogs
+    std::string ProgramVersion = ProgramVersionText;
+    uint32_t ThemeColor = 0x985500; // RGB(0, 85, 152) as 0x00BBGGRR
+    bool LoadingInProgress = false;
+    bool BeamUnstable = false;
+    bool SpanLengthMissing = false;
+    int16_t LastCalculatedSpanCount = 0;
+    bool CombinationKind1On = true;
+    bool CombinationKind2On = false;
+    bool CombinationKind3On = false;
+    int16_t CurrentDetailSpan = 1;
+    // Set once at start-up from the locale: 0 when the locale writes a decimal point.
+    int16_t DecimalCommaLocale = 0;
+};
+
+} // namespace zarvel

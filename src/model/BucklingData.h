@@ -1,0 +1,10 @@
+#pragma once
+
+#include "model/Limits.h"
+
+namespace zarvel {
+
+struct BucklingData {
+};
+
+} // namespace zarvel

@@ -1,0 +1,17 @@
+#include "platform/qt/QtScreen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace zarvel {
+
+namespace {
+const QScreen* Primary() { return QGuiApplication::primaryScreen(); }
+} // namespace
+
+int QtScreen::LogicalDpiX() const { return Primary() ? static_cast<int>(Primary()->logicalDotsPerInchX()) : 96; }
+int QtScreen::LogicalDpiY() const { return Primary() ? static_cast<int>(Primary()->logicalDotsPerInchY()) : 96; }
+int QtScreen::WidthPixels() const { return Primary() ? Primary()->size().width() : 1024; }
+int QtScreen::HeightPixels() const { return Primary() ? Primary()->size().height() : 768; }
+
+} // namespace zarvel
