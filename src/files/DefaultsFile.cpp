@@ -1,0 +1,140 @@
+#include "files/DefaultsFile.h"
+
+#include "files/FileIo.h"
+#include "files/RecordCodec.h"
+#include "platform/MessageBox.h"
+
+#include <filesystem>
+
+namespace zarvel {
+
+namespace {
+
+constexpr const char* ReadFailureText = "Error occurred trying to Use open Zarvel_Ec3_defaultdata  , please retry.";
+constexpr const char* WriteFailureText = "Error occurred trying to Use write Zarvel_EC3_defaultdata  , please retry.";
+constexpr const char* MessageTitle = "Zarvel EC3";
+
+// Reads one defaults file; a file that does not exist is not an error.
+enum class ReadOutcome { Read, Missing, Unusable };
+
+ReadOutcome TryRead(const std::string& path, DesignSettings& settings, MessageBox& messages)
+{
+    std::error_code ec;
+    if (path.empty() || !std::filesystem::exists(path, ec)) return ReadOutcome::Missing;
+    const auto bytes = ReadWholeFile(path);
+    if (!bytes) {
+        messages.Show(MessageTitle, ReadFailureText, MessageIcon::Exclamation);
+        return ReadOutcome::Unusable;
+    }
+    // A short file (one that an interrupted save or another program left) holds no usable record.
+    return DecodeDefaultsRecord(*bytes, settings) ? ReadOutcome::Read : ReadOutcome::Unusable;
+}
+
+} // namespace
+
+DesignSettings ShippedDefaultSettings()
+{
+    DesignSettings s;
+    s.LanguageCode = "Eng";
+    s.AnnexCode = "Euc";
+    s.EtaUser = 1.2F;
+    s.GammaM0User = 1.0F;
+    s.GammaM1User = 1.0F;
+    s.SteelGradeIndex = 2;      // S355 in the shipped grade file
+    s.YieldStrength = 355.0F;
+    s.EModulusInput = 210000.0F;
+    s.Psi0Q1Index = 5;          // psi0 = 0.7 (EN 1990 Table A1.1, categories A to D)
+    s.Psi0Q2Index = 5;
+    s.SwedenSafetyClass = 3;
+    s.NorwayReliabilityClass = 2;
+    s.FinlandSafetyClass = 2;
+    s.DenmarkSafetyClass = 2;
+    // Recommended factors of EN 1990 Table A1.2(B): 6.10a with 1.35 G + 1.5 psi0 Q,
+    // 6.10b with 0.85 x 1.35 G + 1.5 Q1 + 1.5 psi0 Q2; characteristic SLS with psi0 on Q2.
+    s.UserLoadFactorGSlsA = 1.0F;
+    s.UserLoadFactorGSlsB = 1.0F;
+    s.UserLoadFactorGUlsA = 1.35F;
+    s.UserLoadFactorGUlsB = 1.1475F;
+    s.UserLoadFactorQ1SlsA = 1.0F;
+    s.UserLoadFactorQ1SlsB = 1.0F;
+    s.UserLoadFactorQ1UlsA = 1.05F;
+    s.UserLoadFactorQ1UlsB = 1.5F;
+    s.UserLoadFactorQ2SlsA = 0.7F;
+    s.UserLoadFactorQ2SlsB = 0.7F;
+    s.UserLoadFactorQ2UlsA = 1.05F;
+    s.UserLoadFactorQ2UlsB = 1.05F;
+    return s;
+}
+
+std::vector<uint8_t> EncodeDefaultsRecord(const DesignSettings& s)
+{
+    RecordWriter w(DefaultsRecordLength);
+    w.FixedText(s.LanguageCode, 3);
+    w.FixedText(s.AnnexCode, 3);
+    w.Real(s.EtaUser);
+    w.Real(s.GammaM0User);
+    w.Real(s.GammaM1User);
+    w.Int16(s.SteelGradeIndex);
+    w.Real(s.YieldStrength);
+    w.Real(s.EModulusInput);
+    w.Int16(s.Psi0Q1Index);
+    w.Int16(s.Psi0Q2Index);
+    w.Int16(s.SwedenSafetyClass);
+    w.Int16(s.NorwayReliabilityClass);
+    w.Int16(s.FinlandSafetyClass);
+    w.Int16(s.DenmarkSafetyClass);
+    for (float f : {s.UserLoadFactorGSlsA, s.UserLoadFactorGSlsB, s.UserLoadFactorGUlsA, s.UserLoadFactorGUlsB,
+                    s.UserLoadFactorQ1SlsA, s.UserLoadFactorQ1SlsB, s.UserLoadFactorQ1UlsA, s.UserLoadFactorQ1UlsB,
+                    s.UserLoadFactorQ2SlsA, s.UserLoadFactorQ2SlsB, s.UserLoadFactorQ2UlsA, s.UserLoadFactorQ2UlsB}) {
+        w.Real(f);
+    }
+    return w.Bytes();
+}
+
+bool DecodeDefaultsRecord(const std::vector<uint8_t>& record, DesignSettings& s)
+{
+    if (record.size() < DefaultsRecordLength) return false;
+    RecordReader r(record.data(), DefaultsRecordLength);
+    DesignSettings d = s;
+    d.LanguageCode = r.FixedText(3);
+    d.AnnexCode = r.FixedText(3);
+    d.EtaUser = r.Real();
+    d.GammaM0User = r.Real();
+    d.GammaM1User = r.Real();
+    d.SteelGradeIndex = r.Int16();
+    d.YieldStrength = r.Real();
+    d.EModulusInput = r.Real();
+    d.Psi0Q1Index = r.Int16();
+    d.Psi0Q2Index = r.Int16();
+    d.SwedenSafetyClass = r.Int16();
+    d.NorwayReliabilityClass = r.Int16();
+    d.FinlandSafetyClass = r.Int16();
+    d.DenmarkSafetyClass = r.Int16();
+    for (float* f : {&d.UserLoadFactorGSlsA, &d.UserLoadFactorGSlsB, &d.UserLoadFactorGUlsA, &d.UserLoadFactorGUlsB,
+                     &d.UserLoadFactorQ1SlsA, &d.UserLoadFactorQ1SlsB, &d.UserLoadFactorQ1UlsA, &d.UserLoadFactorQ1UlsB,
+                     &d.UserLoadFactorQ2SlsA, &d.UserLoadFactorQ2SlsB, &d.UserLoadFactorQ2UlsA, &d.UserLoadFactorQ2UlsB}) {
+        *f = r.Real();
+    }
+    if (r.Failed()) return false;
+    s = d;
+    return true;
+}
+
+void ReadDefaultsFile(DesignSettings& settings, const DefaultsLocations& where, MessageBox& messages)
+{
+    if (TryRead(where.userFile, settings, messages) == ReadOutcome::Read) return;
+    if (TryRead(where.shippedFile, settings, messages) == ReadOutcome::Read) return;
+    const DesignSettings shipped = ShippedDefaultSettings();
+    DecodeDefaultsRecord(EncodeDefaultsRecord(shipped), settings);
+}
+
+bool WriteDefaultsFile(const DesignSettings& settings, const DefaultsLocations& where, MessageBox& messages)
+{
+    if (where.userFile.empty() || !WriteFileAtomically(where.userFile, EncodeDefaultsRecord(settings))) {
+        messages.Show(MessageTitle, WriteFailureText, MessageIcon::Exclamation);
+        return false;
+    }
+    return true;
+}
+
+} // namespace zarvel

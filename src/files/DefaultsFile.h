@@ -1,0 +1,42 @@
+#pragma once
+
+#include "model/DesignSettings.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace zarvel {
+
+class MessageBox;
+
+inline constexpr std::size_t DefaultsRecordLength = 88;
+inline constexpr const char* DefaultsFileName = "Zarvel_EC3_Default.dat";
+
+// The design settings a new installation starts with: English, the recommended values of
+// EN 1990 / EN 1993-1-1, E = 210000 N/mm2. The shipped defaults file holds exactly these.
+DesignSettings ShippedDefaultSettings();
+
+// The 88-byte defaults record of the settings.
+std::vector<uint8_t> EncodeDefaultsRecord(const DesignSettings& settings);
+// Copies the record's fields into the settings; false when the record is shorter than 88 bytes
+// (the settings are then left unchanged).
+bool DecodeDefaultsRecord(const std::vector<uint8_t>& record, DesignSettings& settings);
+
+// Where the defaults live: the user's own copy (written by the settings window) and the copy
+// shipped beside the program.
+struct DefaultsLocations {
+    std::string userFile;
+    std::string shippedFile;
+};
+
+// Reads the user's copy when it exists and holds a whole record, else the shipped copy; when
+// neither can be used, the built-in shipped values. A file that exists but cannot be read is
+// reported with the program's warning message, and the next source is used.
+void ReadDefaultsFile(DesignSettings& settings, const DefaultsLocations& where, MessageBox& messages);
+
+// Writes the user's copy (temporary file and rename). A failure is reported; the previous file
+// stays as it was. Returns whether the file was written.
+bool WriteDefaultsFile(const DesignSettings& settings, const DefaultsLocations& where, MessageBox& messages);
+
+} // namespace zarvel
