@@ -1,0 +1,46 @@
+#include "files/ProgramTitle.h"
+
+#include "model/Model.h"
+
+#include <array>
+#include <utility>
+
+namespace zarvel {
+
+std::string PadFixed(const std::string& text, std::size_t length)
+{
+    std::string s = text.substr(0, length);
+    s.resize(length, ' ');
+    return s;
+}
+
+std::string UpdateProgramTitle(Model& model)
+{
+    static constexpr std::array<std::pair<const char*, const char*>, 7> TitleByAnnex{{
+        {"Euc", "Zarvel EC3"},
+        {"Nor", "Zarvel EC3 + NA/Norway"},
+        {"Swe", "Zarvel EC3 + NA/Sweden"},
+        {"Uk ", "Zarvel EC3 + NA/UK"},
+        {"Den", "Zarvel EC3 + NA/Denmark"},
+        {"Fin", "Zarvel EC3 + NA/Finland"},
+        {"Use", "ZARVEL EC3-User defined"},
+    }};
+    AppState& app = model.appState;
+    const DesignSettings& ds = model.designSettings;
+    const bool norwegian = ds.LanguageCode == "Nor";
+    const char* title = nullptr;
+    if (norwegian) {
+        title = "Zarvel EC3 + NA/Norge";
+    } else {
+        for (const auto& [code, text] : TitleByAnnex) {
+            if (ds.AnnexCode == code) title = text;
+        }
+    }
+    if (title != nullptr) {
+        app.ProgramTitle = PadFixed(title, ProgramTitleLength);
+        app.TitleSuffix = app.ProgramTitle;
+    }
+    return app.TitleSuffix + (norwegian ? " : " : "   : ") + app.ProjectFileName;
+}
+
+} // namespace zarvel

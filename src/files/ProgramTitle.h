@@ -1,0 +1,19 @@
+#pragma once
+
+#include <string>
+
+namespace zarvel {
+
+struct Model;
+
+inline constexpr std::size_t ProgramTitleLength = 25;
+
+// Text padded with blanks or cut to a fixed length, as the fixed-length texts of the model are.
+std::string PadFixed(const std::string& text, std::size_t length);
+
+// Sets ProgramTitle and TitleSuffix from the language and annex, and returns the main window's
+// caption (title, separator, project file name). An annex the program does not know leaves the
+// title as it was.
+std::string UpdateProgramTitle(Model& model);
+
+} // namespace zarvel
