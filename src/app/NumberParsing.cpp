@@ -147,9 +147,17 @@ std::optional<float> ParseNumber(std::string& text, int16_t decimalCommaLocale)
     if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
-    // Converting a double beyond the float range is undefined; such a number is refused.
-    if (std::fabs(value) > static_cast<double>(std::numeric_limits<float>::max())) {
+    // Converting a double beyond the float range is undefined, so the range is settled here: a
+    // value that rounds to the largest 32-bit real is that real, one that would round to infinity
+    // (from half a unit in the last place above it) cannot be held.
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr double roundsToInfinity = largest + 0x1p103; // (2^25 - 1) * 2^103, exact in a double
+    const double magnitude = std::fabs(value);
+    if (magnitude >= roundsToInfinity) {
         return std::nullopt;
+    }
+    if (magnitude > largest) {
+        return static_cast<float>(std::copysign(largest, value));
     }
     return static_cast<float>(value);
 }

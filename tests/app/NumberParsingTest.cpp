@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <optional>
 #include <string>
 
@@ -90,6 +91,11 @@ INSTANTIATE_TEST_SUITE_P(ExponentAndRange, ParseNumberTable, ::testing::Values(
     ParseCase{"e5", pointLocale, std::nullopt, "e5"},
     ParseCase{"1e5.0", pointLocale, std::nullopt, "1e5.0"},
     ParseCase{"3.4e38", pointLocale, 3.4e38f, "3.4e38"},
+    // 3.4028235E+38 lies just above the largest real but rounds to it; from 3.40282357E+38 on
+    // (half a unit of 2^104 above it) a value rounds to infinity.
+    ParseCase{"3.4028235e38", pointLocale, std::numeric_limits<float>::max(), "3.4028235e38"},
+    ParseCase{"-3.4028235E38", commaLocale, -std::numeric_limits<float>::max(), "-3,4028235E38"},
+    ParseCase{"3.4028236e38", pointLocale, std::nullopt, "3.4028236e38"},
     ParseCase{"-3.5e38", commaLocale, std::nullopt, "-3,5e38"},
     ParseCase{"1e39", pointLocale, std::nullopt, "1e39"},
     ParseCase{"1e400", pointLocale, std::nullopt, "1e400"},
