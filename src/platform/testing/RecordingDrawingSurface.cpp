@@ -5,8 +5,11 @@
 namespace zarvel {
 
 RecordingDrawingSurface::RecordingDrawingSurface(double pixelWidth, double pixelHeight)
-    : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), scaleX2(pixelWidth), scaleY2(pixelHeight)
+    : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight)
 {
+    // Until a scale is set, user units are pixels.
+    scaleX2 = pixelWidth;
+    scaleY2 = pixelHeight;
 }
 
 void RecordingDrawingSurface::Clear()
