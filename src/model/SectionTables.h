@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/SteelGradeTable.h"
+
 #include <array>
 #include <cstdint>
 
@@ -109,6 +111,7 @@ struct SectionTables {
     JoistProfileTable JoistTable;
     PfcProfileTable PfcTable;
     ChProfileTable ChTable;
+    SteelGradeTable SteelGrades;  // the steel-grade file
 };
 
 } // namespace zarvel
