@@ -82,6 +82,7 @@ bool CheckSpanStations(SectionFamily family, const CheckSection& section, const 
         const float mAbs = std::abs(mSigned);
         const StationResistance r = ResistancesAt(family, section, material, web, vEd, mSigned);
         t.working.SectVEd = vEd;
+        t.working.StationChecked = true;
 
         float usage = 0.0F;
         if (r.hasBending) {

@@ -41,7 +41,8 @@ struct StationWorkingValues {
     float SectMvRd = 0.0F;       // bending resistance reduced for shear, kNm
     float SectVRd = 0.0F;        // shear resistance with shear buckling, kN
     float SectShearArea = 0.0F;  // shear area of the last shear-buckling check, mm2
-    bool ShearAreaSet = false;   // a station of this loop took the shear-buckling path
+    bool ShearAreaSet = false;   // a station took the shear-buckling path
+    bool StationChecked = false; // at least one station was checked
 };
 
 // Where the station loop of one span writes.
