@@ -1,0 +1,13 @@
+#pragma once
+
+#include "buckling/LtbContext.h"
+#include "model/BucklingData.h"
+
+namespace zarvel {
+
+// Lateral-torsional buckling of one span in one combination: the bottom flange and then the top
+// flange, each by the check that applies (restrained segments, transverse load or end moments),
+// unless the flange is never compressed or continuously restrained.
+void CheckLateralTorsionalBuckling(int span, int combination, const LtbContext& ctx, BucklingData& data);
+
+} // namespace zarvel

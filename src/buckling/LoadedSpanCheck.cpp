@@ -1,0 +1,133 @@
+#include "buckling/LoadedSpanCheck.h"
+
+#include "buckling/LtbResistance.h"
+#include "buckling/MomentDiagram.h"
+
+#include <cmath>
+#include <string>
+
+namespace zarvel {
+
+int CantileverDesignStation(const StructureModel& s, int span)
+{
+    const auto code = [&](int support) -> std::string {
+        return IsSupportIndex(support) ? s.SupportCode[support] : std::string();
+    };
+    const std::string first = code(1);
+    const std::string last = code(s.SupportCount);
+    if (s.SpanCount == 1) {
+        if (first == "I" && last == "F") return 1;
+        if (first == "F" && last == "I") return 2;
+    } else if (s.SpanCount == 2) {
+        if (span == 2 && code(3) == "F" && code(2) == "R") return 1;
+        if (span == 1 && first == "F" && code(2) == "R") return 2;
+    } else if (s.SpanCount >= 3) {
+        if (span == 1 && first == "F") return 2;
+        if (span == s.SpanCount && last == "F") return 1;
+    }
+    return 0;
+}
+
+float SelectLoadedMoment(int16_t flange, int span, const SpanDiagram& d, const StructureModel& s,
+                         bool largestAbsolute)
+{
+    const bool top = flange == TopFlange;
+    if (largestAbsolute) {
+        float m = 0;
+        for (int i = 1; i <= d.Count(); ++i) {
+            m = std::fmax(m, std::fabs(d.Moment(i)));
+        }
+        return m;
+    }
+    if (const int station = CantileverDesignStation(s, span); station != 0) {
+        const float m = d.Moment(station);
+        return (top ? m < 0 : m > 0) ? m : 0.0F;
+    }
+    float m = 0;
+    for (int i = 1; i <= d.Count(); ++i) {
+        const float mi = d.Moment(i);
+        if (top ? mi < m : mi > m) {
+            m = mi;
+        }
+    }
+    return m;
+}
+
+LoadLevelDistances CalcLoadLevelDistance(const LtbSectionValues& section, int16_t loadLevel,
+                                         float typedDistance)
+{
+    LoadLevelDistances r;
+    const int16_t type = section.SectionType;
+    if (type == 41) {
+        return r;
+    }
+    const bool monoSymmetric = type == 22;
+    const bool known = (type >= 1 && type <= 40) || (type >= 101 && type <= 103);
+    if (!known || loadLevel < 1 || loadLevel > 4) {
+        r.distance = typedDistance;
+        return r;
+    }
+    const double h = section.SectH;
+    const double zc = monoSymmetric ? section.SectZc : h / 2.0;
+    double distance = typedDistance;
+    switch (loadLevel) {
+    case 1: distance = h - zc; break;
+    case 2: distance = 0; break;
+    case 3: distance = -zc; break;
+    default: break;
+    }
+    r.writesDistance = loadLevel != 4;
+    r.distance = static_cast<float>(distance);
+    const double zs = monoSymmetric ? section.SectZs : 0.0;
+    r.zgTop = static_cast<float>(r.distance - zs);
+    r.zgBottom = -r.zgTop;
+    return r;
+}
+
+void CheckLtbLoadedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
+                          BucklingData& data)
+{
+    const auto check = BeginFlangeCheck(span, combination, flange, ctx, data);
+    if (!check) {
+        return;
+    }
+    const SpanDiagram& d = check->diagram;
+    const LtbFlangeInput& in = check->input;
+    const LtbFlangeResults& out = check->results;
+
+    const float m = SelectLoadedMoment(flange, span, d, ctx.structure, data.LtbMomentOption == -1);
+    if (std::fabs(m) <= 0.01F) {
+        (*out.LtbChecked)[span] = false;
+        return;
+    }
+    (*out.LtbChecked)[span] = true;
+
+    const LoadLevelDistances level =
+        CalcLoadLevelDistance(ctx.section, data.LoadLevel, data.LoadLevelDistance);
+    if (level.writesDistance) {
+        data.LoadLevelDistance = level.distance;
+    }
+    data.LoadLevelDistanceShown = level.distance;
+    data.LoadLevelZgTop = level.zgTop;
+    data.LoadLevelZgBottom = level.zgBottom;
+    const float zg = flange == TopFlange ? level.zgTop : level.zgBottom;
+
+    LtbCFactors c{in.C1, in.C2, in.C3};
+    if (!(data.SpanLtbState[span] && in.cFactorsManual)) {
+        const MomentDiagramClassification cls = ClassifyMomentDiagramAndCFactors(
+            d, span, in.k, ctx.structure, data.SpanLtbKind[span] == "cantilever", ctx.languageCode);
+        data.DiagramCode = cls.code;
+        data.DiagramInvalid[span] = cls.invalid;
+        data.DiagramLabels[span] = cls.label;
+        c = cls.c;
+    }
+    (*out.C1)[span][combination] = c.C1;
+    (*out.C2)[span][combination] = c.C2;
+    (*out.C3)[span][combination] = c.C3;
+
+    const double leff = static_cast<double>(in.k) * d.length;
+    const LtbResistance r = CalcMcrAndMbRd(check->section, leff, c, zg);
+    StoreFlangeResult(out, span, combination, 1.0F, m, r.MbRd, r.computable);
+}
+
+} // namespace zarvel

@@ -1,0 +1,79 @@
+#include "buckling/LtbContext.h"
+
+#include <cmath>
+
+namespace zarvel {
+
+LtbFlangeInput FlangeInput(const BucklingData& data, int span, int16_t flange)
+{
+    LtbFlangeInput in;
+    if (!IsSpanIndex(span)) {
+        return in;
+    }
+    const bool top = flange == TopFlange;
+    in.k = top ? data.TopBucklingLengthFactor[span] : data.BottomBucklingLengthFactor[span];
+    in.restraintCount = top ? data.TopRestraintCount[span] : data.BottomRestraintCount[span];
+    in.continuouslyRestrained =
+        top ? data.TopContinuouslyRestrained[span] : data.BottomContinuouslyRestrained[span];
+    in.cFactorsManual = top ? data.TopCFactorsManual[span] : data.BottomCFactorsManual[span];
+    in.C1 = top ? data.TopC1[span] : data.BottomC1[span];
+    in.C2 = top ? data.TopC2[span] : data.BottomC2[span];
+    in.C3 = top ? data.TopC3[span] : data.BottomC3[span];
+    return in;
+}
+
+LtbFlangeResults FlangeResults(BucklingData& d, int16_t flange)
+{
+    if (flange == TopFlange) {
+        return {&d.LtbTopC1, &d.LtbTopC2, &d.LtbTopC3, &d.LtbTopSegmentC1, &d.LtbTopSegmentC2,
+                &d.LtbTopSegmentC3, &d.LtbTopUsage, &d.LtbTopMomentFactor, &d.LtbTopMomentEd,
+                &d.LtbTopSegmentStartMoment, &d.LtbTopSegmentEndMoment, &d.LtbTopMbRd,
+                &d.LtbTopSegmentNo, &d.LtbTopNotComputable, &d.TopSegments, &d.TopNeverCompressed,
+                &d.TopLtbChecked};
+    }
+    return {&d.LtbBottomC1, &d.LtbBottomC2, &d.LtbBottomC3, &d.LtbBottomSegmentC1,
+            &d.LtbBottomSegmentC2, &d.LtbBottomSegmentC3, &d.LtbBottomUsage,
+            &d.LtbBottomMomentFactor, &d.LtbBottomMomentEd, &d.LtbBottomSegmentStartMoment,
+            &d.LtbBottomSegmentEndMoment, &d.LtbBottomMbRd, &d.LtbBottomSegmentNo,
+            &d.LtbBottomNotComputable, &d.BottomSegments, &d.BottomNeverCompressed,
+            &d.BottomLtbChecked};
+}
+
+std::optional<LtbFlangeCheck> BeginFlangeCheck(int span, int combination, int16_t flange,
+                                               const LtbContext& ctx, BucklingData& data)
+{
+    if (!IsSpanIndex(span) || !IsCombinationIndex(combination)) {
+        return std::nullopt;
+    }
+    return LtbFlangeCheck{ctx.diagrams[span], FlangeInput(data, span, flange), FlangeResults(data, flange),
+                          SelectFlangeSection(ctx.section, flange)};
+}
+
+void StoreFlangeResult(const LtbFlangeResults& out, int span, int combination, float momentFactor,
+                       float momentEd, float mbRd, bool computable)
+{
+    if (!IsSpanIndex(span) || !IsCombinationIndex(combination)) {
+        return;
+    }
+    (*out.MomentFactor)[span][combination] = momentFactor;
+    (*out.MomentEd)[span][combination] = momentEd;
+    (*out.NotComputable)[span][combination] = !computable;
+    (*out.MbRd)[span][combination] = computable ? mbRd : 0.0F;
+    (*out.Usage)[span][combination] = computable ? std::fabs(momentEd) / mbRd : 0.0F;
+}
+
+void ClearLtbCombinationResults(BucklingData& d)
+{
+    for (const int16_t flange : {BottomFlange, TopFlange}) {
+        const LtbFlangeResults r = FlangeResults(d, flange);
+        for (auto* table : {r.C1, r.C2, r.C3, r.SegmentC1, r.SegmentC2, r.SegmentC3, r.Usage,
+                            r.MomentFactor, r.MomentEd, r.SegmentStartMoment, r.SegmentEndMoment,
+                            r.MbRd, r.SegmentNo}) {
+            *table = {};
+        }
+        *r.NotComputable = {};
+        *r.Segments = {};
+    }
+}
+
+} // namespace zarvel

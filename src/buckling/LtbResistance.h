@@ -1,0 +1,52 @@
+#pragma once
+
+#include "buckling/LtbSection.h"
+
+#include <optional>
+
+namespace zarvel {
+
+// The factors of the three-factor formula for the elastic critical moment.
+struct LtbCFactors {
+    float C1 = 0;
+    float C2 = 0;
+    float C3 = 0;
+};
+
+// The reduction factor of EN 1993-1-1 6.3.2.3 and its parts.
+struct LtbReduction {
+    float chi = 0;    // chi_LT before the factor f
+    float f = 0;
+    float chiMod = 0; // chi_LT,mod
+};
+
+// Mcr, slenderness, reduction factor and buckling resistance of one check.
+struct LtbResistance {
+    bool computable = false;
+    double Mcr = 0;      // N mm
+    float lambdaLT = 0;
+    float alphaLT = 0;
+    LtbReduction reduction;
+    float MbRd = 0;      // kNm
+};
+
+inline constexpr double ShearModulusRatio = 2.6; // G = E / 2.6
+
+// Elastic critical moment (N mm) for a buckling length in metres and the load's distance z_g (mm)
+// from the shear centre, positive towards the compressed flange. Empty when a property, the length
+// or C1 makes the formula meaningless.
+std::optional<double> CalcElasticCriticalMoment(const LtbFlangeSection& section, double lengthM,
+                                                const LtbCFactors& c, double zg);
+
+// Imperfection factor alpha_LT of the buckling curves of EN 1993-1-1 Table 6.5. Empty for a section
+// type the buckling check does not cover.
+std::optional<float> SelectImperfectionFactorLt(const LtbFlangeSection& section);
+
+// EN 1993-1-1 6.3.2.3 with lambda_LT,0 = 0.4 and beta = 0.75, modified by f from kc = 1/sqrt(C1).
+LtbReduction CalcChiLtModified(float C1, float alpha, float lambda);
+
+// Mcr, lambda_LT, chi_LT,mod and Mb,Rd = chi_LT,mod * M_Rd for a buckling length in metres.
+LtbResistance CalcMcrAndMbRd(const LtbFlangeSection& section, double lengthM, const LtbCFactors& c,
+                             double zg);
+
+} // namespace zarvel

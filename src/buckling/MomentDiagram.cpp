@@ -1,0 +1,385 @@
+#include "buckling/MomentDiagram.h"
+
+#include <array>
+#include <cmath>
+#include <initializer_list>
+
+namespace zarvel {
+
+namespace {
+
+bool IsOneOf(const std::string& code, std::initializer_list<const char*> codes)
+{
+    for (const char* c : codes) {
+        if (code == c) {
+            return true;
+        }
+    }
+    return false;
+}
+
+bool HasSuffix(const std::string& code)
+{
+    return code.size() > 2 && (code.ends_with("_m") || code.ends_with("_o"));
+}
+
+bool AnyStation(const SpanDiagram& d, bool negative)
+{
+    for (int i = 1; i <= d.Count(); ++i) {
+        if (negative ? d.Moment(i) < 0 : d.Moment(i) > 0) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// Station 51 is the last regular interior station; a shorter list stands for its last station.
+float MomentAt51(const SpanDiagram& d) { return d.Moment(d.Count() >= 51 ? 51 : d.Count()); }
+
+// Appends "_m" to any of `codes` when the diagram has a jump.
+void MarkJump(std::string& code, std::initializer_list<const char*> codes, const SpanDiagram& d)
+{
+    if (IsOneOf(code, codes) && DetectMomentJump(d)) {
+        code += "_m";
+    }
+}
+
+struct Extreme {
+    int station = 0;
+    float moment = 0;
+};
+
+Extreme FindExtreme(const SpanDiagram& d, const std::string& code)
+{
+    Extreme e;
+    if (code == "1.3" || code == "2.3") {
+        e = {1, d.Moment(1)};
+        for (int i = 1; i <= d.Count(); ++i) {
+            if (d.Moment(i) < e.moment) {
+                e = {i, d.Moment(i)};
+            }
+        }
+    } else if (code[0] == '1') {
+        for (int i = 3; i <= d.Count(); ++i) {
+            if (d.Moment(i) < e.moment) {
+                e = {i, d.Moment(i)};
+            }
+        }
+    } else {
+        for (int i = 1; i <= d.Count(); ++i) {
+            if (d.Moment(i) > e.moment) {
+                e = {i, d.Moment(i)};
+            }
+        }
+    }
+    return e;
+}
+
+int FirstInteriorStationAtOrBeyond(const SpanDiagram& d, float xMm)
+{
+    for (int i = 3; i <= d.Count(); ++i) {
+        if (1000.0F * d.X(i) >= xMm) {
+            return i;
+        }
+    }
+    return 0;
+}
+
+// Peak test: true when the diagram lies inside straight lines from the extreme towards the ends,
+// as the diagram of a concentrated load does; false for a rounded (distributed-load) diagram.
+bool IsPeaked(const SpanDiagram& d, const std::string& code, const Extreme& e, float xeMm)
+{
+    const float L = d.X(2);
+    const float xe = xeMm / 1000.0F;
+    const int i1 = FirstInteriorStationAtOrBeyond(d, xeMm / 2.0F);
+    const int i2 = FirstInteriorStationAtOrBeyond(d, (1000.0F * d.length - xeMm) / 2.0F + xeMm);
+    if (i1 == 0 || i2 == 0 || !(xe > 0) || !(L - xe > 0)) {
+        return false;
+    }
+    const float M1 = d.Moment(i1);
+    const float M2 = d.Moment(i2);
+    const float x1 = d.X(i1);
+    const float x2 = d.X(i2);
+    const float Ma = d.Moment(1);
+    const float Mb = d.Moment(2);
+    const float Me = e.moment;
+    if (code[0] == '1') {
+        float s1 = 0;
+        float s2 = 0;
+        float lim2 = 0;
+        if (code == "1.3") {
+            s1 = (std::fabs(Ma) - std::fabs(Me)) / xe;
+            s2 = (std::fabs(Mb) - std::fabs(Me)) / (L - xe);
+            lim2 = Me + 0.8F * s2 * (L - x2);
+        } else {
+            s1 = (std::fabs(Me) + Ma) / xe;
+            s2 = (std::fabs(Mb) + std::fabs(Me)) / (L - xe);
+            lim2 = Me + 0.8F * s2 * (x2 - xe);
+        }
+        const float lim1 = Me + 0.8F * s1 * (xe - x1);
+        return M1 >= lim1 && M2 >= lim2;
+    }
+    float s1 = 0;
+    float s2 = 0;
+    if (code == "2.3") {
+        s1 = (std::fabs(Ma) - std::fabs(Me)) / xe;
+        s2 = (std::fabs(Mb) - std::fabs(Me)) / (L - xe);
+    } else {
+        s1 = (std::fabs(Ma) + std::fabs(Me)) / xe;
+        s2 = (std::fabs(Mb) + std::fabs(Me)) / (L - xe);
+    }
+    const float lim1 = Ma + 1.25F * s1 * x1;
+    const float lim2 = Mb + 1.25F * s2 * (L - x2);
+    return M1 <= lim1 && M2 <= lim2;
+}
+
+// Table values at k = 1 and k = 0.5 of one set: C1, C2, C3.
+struct CSet {
+    std::array<float, 3> atK1;
+    std::array<float, 3> atK05;
+};
+
+constexpr CSet PinnedPinnedDistributed{{1.12F, 0.45F, 0.525F}, {0.97F, 0.36F, 0.478F}};
+constexpr CSet PinnedPinnedPeaked{{1.35F, 0.59F, 0.411F}, {1.05F, 0.48F, 0.338F}};
+constexpr CSet FixedFixedDistributed{{2.578F, 1.562F, 0.753F}, {0.712F, 0.652F, 1.070F}};
+constexpr CSet FixedFixedPeaked{{1.565F, 1.267F, 2.645F}, {0.938F, 0.715F, 4.805F}};
+
+LtbCFactors Evaluate(const CSet& set, float k)
+{
+    std::array<float, 3> c{};
+    for (std::size_t j = 0; j < 3; ++j) {
+        c[j] = set.atK1[j] - (1.0F - k) / 0.5F * (set.atK1[j] - set.atK05[j]);
+    }
+    return {c[0], c[1], c[2]};
+}
+
+} // namespace
+
+bool DetectMomentJump(const SpanDiagram& d)
+{
+    for (int i = 3; i <= d.Count() - 2; ++i) {
+        const float dxRight = 1000.0F * d.X(i + 1) - 1000.0F * d.X(i);
+        if (!(dxRight < 2.0F) || dxRight < 0) {
+            continue;
+        }
+        // The interval before the first interior station starts at the span's start.
+        const int before = i == 3 ? 1 : i - 1;
+        const float dxLeft = 1000.0F * d.X(i) - 1000.0F * d.X(before);
+        if (!(dxLeft > 0)) {
+            continue;
+        }
+        // |s_r| > 10 |s_l| with s = dM/dx, written without dividing by a slope that may be zero.
+        const float dmRight = std::fabs(d.Moment(i + 1) - d.Moment(i));
+        const float dmLeft = std::fabs(d.Moment(i) - d.Moment(before));
+        if (dmRight * dxLeft > 10.0F * dmLeft * dxRight) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::string ClassifyNegativeMomentDiagram(const SpanDiagram& d)
+{
+    if (d.Count() < 3) {
+        return {};
+    }
+    const float Ma = d.Moment(1);
+    const float Mb = d.Moment(2);
+    std::string code;
+    if (Mb <= MomentAt51(d)) {
+        code = "1.6";
+        MarkJump(code, {"1.6"}, d);
+        return code;
+    }
+    if (!AnyStation(d, true)) {
+        code = "1.3";
+        MarkJump(code, {"1.3"}, d);
+        return code;
+    }
+    float mMin = 0;
+    for (int i = 3; i <= d.Count(); ++i) {
+        mMin = std::fmin(mMin, d.Moment(i));
+    }
+    const float t = std::fabs(mMin) / 10.0F;
+    if (Ma >= t) {
+        if (Mb >= t) code = "1.1";
+        if (-t <= Mb && Mb <= t) code = "1.2";
+        if (Mb <= -t) code = "1.11";
+        MarkJump(code, {"1.1", "1.2", "1.11"}, d);
+    }
+    if (-t <= Ma && Ma <= t) {
+        if (-t <= Mb && Mb <= t) code = "1.4";
+        if (Mb > 0.1F) code = "1.5";
+        if (Mb <= -t) code = "1.7";
+        MarkJump(code, {"1.4", "1.5", "1.7"}, d);
+    }
+    if (Ma <= -t) {
+        if (-t <= Mb && Mb <= t) code = "1.8";
+        if (Mb <= -t) code = "1.7";
+        if (Mb >= t) code = "1.10";
+        MarkJump(code, {"1.7", "1.8", "1.10"}, d);
+    }
+    return code;
+}
+
+std::string ClassifyPositiveMomentDiagram(const SpanDiagram& d)
+{
+    if (d.Count() < 3) {
+        return {};
+    }
+    const float Ma = d.Moment(1);
+    const float Mb = d.Moment(2);
+    std::string code;
+    if (Mb >= MomentAt51(d)) {
+        code = "2.20";
+        MarkJump(code, {"2.20"}, d);
+        return code;
+    }
+    if (!AnyStation(d, false)) {
+        code = "2.3";
+        MarkJump(code, {"2.3"}, d);
+        return code;
+    }
+    float mMax = 0;
+    for (int i = 1; i <= d.Count(); ++i) {
+        mMax = std::fmax(mMax, d.Moment(i));
+    }
+    const float t = std::fabs(mMax) / 10.0F;
+    if (Ma <= -t) {
+        if (Mb <= -t) code = "2.1";
+        if (-t <= Mb && Mb <= t) code = "2.2";
+        if (Mb >= t) code = "2.11";
+        MarkJump(code, {"2.1", "2.2", "2.11"}, d);
+    }
+    if (-t <= Ma && Ma <= t) {
+        if (-t <= Mb && Mb <= t) code = "2.4";
+        if (Mb <= -t) code = "2.5";
+        if (Mb >= t) code = "2.7";
+        MarkJump(code, {"2.4", "2.5", "2.7"}, d);
+    }
+    if (Ma >= t) {
+        if (-t <= Mb && Mb <= t) code = "2.8";
+        if (Mb >= t) code = "2.7";
+        if (Mb <= -t) code = "2.10";
+        MarkJump(code, {"2.7", "2.8", "2.10"}, d);
+    }
+    return code;
+}
+
+std::string DiagramValidity(const std::string& code)
+{
+    if (code.empty()) {
+        return {};
+    }
+    if (HasSuffix(code)) {
+        return "True ";
+    }
+    if (IsOneOf(code, {"1.1", "1.2", "1.3", "1.4", "1.5", "1.6", "2.1", "2.2", "2.3", "2.4", "2.5",
+                       "2.6"})) {
+        return "False";
+    }
+    return "True ";
+}
+
+EndConditions SpanEndConditions(const StructureModel& s, int span)
+{
+    const auto code = [&](int support) -> std::string {
+        return IsSupportIndex(support) ? s.SupportCode[support] : std::string();
+    };
+    const auto byOuterSupport = [](const std::string& c) {
+        if (c == "R") return EndConditions::PinnedFixed;
+        if (c == "I") return EndConditions::FixedFixed;
+        if (c == "F") return EndConditions::FreeEnd;
+        return EndConditions::None;
+    };
+    if (s.SpanCount <= 1) {
+        const std::string a = code(1);
+        const std::string b = code(s.SupportCount);
+        if (a == "R" && b == "R") return EndConditions::PinnedPinned;
+        if ((a == "R" && b == "I") || (a == "I" && b == "R")) return EndConditions::PinnedFixed;
+        if (a == "I" && b == "I") return EndConditions::FixedFixed;
+        if ((a == "I" && b == "F") || (a == "F" && b == "I")) return EndConditions::FreeEnd;
+        return EndConditions::None;
+    }
+    if (span == 1) {
+        return byOuterSupport(code(1));
+    }
+    if (span == s.SpanCount) {
+        return byOuterSupport(code(s.SupportCount));
+    }
+    return EndConditions::FixedFixed;
+}
+
+LtbCFactors CalcCFactors(EndConditions ends, bool distributed, float k)
+{
+    const CSet& pinned = distributed ? PinnedPinnedDistributed : PinnedPinnedPeaked;
+    const CSet& fixed = distributed ? FixedFixedDistributed : FixedFixedPeaked;
+    switch (ends) {
+    case EndConditions::PinnedPinned:
+        return Evaluate(pinned, k);
+    case EndConditions::FixedFixed:
+        return Evaluate(fixed, k);
+    case EndConditions::PinnedFixed: {
+        const LtbCFactors p = Evaluate(pinned, k);
+        const LtbCFactors f = Evaluate(fixed, k);
+        return {0.6F * p.C1 + 0.4F * f.C1, 0.6F * p.C2 + 0.4F * f.C2, 0.6F * p.C3 + 0.4F * f.C3};
+    }
+    case EndConditions::FreeEnd:
+        return Evaluate(PinnedPinnedPeaked, k / 2.0F);
+    case EndConditions::None:
+        break;
+    }
+    return {0.5F, 0.5F, 0.5F};
+}
+
+std::string DiagramNoText(const std::string& languageCode)
+{
+    return languageCode == "Nor" ? "Nei" : "No";
+}
+
+MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& d, int span, float k,
+                                                             const StructureModel& structure,
+                                                             bool cantilever,
+                                                             const std::string& languageCode)
+{
+    MomentDiagramClassification r;
+    r.invalid = "False";
+    r.distributed = true;
+    const float Ma = d.Moment(1);
+    const float Mb = d.Moment(2);
+    if (cantilever) {
+        if (span == structure.SpanCount) {
+            r.code = Ma >= 0 ? "1.6" : "2.6";
+        } else {
+            r.code = Mb < 0 ? "2.6" : "1.6";
+        }
+        r.invalid = DetectMomentJump(d) ? "True " : "False";
+    } else {
+        r.code = d.Count() >= 3 && Ma > d.Moment(3) ? ClassifyNegativeMomentDiagram(d)
+                                                     : ClassifyPositiveMomentDiagram(d);
+        if (IsOneOf(r.code, {"1.1", "1.2", "1.3", "1.4", "1.5", "1.7", "1.8", "1.10", "1.11",
+                             "2.1", "2.2", "2.3", "2.4", "2.5", "2.7", "2.8", "2.10"})) {
+            const Extreme e = FindExtreme(d, r.code);
+            const float xeMm = 1000.0F * d.X(e.station);
+            const float lengthMm = 1000.0F * d.length;
+            if (xeMm < lengthMm * 0.05F || xeMm > lengthMm * 0.95F) {
+                r.code += r.code == "1.3" ? "_m" : "_o";
+            } else if (IsOneOf(r.code, {"1.1", "1.2", "1.3", "1.4", "1.5", "2.1", "2.2", "2.3",
+                                        "2.4", "2.5"})) {
+                r.distributed = !IsPeaked(d, r.code, e, xeMm);
+            }
+        }
+        r.invalid = DiagramValidity(r.code);
+    }
+    if (r.invalid == "False") {
+        r.label = {r.code, DiagramLabelGreen};
+    } else {
+        r.label = {DiagramNoText(languageCode), DiagramLabelRed};
+    }
+    if (!r.invalid.empty()) {
+        r.c = CalcCFactors(SpanEndConditions(structure, span), r.distributed, k);
+    }
+    return r;
+}
+
+} // namespace zarvel

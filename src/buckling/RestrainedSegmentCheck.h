@@ -1,0 +1,28 @@
+#pragma once
+
+#include "buckling/LtbContext.h"
+#include "buckling/SpanDiagram.h"
+#include "model/BucklingData.h"
+
+namespace zarvel {
+
+// The stations of one segment between equally spaced restraints: the list runs first..last by
+// number, preceded by station 1 (first segment) or followed by station 2 (last segment).
+struct SegmentStations {
+    bool withSpanStart = false; // station 1 heads the list
+    bool withSpanEnd = false;   // station 2 ends the list
+    int first = 0;              // interior stations first..last (none when first > last)
+    int last = -1;
+    int startStation = 0;       // station of the segment's start moment
+    int endStation = 0;         // station of the segment's end moment
+};
+
+// Stations of segment s (1..n+1) of a span with n restraints on the given flange.
+SegmentStations FindSegmentStations(const SpanDiagram& diagram, int restraintCount, int segment,
+                                    int16_t flange);
+
+// Check of a flange with intermediate lateral restraints, segment by segment.
+void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
+                              BucklingData& data);
+
+} // namespace zarvel
