@@ -1,0 +1,26 @@
+#pragma once
+
+#include "platform/qt/QtImageSurface.h"
+
+#include <QWidget>
+
+namespace zarvel {
+
+// A picture box: a widget that keeps its drawing in a back buffer of its own size and shows it.
+// Its user scale is set with SetScale; a resize clears the picture.
+class QtDrawingWidget : public QWidget, public QtImageSurface {
+    Q_OBJECT
+public:
+    explicit QtDrawingWidget(QWidget* parent = nullptr);
+
+signals:
+    void clicked();
+
+protected:
+    void Changed() override { update(); }
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+};
+
+} // namespace zarvel

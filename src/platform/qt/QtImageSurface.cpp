@@ -1,0 +1,182 @@
+#include "platform/qt/QtImageSurface.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPolygonF>
+#include <QString>
+
+#include <cmath>
+#include <numbers>
+
+namespace zarvel {
+
+QColor ToQColor(Color color)
+{
+    return QColor(static_cast<int>(color & 0xFF), static_cast<int>((color >> 8) & 0xFF),
+                  static_cast<int>((color >> 16) & 0xFF));
+}
+
+QtImageSurface::QtImageSurface(int pixelWidth, int pixelHeight) { ResizeImage(pixelWidth, pixelHeight); }
+
+void QtImageSurface::ResizeImage(int pixelWidth, int pixelHeight)
+{
+    image_ = QImage(pixelWidth < 1 ? 1 : pixelWidth, pixelHeight < 1 ? 1 : pixelHeight, QImage::Format_RGB32);
+    // The image works at the screen's nominal 96 dpi, as the window's logical pixels do.
+    image_.setDotsPerMeterX(3780);
+    image_.setDotsPerMeterY(3780);
+    if (!userScale_) {
+        scaleX1_ = scaleY1_ = 0.0;
+        scaleX2_ = image_.width();
+        scaleY2_ = image_.height();
+    }
+    image_.fill(Qt::white);
+}
+
+void QtImageSurface::Clear()
+{
+    image_.fill(Qt::white);
+    current_ = {scaleX1_, scaleY1_};
+    Changed();
+}
+
+void QtImageSurface::SetScale(double x1, double y1, double x2, double y2)
+{
+    scaleX1_ = x1;
+    scaleY1_ = y1;
+    scaleX2_ = x2;
+    scaleY2_ = y2;
+    userScale_ = true;
+}
+
+double QtImageSurface::PixelsPerUnitX() const
+{
+    const double span = scaleX2_ - scaleX1_;
+    return span != 0.0 ? image_.width() / span : 0.0;
+}
+
+double QtImageSurface::PixelsPerUnitY() const
+{
+    const double span = scaleY2_ - scaleY1_;
+    return span != 0.0 ? image_.height() / span : 0.0;
+}
+
+double QtImageSurface::ToPixelX(double x) const { return (x - scaleX1_) * PixelsPerUnitX(); }
+double QtImageSurface::ToPixelY(double y) const { return (y - scaleY1_) * PixelsPerUnitY(); }
+
+QFont QtImageSurface::MakeFont() const
+{
+    QFont font(QString::fromStdString(font_.name));
+    font.setPointSizeF(font_.size > 0 ? font_.size : 8.0);
+    font.setBold(font_.bold);
+    font.setUnderline(font_.underline);
+    font.setItalic(font_.italic);
+    return font;
+}
+
+void QtImageSurface::SetUpPainter(QPainter& painter, Color penColor) const
+{
+    painter.setRenderHint(QPainter::Antialiasing, true);
+    QPen pen(ToQColor(penColor));
+    pen.setCosmetic(true);
+    pen.setWidth(drawWidth_);
+    painter.setPen(pen);
+}
+
+void QtImageSurface::Line(double x1, double y1, double x2, double y2, Color color)
+{
+    {
+        QPainter painter(&image_);
+        SetUpPainter(painter, color);
+        painter.drawLine(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)));
+    }
+    current_ = {x2, y2};
+    Changed();
+}
+
+void QtImageSurface::Box(double x1, double y1, double x2, double y2, Color color, bool filled)
+{
+    {
+        QPainter painter(&image_);
+        SetUpPainter(painter, color);
+        const QRectF rect = QRectF(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2))).normalized();
+        if (filled) {
+            painter.setBrush(ToQColor(color));
+        } else if (fillSolid_) {
+            painter.setBrush(ToQColor(fillColor_));
+        }
+        painter.drawRect(rect);
+    }
+    Changed();
+}
+
+void QtImageSurface::Circle(double cx, double cy, double r, Color color, double startAngle, double endAngle)
+{
+    {
+        QPainter painter(&image_);
+        SetUpPainter(painter, color);
+        const double radius = std::fabs(r * PixelsPerUnitX());
+        const QPointF centre(ToPixelX(cx), ToPixelY(cy));
+        const QRectF rect(centre.x() - radius, centre.y() - radius, 2 * radius, 2 * radius);
+        if (startAngle == 0.0 && endAngle == 0.0) {
+            if (fillSolid_) painter.setBrush(ToQColor(fillColor_));
+            painter.drawEllipse(rect);
+        } else {
+            // Qt counts angles counter-clockwise on the screen in 1/16 degree.
+            constexpr double degrees = 180.0 / std::numbers::pi;
+            double span = (endAngle - startAngle) * degrees;
+            while (span <= 0.0) span += 360.0;
+            painter.drawArc(rect, static_cast<int>(std::lround(startAngle * degrees * 16)),
+                            static_cast<int>(std::lround(span * 16)));
+        }
+    }
+    Changed();
+}
+
+void QtImageSurface::Polygon(const std::vector<PointF>& points)
+{
+    if (points.size() < 2) return;
+    {
+        QPainter painter(&image_);
+        SetUpPainter(painter, foreColor_);
+        painter.setBrush(ToQColor(fillColor_));
+        QPolygonF polygon;
+        for (const PointF& p : points) polygon << QPointF(ToPixelX(p.x), ToPixelY(p.y));
+        painter.drawPolygon(polygon, Qt::WindingFill);
+    }
+    Changed();
+}
+
+void QtImageSurface::Print(const std::string& text)
+{
+    const QString qtext = QString::fromStdString(text);
+    {
+        QPainter painter(&image_);
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        const QFont font = MakeFont();
+        painter.setFont(font);
+        painter.setPen(ToQColor(foreColor_));
+        const QFontMetricsF metrics(font, &image_);
+        painter.drawText(QPointF(ToPixelX(current_.x), ToPixelY(current_.y) + metrics.ascent()), qtext);
+    }
+    current_.x += (scaleX2_ >= scaleX1_ ? 1.0 : -1.0) * TextWidth(text);
+    Changed();
+}
+
+double QtImageSurface::TextWidth(const std::string& text) const
+{
+    const double perUnit = std::fabs(PixelsPerUnitX());
+    if (perUnit == 0.0) return 0.0;
+    const QFontMetricsF metrics(MakeFont(), &image_);
+    return metrics.horizontalAdvance(QString::fromStdString(text)) / perUnit;
+}
+
+double QtImageSurface::TextHeight(const std::string&) const
+{
+    const double perUnit = std::fabs(PixelsPerUnitY());
+    if (perUnit == 0.0) return 0.0;
+    const QFontMetricsF metrics(MakeFont(), &image_);
+    return metrics.height() / perUnit;
+}
+
+} // namespace zarvel

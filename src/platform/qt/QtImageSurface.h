@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/DrawingSurface.h"
+
+#include <QImage>
+
+class QFont;
+class QPainter;
+
+namespace zarvel {
+
+// A drawing surface on an image, painted with QPainter. Points are mapped from the user scale to
+// pixels; pens are cosmetic, so line widths stay in pixels whatever the scale, and text is drawn
+// upright with its top-left corner at the current point even when the scale turns y upwards.
+class QtImageSurface : public DrawingSurface {
+public:
+    QtImageSurface(int pixelWidth, int pixelHeight);
+
+    void Clear() override;
+    void SetScale(double x1, double y1, double x2, double y2) override;
+    double PixelWidth() const override { return image_.width(); }
+    double PixelHeight() const override { return image_.height(); }
+
+    void SetDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
+    void SetForeColor(Color color) override { foreColor_ = color; }
+    void SetFillColor(Color color) override { fillColor_ = color; }
+    void SetFillSolid(bool solid) override { fillSolid_ = solid; }
+
+    void Line(double x1, double y1, double x2, double y2, Color color) override;
+    void Box(double x1, double y1, double x2, double y2, Color color, bool filled) override;
+    void Circle(double cx, double cy, double r, Color color, double startAngle, double endAngle) override;
+    void Polygon(const std::vector<PointF>& points) override;
+
+    void SetFont(const FontSpec& font) override { font_ = font; }
+    void SetCurrentPoint(double x, double y) override { current_ = {x, y}; }
+    PointF CurrentPoint() const override { return current_; }
+    void Print(const std::string& text) override;
+    double TextWidth(const std::string& text) const override;
+    double TextHeight(const std::string& text) const override;
+
+    const QImage& Image() const { return image_; }
+
+protected:
+    // Gives the surface a new pixel size; the picture is cleared, a user scale is kept.
+    void ResizeImage(int pixelWidth, int pixelHeight);
+    // Called after every change of the picture.
+    virtual void Changed() {}
+
+private:
+    double ToPixelX(double x) const;
+    double ToPixelY(double y) const;
+    double PixelsPerUnitX() const;
+    double PixelsPerUnitY() const;
+    QFont MakeFont() const;
+    void SetUpPainter(QPainter& painter, Color penColor) const;
+
+    QImage image_;
+    double scaleX1_ = 0.0, scaleY1_ = 0.0, scaleX2_ = 1.0, scaleY2_ = 1.0;
+    int drawWidth_ = 1;
+    Color foreColor_ = ColorBlack;
+    Color fillColor_ = ColorBlack;
+    bool fillSolid_ = false;
+    bool userScale_ = false;  // until SetScale the unit is the pixel
+    FontSpec font_;
+    PointF current_;
+};
+
+// Qt colour of a 0x00BBGGRR colour.
+QColor ToQColor(Color color);
+
+} // namespace zarvel

@@ -1,0 +1,96 @@
+#include "platform/qt/QtImageSurface.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace zarvel {
+
+namespace {
+bool IsColour(const QImage& image, int x, int y, Color color)
+{
+    return image.pixelColor(x, y) == ToQColor(color);
+}
+
+int InkedPixels(const QImage& image, QRect area)
+{
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (image.pixelColor(x, y) != QColor(Qt::white)) ++count;
+    return count;
+}
+} // namespace
+
+TEST(QtImageSurface, UserScaleFromTwoCornersPutsYUpwards)
+{
+    QtImageSurface surface(200, 100);
+    surface.SetScale(0, 100, 100, 0);
+    // y = 80..90 in user units is 10..20 pixels from the top; x = 10..20 is pixels 20..40.
+    surface.Box(10, 90, 20, 80, Rgb(0, 0, 255), true);
+    EXPECT_TRUE(IsColour(surface.Image(), 30, 15, Rgb(0, 0, 255)));
+    EXPECT_TRUE(IsColour(surface.Image(), 30, 85, ColorWhite));
+    // A two-pixel horizontal line at y = 50 (pixel row 50), whatever the scale.
+    surface.SetDrawWidth(2);
+    surface.Line(50, 50, 90, 50, Rgb(255, 0, 0));
+    EXPECT_EQ(surface.Image().pixelColor(140, 50).red(), 255);
+    EXPECT_EQ(surface.Image().pixelColor(140, 60), QColor(Qt::white));
+    EXPECT_DOUBLE_EQ(surface.CurrentPoint().x, 90.0);
+}
+
+TEST(QtImageSurface, PolygonsFillWithTheWindingRule)
+{
+    // A pentagram: with the winding rule its centre is inside (winding number 2), with odd-even not.
+    QtImageSurface surface(100, 100);
+    surface.SetFillColor(Rgb(0, 128, 0));
+    surface.SetForeColor(Rgb(0, 128, 0));
+    std::vector<PointF> star;
+    for (int k = 0; k < 5; ++k) {
+        const double a = -1.5707963 + k * 2 * 2.0 * 3.14159265 / 5;  // every second vertex of a pentagon
+        star.push_back({50 + 40 * std::cos(a), 50 + 40 * std::sin(a)});
+    }
+    surface.Polygon(star);
+    EXPECT_TRUE(IsColour(surface.Image(), 50, 52, Rgb(0, 128, 0)));
+}
+
+TEST(QtImageSurface, TextStandsAtTheCurrentPointAndMovesIt)
+{
+    QtImageSurface surface(300, 100);
+    surface.SetScale(0, 100, 100, 0);
+    FontSpec font;
+    font.name = "Arial";
+    font.size = 12;
+    font.bold = true;
+    surface.SetFont(font);
+    surface.SetCurrentPoint(10, 80);  // pixel (30, 20): the text's top-left corner
+    const double width = surface.TextWidth("Mode");
+    EXPECT_GT(width, 0.0);
+    EXPECT_GT(surface.TextWidth("ModeMode"), 1.9 * width);
+    surface.Print("Mode");
+    EXPECT_NEAR(surface.CurrentPoint().x, 10 + width, 1e-9);
+    EXPECT_DOUBLE_EQ(surface.CurrentPoint().y, 80.0);
+    // Ink below and right of the corner, none above it: the text is upright and hangs from the point.
+    EXPECT_GT(InkedPixels(surface.Image(), QRect(30, 20, 60, 20)), 20);
+    EXPECT_EQ(InkedPixels(surface.Image(), QRect(0, 0, 300, 18)), 0);
+    // 12 pt at 96 dpi is 16 px; the text height in user units of a 100 px high, 100 unit picture.
+    EXPECT_GT(surface.TextHeight("Mode"), 14.0);
+    EXPECT_LT(surface.TextHeight("Mode"), 25.0);
+}
+
+TEST(QtImageSurface, ArcsAndCirclesUseTheXScaleForTheRadius)
+{
+    QtImageSurface surface(200, 100);
+    surface.SetScale(0, 0, 100, 100);  // 2 px per unit across, 1 px per unit down
+    surface.SetFillSolid(true);
+    surface.SetFillColor(Rgb(255, 0, 0));
+    surface.Circle(50, 50, 10, ColorBlack, 0.0, 0.0);  // radius 20 px
+    EXPECT_EQ(surface.Image().pixelColor(100 + 15, 50).red(), 255);
+    EXPECT_EQ(surface.Image().pixelColor(100 + 25, 50), QColor(Qt::white));
+    // An upper half arc (0 to pi, counter-clockwise) inks above the centre, not below.
+    QtImageSurface arc(100, 100);
+    arc.Circle(50, 50, 30, ColorBlack, 0.0, 3.14159265);
+    EXPECT_GT(InkedPixels(arc.Image(), QRect(10, 10, 80, 35)), 0);
+    EXPECT_EQ(InkedPixels(arc.Image(), QRect(10, 55, 80, 40)), 0);
+}
+
+} // namespace zarvel
