@@ -1,0 +1,97 @@
+#include "app/NewProject.h"
+
+#include "analysis/Stations.h"
+#include "app/NumberFormat.h"
+#include "files/ProgramTitle.h"
+#include "model/Model.h"
+
+namespace zarvel {
+
+namespace {
+
+constexpr std::size_t NameLength = 60;
+
+LoadGroupTexts& TextsOf(Model& model, int group)
+{
+    return group == 0 ? model.loadFormTexts.G : group == 1 ? model.loadFormTexts.Q1 : model.loadFormTexts.Q2;
+}
+
+LoadGroupTable& TableOf(Model& model, int group)
+{
+    return group == 0 ? model.loadTables.G : group == 1 ? model.loadTables.Q1 : model.loadTables.Q2;
+}
+
+// A uniform load of q on every span, as the load window shows it: span "0", load "0.00".
+void WriteDefaultUniformLoads(Model& model, int group, float q)
+{
+    LoadGroupTexts& texts = TextsOf(model, group);
+    LoadGroupTable& table = TableOf(model, group);
+    const char sep = model.appState.DecimalCommaLocale != 0 ? ',' : '.';
+    for (int i = 1; i <= model.structureModel.SpanCount && i <= MaxUniformLoads; ++i) {
+        table.UniformSpan[static_cast<std::size_t>(i)] = static_cast<int16_t>(i);
+        table.UniformLoad[static_cast<std::size_t>(i)] = q;
+        texts.UniformSpan[static_cast<std::size_t>(i - 1)].Text = FormatNumber(i, "0", sep);
+        texts.UniformLoad[static_cast<std::size_t>(i - 1)].Text = FormatNumber(q, "0.00", sep);
+    }
+}
+
+} // namespace
+
+void SetEqualSketchSpanShares(Model& model, float margin)
+{
+    const float share = (100.0F - 2.0F * margin) / static_cast<float>(MaxSpans);
+    for (int i = 1; i <= MaxSpans; ++i) model.structureModel.SketchSpanWidth[static_cast<std::size_t>(i)] = share;
+}
+
+void ClearLoadGroup(Model& model, int group)
+{
+    TextsOf(model, group) = LoadGroupTexts{};
+    TableOf(model, group) = LoadGroupTable{};
+}
+
+void InitNewProject(Model& model)
+{
+    StructureModel& s = model.structureModel;
+    AppState& app = model.appState;
+    AnalysisResults& r = model.analysisResults;
+
+    if (model.designSettings.LanguageCode == "Eng") {
+        app.ProjectFileName = "New File";
+        app.ProjectName = PadFixed("Project 1", NameLength);
+        app.BeamId = PadFixed("Beam 1", NameLength);
+    } else {
+        app.ProjectFileName = "New file";
+        app.ProjectName = PadFixed("Prosjekt 1", NameLength);
+        app.BeamId = PadFixed("Bjelk 1", NameLength);
+    }
+
+    s.SpanCount = 2;
+    for (int i = 1; i <= s.SpanCount; ++i) s.SpanLength[static_cast<std::size_t>(i)] = 5.0F;
+    s.SupportCount = static_cast<int16_t>(s.SpanCount + 1);
+    s.ReactionSupportCount = s.SupportCount;
+    SetEqualSketchSpanShares(model, 3.0F);
+    for (int i = 1; i <= s.SupportCount; ++i) s.SupportCode[static_cast<std::size_t>(i)] = "R";
+
+    DivideSpans(s, r.StationCount, 50, r.StationX);
+    DivideSpans(s, r.RegularStationCount, 50, r.RegularStationX);
+    DivideSpans(s, r.TableStationCount, 10, r.TableStationX);
+
+    s.StartSupportCode = "R";
+    s.EndSupportCode = "R";
+    s.SupportCode[1] = s.StartSupportCode;
+    s.SupportCode[static_cast<std::size_t>(s.SupportCount)] = s.EndSupportCode;
+    app.BeamUnstable = false;
+    s.CombinationRule = "610a";
+
+    for (int group = 0; group < 3; ++group) ClearLoadGroup(model, group);
+    WriteDefaultUniformLoads(model, 0, 2.0F);
+    WriteDefaultUniformLoads(model, 1, 4.0F);
+
+    LoadTables& loads = model.loadTables;
+    loads.LoadInputError = false;
+    loads.TrapezoidOverlapFound = false;
+    loads.RepeatedSpanFound = false;
+    s.LoadCombinationMode = 1;
+}
+
+} // namespace zarvel
