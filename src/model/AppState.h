@@ -25,6 +25,9 @@ struct AppState {
     bool LoadingInProgress = false;
     bool BeamUnstable = false;
     bool SpanLengthMissing = false;
+    // True after a recalculation that completed; false when the last one stopped, so that old
+    // results are never shown or printed as if they belonged to the current input.
+    bool ResultsValid = false;
     int16_t LastCalculatedSpanCount = 0;
     bool CombinationKind1On = true;
     bool CombinationKind2On = false;
