@@ -52,7 +52,7 @@ TEST(SteelGradeFile, LinesAfterThe31stAreIgnoredAndAMissingFileGivesNoGrades)
     EXPECT_EQ(grades.SteelGradeLastIndex, 30);
     EXPECT_EQ(grades.SteelGradeName[30], "G30");
 
-    ReadMaterialFile(grades, "/nonexistent/folder/PildorECmat.dat");
+    ReadMaterialFile(grades, "/nonexistent/folder");
     EXPECT_EQ(grades.SteelGradeLastIndex, -1);
     EXPECT_EQ(grades.SteelGradeName[0], "");
 }
@@ -60,7 +60,7 @@ TEST(SteelGradeFile, LinesAfterThe31stAreIgnoredAndAMissingFileGivesNoGrades)
 TEST(SteelGradeFile, ShippedFileHoldsTheEn10025GradesAndEndsWithTheTypedEntry)
 {
     SteelGradeTable grades;
-    ReadMaterialFile(grades, std::string(ZARVEL_SOURCE_DIR) + "/data/" + SteelGradeFileName);
+    ReadMaterialFile(grades, std::filesystem::path(ZARVEL_SOURCE_DIR) / "data");
     ASSERT_GE(grades.SteelGradeLastIndex, 4);
     // EN 1993-1-1 Table 3.1: fy for t <= 40 mm and 40 < t <= 80 mm.
     struct Grade {
