@@ -22,12 +22,12 @@ TEST(SectionCalculation, SelfWeightOfEverySpanIsTheMassOver100)
     PutInp200(model);
     model.currentSection.SectionType = 15;
     model.structureModel.SpanCount = 3;
-    model.currentSection.SpanSelfWeight[4] = 7.0F;  // a span beyond the beam keeps its value
+    model.analysisResults.SpanSelfWeight[4] = 7.0F;  // a span beyond the beam keeps its value
     RecordingMessageBox box;
     ASSERT_TRUE(CalculateSectionAllSpans(model, box));
     // 7850 x 3340e-6 = 26.22 kg/m gives 0.2622 kN/m.
-    for (int span = 1; span <= 3; ++span) EXPECT_NEAR(model.currentSection.SpanSelfWeight[span], 0.26219, 1e-5);
-    EXPECT_FLOAT_EQ(model.currentSection.SpanSelfWeight[4], 7.0F);
+    for (int span = 1; span <= 3; ++span) EXPECT_NEAR(model.analysisResults.SpanSelfWeight[span], 0.26219, 1e-5);
+    EXPECT_FLOAT_EQ(model.analysisResults.SpanSelfWeight[4], 7.0F);
     EXPECT_TRUE(box.messages.empty());
 }
 
@@ -41,7 +41,7 @@ TEST(SectionCalculation, TwentyKilogramsPerMetreGive0Point2KilonewtonsPerMetre)
     model.structureModel.SpanCount = 5;
     RecordingMessageBox box;
     ASSERT_TRUE(CalculateSectionAllSpans(model, box));
-    for (int span = 1; span <= 5; ++span) EXPECT_NEAR(model.currentSection.SpanSelfWeight[span], 0.2, 1e-6);
+    for (int span = 1; span <= 5; ++span) EXPECT_NEAR(model.analysisResults.SpanSelfWeight[span], 0.2, 1e-6);
 }
 
 TEST(SectionCalculation, SectionsThatCannotBeComputedAreRefusedWithAMessage)
@@ -78,7 +78,7 @@ TEST(SectionCalculation, SectionsThatCannotBeComputedAreRefusedWithAMessage)
     for (const Case& c : cases) {
         Model model = MakeSectionModel();
         PutHea200(model);
-        model.currentSection.SpanSelfWeight[1] = 3.0F;
+        model.analysisResults.SpanSelfWeight[1] = 3.0F;
         model.currentSection.SectionValid = true;
         if (c.arrange != nullptr) c.arrange(model);
         RecordingMessageBox box;
@@ -89,7 +89,7 @@ TEST(SectionCalculation, SectionsThatCannotBeComputedAreRefusedWithAMessage)
         EXPECT_EQ(box.messages[0].icon, MessageIcon::Exclamation);
         EXPECT_FALSE(model.currentSection.SectionValid) << c.what;
         EXPECT_FALSE(model.currentSection.SectionError.empty()) << c.what;
-        EXPECT_FLOAT_EQ(model.currentSection.SpanSelfWeight[1], 3.0F) << c.what;
+        EXPECT_FLOAT_EQ(model.analysisResults.SpanSelfWeight[1], 3.0F) << c.what;
     }
 }
 
