@@ -116,7 +116,6 @@ struct CurrentSection {
     float SectFlangeC3 = 0.0F;
 
     // Results of the section calculation beside the record.
-    SpanArray<float> SpanSelfWeight{};  // kN/m per span, SectMass / 100
     std::string BeamCaption;            // designation shown by the main window's section label
     // False after a calculation that was refused (no section computed): nothing above may then
     // be shown or checked as a result of the current inputs.

@@ -30,8 +30,7 @@ bool CalcGeneralResistance(Model& model)
     const DesignSettings& d = model.designSettings;
     // A typed section has no plate thicknesses: the grade's strength up to 40 mm applies.
     s.SectTmax = 40.0F;
-    int16_t grade = d.SteelGradeIndex;
-    if (!SetSteelStrength(model, grade)) return false;
+    if (!SetSectionSteelStrength(model)) return false;
 
     const double fy = d.YieldStrength, gM0 = d.GammaM0, gM1 = d.GammaM1;
     double M;

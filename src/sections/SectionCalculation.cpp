@@ -253,8 +253,8 @@ bool SetSectionSteelStrength(Model& model)
 void SetSpanSelfWeight(Model& model, int span)
 {
     if (!IsSpanIndex(span)) return;
-    CurrentSection& s = model.currentSection;
-    s.SpanSelfWeight[static_cast<std::size_t>(span)] = static_cast<float>(static_cast<double>(s.SectMass) / 100.0);
+    const double kNPerMetre = static_cast<double>(model.currentSection.SectMass) / 100.0;
+    model.analysisResults.SpanSelfWeight[static_cast<std::size_t>(span)] = static_cast<float>(kNPerMetre);
 }
 
 bool IsSectionTypeAvailable(int16_t sectionType)

@@ -31,7 +31,8 @@ void SetSpanSelfWeight(Model& model, int span);
 // recalculation must then stop.
 bool CalculateSection(Model& model, int span, MessageBox& box);
 
-// CalculateSection for spans 1..SpanCount; stops at the first refusal (one message).
+// CalculateSection for spans 1..SpanCount; stops at the first refusal (one message). The window
+// of the current type then shows ShowSectionResults (SectionDisplay.h).
 bool CalculateSectionAllSpans(Model& model, MessageBox& box);
 
 // True for the section types that CalculateSection can compute.

@@ -213,7 +213,7 @@ TEST(BritishSections, ParallelFlangeChannel)
     EXPECT_NEAR(s.SectChannelDist2, 30.0, 1e-4);
     EXPECT_FLOAT_EQ(s.SectToeRadius, 7.0F);
     EXPECT_EQ(s.BeamCaption, "PFC 200x90x30");
-    EXPECT_FLOAT_EQ(s.SpanSelfWeight[1], 0.297F);
+    EXPECT_FLOAT_EQ(model.analysisResults.SpanSelfWeight[1], 0.297F);
 }
 
 TEST(BritishSections, TaperFlangeChannelColumnsAreOnePlaceFurther)

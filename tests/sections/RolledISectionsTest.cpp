@@ -192,6 +192,16 @@ TEST(RolledISections, ClassLimitsAreStrict)
     }
 }
 
+TEST(RolledISections, BucklingFactorOfTheWebFollowsTheStressRatio)
+{
+    // EN 1993-1-5 Table 4.1: psi = 1 gives 4.0, psi = 0 gives 7.81, psi = -1 gives 23.9 (7.81 +
+    // 6.29 + 9.78 = 23.88), psi = -2 gives 5.98 x 9 = 53.82.
+    EXPECT_NEAR(InternalElementBucklingFactor(1.0), 4.0, 1e-12);
+    EXPECT_NEAR(InternalElementBucklingFactor(0.0), 7.81, 1e-12);
+    EXPECT_NEAR(InternalElementBucklingFactor(-1.0), 23.88, 1e-12);
+    EXPECT_NEAR(InternalElementBucklingFactor(-2.0), 53.82, 1e-12);
+}
+
 // A welded-type record (Av = eta hw tw) with hw = 600 or 599, tw = 10, eps = 1, eta = 1.2.
 CurrentSection ShearRecord(float hw)
 {
