@@ -1,0 +1,11 @@
+#include "app/InputMismatch.h"
+
+namespace zarvel {
+
+void ShowInputMismatchMessage(MessageBox& messages, const std::string& languageCode)
+{
+    messages.Show("", languageCode == "Nor" ? "Ikke akseptabel karakter " : "Input string mismatch ",
+                  MessageIcon::Exclamation);
+}
+
+} // namespace zarvel
