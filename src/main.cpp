@@ -19,6 +19,7 @@ int main(int argc, char** argv)
     zarvel::QtShell shell;
     zarvel::QtMessageBox messageBox;
     const std::string programFolder = QApplication::applicationDirPath().toStdString();
+    model->appState.AppPath = programFolder;
 
     zarvel::FrmMain window(*model, {screen, helpViewer, shell, messageBox, programFolder});
     window.Start();

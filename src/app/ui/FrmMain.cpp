@@ -181,6 +181,21 @@ void FrmMain::BuildControls(const ControlLayout& layout)
         widget->setGeometry(ToPixels(entry.rect));
         if (!entry.visible) widget->hide();
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) SetButtonCaption(button, ToQString(entry.text));
+        if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+            // The span-count options stand a third of their picture high: a small indicator keeps
+            // them whole.
+            if (option->height() < 14) option->setStyleSheet("QRadioButton { spacing: 2px; } "
+                                                             "QRadioButton::indicator { width: 8px; height: 8px; }");
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            // The project and beam boxes are placed lower than a framed line of text: show them
+            // without the frame and margins, so that the text keeps as much room as the box has.
+            if (edit->height() < QFontMetrics(edit->font()).height() + 6) {
+                edit->setFrame(false);
+                edit->setTextMargins(0, 0, 0, 0);
+                edit->setContentsMargins(0, 0, 0, 0);
+            }
+        }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
             if (entry.parent == "Fracodesjekk") label->setAlignment(Qt::AlignCenter);
             if (entry.name.rfind("lbl_maks_moment", 0) == 0) label->setWordWrap(true);

@@ -6,6 +6,7 @@
 #include "platform/testing/RecordingHelpViewer.h"
 #include "platform/testing/RecordingMessageBox.h"
 #include "platform/testing/RecordingShell.h"
+#include "platform/qt/QtDrawingWidget.h"
 
 #include <QAction>
 #include <QApplication>
@@ -119,6 +120,47 @@ TEST(FrmMain, StartsAt1024By720PixelsAndPlacesFramesFromTheLayout)
     EXPECT_FALSE(h.model->appState.LoadingInProgress);
     EXPECT_TRUE(h.Find<QWidget>("txtprosjekt")->hasFocus() || !QApplication::focusWindow());
     EXPECT_FALSE(h.Find<QListWidget>("lst_opplegg_start")->isVisibleTo(h.window.get()));
+}
+
+TEST(FrmMain, TabOrderFontsAndPictureScales)
+{
+    Harness h;
+    // Tab order: project, identification, the span-count options, the span boxes, the supports.
+    // The next control that Tab reaches: the next in the focus chain that takes Tab focus.
+    const auto nextByTab = [](QWidget* widget) {
+        QWidget* next = widget->nextInFocusChain();
+        while (next != widget && (next->focusPolicy() & Qt::TabFocus) == 0) next = next->nextInFocusChain();
+        return next->objectName().toStdString();
+    };
+    EXPECT_EQ(nextByTab(h.Find<QWidget>("txtprosjekt")), "txtid");
+    EXPECT_EQ(nextByTab(h.Find<QWidget>("txtid")), "Optfelt_0");
+    EXPECT_EQ(nextByTab(h.Find<QWidget>("Txtfelt_4")), "Cmd_start");
+    EXPECT_EQ(h.Find<QWidget>("Picfelt")->focusPolicy(), Qt::ClickFocus) << "skipped by Tab";
+    EXPECT_EQ(h.Find<QWidget>("ifyk")->focusPolicy(), Qt::ClickFocus);
+    // Design fonts.
+    EXPECT_DOUBLE_EQ(h.Find<QWidget>("Lbl_mom_2")->font().pointSizeF(), 8.25);
+    EXPECT_DOUBLE_EQ(h.Find<QWidget>("cmd_detres")->font().pointSizeF(), 9.0);
+    EXPECT_TRUE(h.Find<QWidget>("Cmd_loadcomb2")->font().bold());
+    // The span picture draws in 0..100 with y upwards: (0, 100) is its top-left corner.
+    DrawingSurface* span = h.window->Picture("Picfelt");
+    ASSERT_NE(span, nullptr);
+    span->Box(0, 100, 10, 90, Rgb(255, 0, 0), true);
+    const QImage& image = static_cast<QtImageSurface*>(static_cast<QtDrawingWidget*>(span))->Image();
+    EXPECT_EQ(image.size(), h.Find<QWidget>("Picfelt")->size());
+    EXPECT_EQ(image.pixelColor(2, 2), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(2, image.height() - 3), QColor(Qt::white));
+}
+
+TEST(FrmMain, CaptionsWiderThanTheirButtonWrapButKeepTheirText)
+{
+    Harness h;
+    h.window->Start();
+    // "Moments, shear and deformations" does not fit 1700 twips on one line.
+    auto* grid = h.Find<QPushButton>("Cmd_grid_krefter");
+    EXPECT_TRUE(grid->text().contains('\n'));
+    EXPECT_EQ(h.window->Text("Cmd_grid_krefter"), "Moments, shear and deformations");
+    h.window->SetText("Opt_loadcomb1", "Permanent- + total nyttelast  ");
+    EXPECT_EQ(h.window->Text("Opt_loadcomb1"), "Permanent- + total nyttelast  ") << "blanks kept";
 }
 
 TEST(FrmMain, ScalesWithTheScreenResolution)
