@@ -200,6 +200,9 @@ void AddRightDesign(DesignBuilder& add)
     add("Picture1", "", K::Picture, {0, 0, 0, 0}, {}, false);
     add("cmd_dom_last", "", K::Button, {0, 0, 0, 0}, {}, false);
     add("Label10", "", K::Label, {0, 0, 0, 0}, {}, false);
+    // Web-stiffener spacing per span, written by the stiffener window and kept hidden.
+    for (int i = 0; i < SpanElements; ++i) add(ArrayName("lblaw", i), "", K::Label, {0, 0, 0, 0}, {}, false);
+    for (int i = 0; i < SpanElements; ++i) add(ArrayName("Txtaw", i), "", K::TextBox, {0, 0, 0, 0}, {}, false);
 }
 
 struct Fractions {

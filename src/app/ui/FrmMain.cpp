@@ -350,19 +350,48 @@ void FrmMain::SetForeColor(const std::string& control, Color color)
     widget->setPalette(palette);
 }
 
-void FrmMain::SetLeft(const std::string& control, double twips)
+void FrmMain::MoveControl(const std::string& control, const double* left, const double* top)
 {
     auto* widget = qobject_cast<QWidget*>(Control(control));
     const auto rect = rects_.find(control);
     if (widget == nullptr || rect == rects_.end()) return;
-    rect->second.left = twips;
-    widget->move(TwipsToPixels(twips, dpiX_), widget->y());
+    if (left != nullptr) rect->second.left = *left;
+    if (top != nullptr) rect->second.top = *top;
+    widget->move(TwipsToPixels(rect->second.left, dpiX_), TwipsToPixels(rect->second.top, dpiY_));
+}
+
+void FrmMain::SetLeft(const std::string& control, double twips) { MoveControl(control, &twips, nullptr); }
+
+void FrmMain::SetTop(const std::string& control, double twips) { MoveControl(control, nullptr, &twips); }
+
+const TwipsRect* FrmMain::RectOf(const std::string& control) const
+{
+    const auto rect = rects_.find(control);
+    return rect == rects_.end() ? nullptr : &rect->second;
 }
 
 double FrmMain::Width(const std::string& control) const
 {
-    const auto rect = rects_.find(control);
-    return rect == rects_.end() ? 0.0 : rect->second.width;
+    const TwipsRect* rect = RectOf(control);
+    return rect != nullptr ? rect->width : 0.0;
+}
+
+double FrmMain::Height(const std::string& control) const
+{
+    const TwipsRect* rect = RectOf(control);
+    return rect != nullptr ? rect->height : 0.0;
+}
+
+void FrmMain::SetListIndex(const std::string& control, int index)
+{
+    QObject* object = Control(control);
+    if (auto* combo = qobject_cast<QComboBox*>(object)) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    } else if (auto* box = qobject_cast<QListWidget*>(object)) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentRow(index >= 0 && index < box->count() ? index : -1);
+    }
 }
 
 void FrmMain::SetListItems(const std::string& control, const std::vector<std::string>& items)

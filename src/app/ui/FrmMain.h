@@ -66,8 +66,11 @@ public:
     void SetEnabled(const std::string& control, bool enabled) override;
     void SetForeColor(const std::string& control, Color color) override;
     void SetLeft(const std::string& control, double twips) override;
+    void SetTop(const std::string& control, double twips) override;
     double Width(const std::string& control) const override;
+    double Height(const std::string& control) const override;
     void SetListItems(const std::string& control, const std::vector<std::string>& items) override;
+    void SetListIndex(const std::string& control, int index) override;
 
 private:
     void BuildMenus();
@@ -75,6 +78,9 @@ private:
     void ApplyTabOrder();
     void ConnectHandlers();
     QRect ToPixels(const TwipsRect& rect) const;
+    const TwipsRect* RectOf(const std::string& control) const;
+    // Moves a control to a new Left and/or Top in twips (nullptr: keep).
+    void MoveControl(const std::string& control, const double* left, const double* top);
 
     Model& model_;
     FrmMainServices services_;

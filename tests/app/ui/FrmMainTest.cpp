@@ -28,7 +28,8 @@ namespace zarvel {
 namespace {
 
 // Every control that the main-window layout places or names, written out from its two tables,
-// its tab-order and Tab-skip lists and its font lists; arrays element by element.
+// its tab-order and Tab-skip lists and its font lists, and the hidden web-stiffener arrays of the
+// start-up state; arrays element by element.
 std::vector<std::string> MainWindowControlNames()
 {
     std::vector<std::string> names = {
@@ -59,7 +60,7 @@ std::vector<std::string> MainWindowControlNames()
     const std::pair<const char*, int> arrays[] = {
         {"Optfelt", 5},      {"Txtfelt", 5},    {"lbl_maks_moment", 2}, {"Lbl_span_no", 5},  {"Lbl_ok", 5},
         {"Lbl_bj", 5},       {"Lbl_mxl", 5},    {"Lbl_mom", 5},         {"Lbl_txl", 5},      {"Lbl_tau", 5},
-        {"Lbl_vipp_top", 5}, {"Lbl_vipp_bot", 5},
+        {"Lbl_vipp_top", 5}, {"Lbl_vipp_bot", 5}, {"lblaw", 5},          {"Txtaw", 5},
     };
     for (const auto& [name, count] : arrays)
         for (int i = 0; i < count; ++i) names.push_back(std::string(name) + "_" + std::to_string(i));
@@ -161,6 +162,29 @@ TEST(FrmMain, CaptionsWiderThanTheirButtonWrapButKeepTheirText)
     EXPECT_EQ(h.window->Text("Cmd_grid_krefter"), "Moments, shear and deformations");
     h.window->SetText("Opt_loadcomb1", "Permanent- + total nyttelast  ");
     EXPECT_EQ(h.window->Text("Opt_loadcomb1"), "Permanent- + total nyttelast  ") << "blanks kept";
+}
+
+TEST(FrmMain, WritesThroughTheMainFormReachTheWidgets)
+{
+    Harness h;
+    MainForm& form = *h.window;
+    // Top 300 twips = 20 px; Left kept.
+    const int left = h.Find<QWidget>("Cmd_end")->x();
+    form.SetTop("Cmd_end", 300);
+    EXPECT_EQ(h.Find<QWidget>("Cmd_end")->pos(), QPoint(left, 20));
+    EXPECT_NEAR(form.Height("Fra_loadcomb_a_b"), 0.11 * 10044, 1e-9);
+    form.SetListItems("cbofyk", {"S235", "S275", "S355"});
+    form.SetListIndex("cbofyk", 2);
+    EXPECT_EQ(form.Text("cbofyk"), "S355");
+    form.SetListItems("cbofyk", {"S235", "S275", "S355", "S420"});
+    EXPECT_EQ(form.Text("cbofyk"), "S355") << "a refill keeps the selected position";
+    form.SetForeColor("Lbl_mom_0", 0x8000);  // &H8000: green
+    EXPECT_EQ(h.Find<QLabel>("Lbl_mom_0")->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    form.SetEnabled("cmd_lat_buck", false);
+    EXPECT_FALSE(h.Find<QWidget>("cmd_lat_buck")->isEnabled());
+    form.SetVisible("mnurecentfile_1", true);
+    EXPECT_TRUE(h.Find<QAction>("mnurecentfile_1")->isVisible());
+    EXPECT_FALSE(form.HasControl("Lbl_mom_5")) << "five rows, elements 0 to 4";
 }
 
 TEST(FrmMain, ScalesWithTheScreenResolution)
