@@ -122,6 +122,11 @@ FrmMain::FrmMain(Model& model, FrmMainServices services, QWidget* parent)
     const double heightTwips = height() * 1440.0 / dpiY_;
     BuildControls(LayoutMainWindow(widthTwips, heightTwips));
     ApplyTabOrder();
+    // The end-support lists are built with the Norwegian support names; the caption sets refill
+    // them in the language of the window.
+    const auto supports = SupportListItems("Nor");
+    for (const char* list : {"lst_opplegg_start", "lst_opplegg_end"})
+        SetListItems(list, std::vector<std::string>(supports.begin(), supports.end()));
     // The span and load pictures draw in 0..100 across and 0..100 upwards.
     for (const char* name : {"Picfelt", "Picegenlast", "Picnyttelast"}) Picture(name)->SetScale(0, 100, 100, 0);
 
@@ -190,7 +195,7 @@ void FrmMain::BuildControls(const ControlLayout& layout)
         if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
             // The project and beam boxes are placed lower than a framed line of text: show them
             // without the frame and margins, so that the text keeps as much room as the box has.
-            if (edit->height() < QFontMetrics(edit->font()).height() + 6) {
+            if (edit->height() < QFontMetrics(edit->font()).height()) {
                 edit->setFrame(false);
                 edit->setTextMargins(0, 0, 0, 0);
                 edit->setContentsMargins(0, 0, 0, 0);

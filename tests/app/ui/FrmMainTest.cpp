@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -121,6 +122,10 @@ TEST(FrmMain, StartsAt1024By720PixelsAndPlacesFramesFromTheLayout)
     EXPECT_FALSE(h.model->appState.LoadingInProgress);
     EXPECT_TRUE(h.Find<QWidget>("txtprosjekt")->hasFocus() || !QApplication::focusWindow());
     EXPECT_FALSE(h.Find<QListWidget>("lst_opplegg_start")->isVisibleTo(h.window.get()));
+    // The span boxes keep their frame over the white span picture; the low project box shows without.
+    EXPECT_TRUE(h.Find<QLineEdit>("Txtfelt_0")->hasFrame());
+    EXPECT_TRUE(h.Find<QLineEdit>("ifyk")->hasFrame());
+    EXPECT_FALSE(h.Find<QLineEdit>("txtprosjekt")->hasFrame());
 }
 
 TEST(FrmMain, TabOrderFontsAndPictureScales)
