@@ -1,4 +1,5 @@
 #include "app/ui/FrmMain.h"
+#include "app/ui/MainWindowHandlers.h"
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtScreen.h"
@@ -22,6 +23,8 @@ int main(int argc, char** argv)
     model->appState.AppPath = programFolder;
 
     zarvel::FrmMain window(*model, {screen, helpViewer, shell, messageBox, programFolder});
+    // Declared after the window: the handlers go before the window takes its controls down.
+    zarvel::MainWindowHandlers handlers(window, *model, messageBox, shell);
     window.Start();
     return QApplication::exec();
 }

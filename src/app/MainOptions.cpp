@@ -40,17 +40,6 @@ void ShowYieldStrengthRange(const Model& model, MessageBox& messages)
                   MessageIcon::None);
 }
 
-constexpr std::array<SectionMenuItem, 22> SectionItems{{
-    {"mnup01", 1, "HEA", false},   {"mnup02", 2, "HEB", false},  {"mnup03", 3, "HEM", false},
-    {"mnup04", 4, "IPE", false},   {"mnup015", 15, "INP", false}, {"mnup05", 5, "UPE", false},
-    {"mnup16", 16, nullptr, false}, {"mnup06", 6, nullptr, false}, {"mnup07", 7, nullptr, false},
-    {"mnup08", 8, nullptr, false}, {"mnup09", 9, nullptr, false},  {"mnup21", 21, nullptr, false},
-    {"mnup22", 22, nullptr, false}, {"mnup23", 23, nullptr, false}, {"mnup27", 27, nullptr, false},
-    {"mnup24", 24, nullptr, false}, {"mnup25", 25, nullptr, false}, {"mnup31", 31, nullptr, false},
-    {"mnup41", 41, nullptr, false}, {"mnuu", 101, "U", true},     {"mnuj", 102, "J", true},
-    {"mnuc", 103, "C", true},
-}};
-
 } // namespace
 
 InputOutcome SetSelfWeightOption(Model& model, bool ticked)
@@ -178,19 +167,6 @@ bool LoadWindowsAvailable(const Model& model)
 std::string TheoryManualPath(const AppState& app)
 {
     return app.AppPath + "/Documentation" + "/Zarvel EC3 Theory Manual.pdf";
-}
-
-std::span<const SectionMenuItem> SectionMenuItems()
-{
-    return SectionItems;
-}
-
-void ChooseSectionMenuItem(Model& model, const SectionMenuItem& item)
-{
-    model.currentSection.SectionType = item.sectionType;
-    if (item.typeName != nullptr) {
-        model.currentSection.SectionTypeName = item.typeName;
-    }
 }
 
 std::string CombinationExpressionFormName(const std::string& annexCode)

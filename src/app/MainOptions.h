@@ -5,7 +5,6 @@
 #include "platform/MessageBox.h"
 
 #include <cstdint>
-#include <span>
 #include <string>
 
 namespace zarvel {
@@ -57,17 +56,6 @@ bool LoadWindowsAvailable(const Model& model);
 
 // The theory manual beside the program.
 std::string TheoryManualPath(const AppState& app);
-
-// An item of the section menu: the section type it chooses and, for some, the series name.
-struct SectionMenuItem {
-    const char* item;    // menu entry (objectName)
-    int16_t sectionType;
-    const char* typeName; // nullptr: the section window names the series itself
-    bool modeless;        // the British windows stay open beside the main window
-};
-std::span<const SectionMenuItem> SectionMenuItems();
-// Makes the item's section type the current one.
-void ChooseSectionMenuItem(Model& model, const SectionMenuItem& item);
 
 // The window of the combination expressions of a national annex; empty for an unknown code.
 std::string CombinationExpressionFormName(const std::string& annexCode);

@@ -132,19 +132,11 @@ TEST(DesignOptions, StoreTheirFlagsButNotWhileAProjectIsBeingLoaded)
     EXPECT_EQ(model.structureModel.CombinationRule, "610b");
 }
 
-TEST(Commands, CombinationWindowOfEachAnnexAndTheSectionMenu)
+TEST(Commands, CombinationWindowOfEachAnnex)
 {
     EXPECT_EQ(CombinationExpressionFormName("Uk "), "frm_Z_loadcomb_uk");
     EXPECT_EQ(CombinationExpressionFormName("Use"), "frm_Z_loadcomb_user");
     EXPECT_EQ(CombinationExpressionFormName("Uk"), "");
-    Model model;
-    model.currentSection.SectionTypeName = "HEA";
-    for (const SectionMenuItem& item : SectionMenuItems()) {
-        if (std::string(item.item) == "mnup16") ChooseSectionMenuItem(model, item);
-    }
-    EXPECT_EQ(model.currentSection.SectionType, 16);
-    EXPECT_EQ(model.currentSection.SectionTypeName, "HEA"); // the UNP window names itself
-    EXPECT_EQ(SectionMenuItems().size(), 22U);
 }
 
 } // namespace

@@ -1,0 +1,471 @@
+#include "app/ui/MainWindowHandlers.h"
+
+#include "app/MainOptions.h"
+#include "app/ui/FrmMain.h"
+#include "platform/Shell.h"
+#include "platform/qt/QtImageSurface.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDialog>
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <algorithm>
+#include <array>
+
+namespace zarvel {
+namespace {
+
+constexpr int SpanBoxCount = MaxSpans;
+constexpr std::size_t FixedNameLength = 60;
+
+// Colours of the main window's text boxes (0x00BBGGRR): green while a box has the focus or was
+// refused, white when accepted.
+constexpr uint32_t BoxFocusColor = 65280;
+constexpr uint32_t BoxNormalColor = 16777215;
+
+// Buttons and menu entries of windows that are not part of the program yet.
+constexpr std::array UnbuiltWindowControls{
+    "Cmdegenlast",   "Cmdnyttelast",   "Cmdnyttelast_2",  "cbuttsupport",    "cmd_detres",      "cmd_lat_buck",
+    "Cmd_acc_moment", "cmd_pic1a",     "Cmd_610a_b",      "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnufileitem_1",
+    "mnufileitem_2", "mnufileitem_3",  "mnurecentfile_1", "mnurecentfile_2", "mnurecentfile_3", "mnudefault",
+    "mnustiff",      "mnuutskrift",
+};
+
+std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
+
+std::string PadOrCut(const std::string& text, std::size_t length)
+{
+    std::string fixed = text.substr(0, std::min(text.size(), length));
+    fixed.resize(length, ' ');
+    return fixed;
+}
+
+// A focus loss that a message box or another window causes is no real leaving of the box.
+bool IsRealLeave(const QFocusEvent* event)
+{
+    return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
+}
+
+} // namespace
+
+MainWindowHandlers::MainWindowHandlers(FrmMain& form, Model& model, MessageBox& messages, Shell& shell)
+    : QObject(nullptr), form_(form), model_(model), messages_(messages), shell_(shell)
+{
+    ConnectControls();
+    WatchBoxes();
+    // Keep the windows that do not exist yet disabled after every recalculation.
+    std::function<void(MainForm&)> recalculate = form_.OnRecalculate;
+    form_.OnRecalculate = [this, recalculate](MainForm& target) {
+        if (recalculate) recalculate(target);
+        DisableUnbuiltWindows();
+    };
+    DisableUnbuiltWindows();
+}
+
+MainWindowHandlers::~MainWindowHandlers()
+{
+    for (int i = 0; i < SpanBoxCount; ++i) {
+        if (QLineEdit* box = SpanBox(i)) box->removeEventFilter(this);
+    }
+    for (const char* name : {"txtprosjekt", "txtid", "ifyk", "Optfelt_0", "Optfelt_1", "Optfelt_2", "Optfelt_3",
+                             "Optfelt_4"}) {
+        if (QObject* control = form_.Control(name)) control->removeEventFilter(this);
+    }
+}
+
+// ---- Wiring ----
+
+void MainWindowHandlers::ConnectControls()
+{
+    const auto button = [this](const char* name) { return qobject_cast<QAbstractButton*>(form_.Control(name)); };
+    const auto onClick = [&](const char* name, auto handler) {
+        if (QAbstractButton* b = button(name)) connect(b, &QAbstractButton::clicked, this, handler);
+    };
+
+    for (int i = 0; i < SpanBoxCount; ++i) {
+        onClick(ArrayElement("Optfelt", i).c_str(), [this, i] { ChooseSpanCount(i); });
+    }
+    onClick("Cmd_start", [this] { ShowSupportList(true); });
+    onClick("Cmd_end", [this] { ShowSupportList(false); });
+    for (const bool start : {true, false}) {
+        if (auto* list = qobject_cast<QListWidget*>(form_.Control(start ? "lst_opplegg_start" : "lst_opplegg_end"))) {
+            const auto choose = [this, start, list](QListWidgetItem* item) { ChooseSupport(start, list->row(item)); };
+            connect(list, &QListWidget::itemClicked, this, choose);
+            connect(list, &QListWidget::itemActivated, this, choose);
+        }
+    }
+
+    // Check boxes and options: store, then recalculate.
+    const auto option = [&](const char* name, auto store) {
+        if (QAbstractButton* b = button(name)) {
+            connect(b, &QAbstractButton::clicked, this, [this, store](bool checked) {
+                if (store(checked).recalculate) RunRecalculation();
+            });
+        }
+    };
+    option("Check_profilvekt", [this](bool on) { return SetSelfWeightOption(model_, on); });
+    option("CheckElastic", [this](bool on) { return SetElasticDesignOption(model_, on); });
+    option("CheckFlangebuck", [this](bool on) { return SetIgnoreFlangeBucklingOption(model_, on); });
+    option("CheckWebbuck", [this](bool on) { return SetIgnoreWebBucklingOption(model_, on); });
+    option("Check_vipping", [this](bool on) {
+        const InputOutcome outcome = SetLateralTorsionalBucklingOption(model_, on);
+        if (outcome.accepted) ShowBucklingOption(on);
+        return outcome;
+    });
+    option("Opt_610a", [this](bool) { return SetCombinationRule(model_, "610a"); });
+    option("Opt_610b", [this](bool) { return SetCombinationRule(model_, "610b"); });
+    option("Opt_loadcomb1", [this](bool) { return SetLoadCombinationMode(model_, 1); });
+    option("Opt_loadcomb2", [this](bool) {
+        const InputOutcome outcome = SetLoadCombinationMode(model_, 2);
+        if (outcome.accepted) form_.SetEnabled("Cmd_loadcomb2", true);
+        return outcome;
+    });
+
+    if (auto* grades = qobject_cast<QComboBox*>(form_.Control("cbofyk"))) {
+        connect(grades, &QComboBox::activated, this, [this](int index) { ChooseSteelGrade(index); });
+    }
+
+    onClick("cmd_dom_last", [this] {
+        QDialog window(&form_);
+        window.setObjectName("frm_Z_dom_last");
+        window.exec();
+    });
+    if (auto* theory = qobject_cast<QAction*>(form_.Control("mnuTheory"))) {
+        // What the desktop answers is not examined: the manual ships beside the program.
+        connect(theory, &QAction::triggered, this, [this] { shell_.Open(TheoryManualPath(model_.appState)); });
+    }
+}
+
+void MainWindowHandlers::WatchBoxes()
+{
+    for (int i = 0; i < SpanBoxCount; ++i) {
+        if (QLineEdit* box = SpanBox(i)) box->installEventFilter(this);
+        if (QObject* option = form_.Control(ArrayElement("Optfelt", i))) option->installEventFilter(this);
+    }
+    for (const char* name : {"txtprosjekt", "txtid", "ifyk"}) {
+        if (QObject* box = form_.Control(name)) box->installEventFilter(this);
+    }
+}
+
+void MainWindowHandlers::DisableUnbuiltWindows()
+{
+    for (const char* name : UnbuiltWindowControls) form_.SetEnabled(name, false);
+}
+
+void MainWindowHandlers::RunRecalculation()
+{
+    form_.Recalculate();
+    DisableUnbuiltWindows();
+}
+
+// ---- Events ----
+
+bool MainWindowHandlers::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        if (box == nullptr) break;
+        if (box == returningFocus_) returningFocus_ = nullptr;
+        // The yield-strength box lights up even while a project is being loaded.
+        if (!model_.appState.LoadingInProgress || box->objectName() == "ifyk") EnterBox(box);
+        break;
+    case QEvent::FocusOut: {
+        if (box == nullptr || !IsRealLeave(static_cast<QFocusEvent*>(event))) break;
+        if (returningFocus_ != nullptr && returningFocus_ != box) break;
+        if (model_.appState.LoadingInProgress) break;
+        const std::string name = box->objectName().toStdString();
+        if (const int index = SpanBoxIndex(watched); index >= 0) LeaveSpanBox(index);
+        else if (name == "ifyk") LeaveYieldStrengthBox();
+        else if (name == "txtprosjekt") LeaveNameBox(box, model_.appState.ProjectName);
+        else if (name == "txtid") LeaveNameBox(box, model_.appState.BeamId);
+        break;
+    }
+    case QEvent::KeyPress:
+        return HandleKey(watched, static_cast<QKeyEvent*>(event)->key());
+    default: break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// Enter and Tab walk the boxes in the order of the beam input. Returns true when the key is
+// used up.
+bool MainWindowHandlers::HandleKey(QObject* watched, int key)
+{
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    const auto focus = [this](const std::string& name) {
+        if (auto* widget = qobject_cast<QWidget*>(form_.Control(name))) widget->setFocus(Qt::TabFocusReason);
+    };
+    if (const int index = SpanBoxIndex(watched); index >= 0) {
+        if (!enter && key != Qt::Key_Tab) return false;
+        const int spans = model_.structureModel.SpanCount;
+        if (index <= spans - 2) focus(ArrayElement("Txtfelt", index + 1));
+        else if (index == spans - 1) focus("Picfelt");
+        return true;
+    }
+    const std::string name = watched->objectName().toStdString();
+    if (name == "txtprosjekt" && enter) {
+        focus("txtid");
+        return true;
+    }
+    if (name == "txtid" && enter) {
+        focus(ArrayElement("Optfelt", std::clamp<int>(model_.structureModel.SpanCount, 1, MaxSpans) - 1));
+        return true;
+    }
+    return false;
+}
+
+void MainWindowHandlers::EnterBox(QLineEdit* box)
+{
+    SetBoxColor(box, BoxFocusColor);
+    // A mouse click places the cursor after the focus arrives: select once it has.
+    QPointer<QLineEdit> guarded(box);
+    QTimer::singleShot(0, box, [guarded] {
+        if (guarded) guarded->selectAll();
+    });
+    box->selectAll();
+}
+
+void MainWindowHandlers::SetBoxColor(QLineEdit* box, uint32_t color)
+{
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Base, ToQColor(color));
+    box->setPalette(palette);
+}
+
+// The focus goes back to a refused box after the handler has returned, never from inside the
+// focus change that is running.
+void MainWindowHandlers::ReturnFocus(QWidget* widget)
+{
+    if (widget == nullptr) return;
+    returningFocus_ = widget;
+    QPointer<QWidget> guarded(widget);
+    QTimer::singleShot(0, this, [this, guarded] {
+        if (guarded) guarded->setFocus(Qt::OtherFocusReason);
+        if (returningFocus_ == guarded) returningFocus_ = nullptr;
+    });
+}
+
+// ---- Spans ----
+
+QLineEdit* MainWindowHandlers::SpanBox(int index) const
+{
+    return qobject_cast<QLineEdit*>(form_.Control(ArrayElement("Txtfelt", index)));
+}
+
+int MainWindowHandlers::SpanBoxIndex(QObject* watched) const
+{
+    for (int i = 0; i < SpanBoxCount; ++i) {
+        if (watched == SpanBox(i)) return i;
+    }
+    return -1;
+}
+
+SpanFields MainWindowHandlers::ReadSpanFields() const
+{
+    SpanFields fields;
+    for (int i = 0; i < SpanBoxCount; ++i) {
+        if (QLineEdit* box = SpanBox(i)) fields.text[static_cast<std::size_t>(i)] = box->text().toStdString();
+    }
+    return fields;
+}
+
+void MainWindowHandlers::WriteSpanFields(const SpanFields& fields)
+{
+    const int spans = model_.structureModel.SpanCount;
+    for (int i = 0; i < SpanBoxCount; ++i) {
+        QLineEdit* box = SpanBox(i);
+        if (box == nullptr) continue;
+        const auto k = static_cast<std::size_t>(i);
+        box->setText(QString::fromStdString(fields.text[k]));
+        box->setEnabled(true);
+        SetBoxColor(box, fields.green[k] ? BoxFocusColor : BoxNormalColor);
+        box->setVisible(i < spans);
+    }
+    if (fields.focus >= 0) ReturnFocus(SpanBox(fields.focus));
+}
+
+void MainWindowHandlers::ShowBeam()
+{
+    const StructureModel& beam = model_.structureModel;
+    const int spans = std::clamp<int>(beam.SpanCount, 1, MaxSpans);
+    if (auto* option = qobject_cast<QRadioButton*>(form_.Control(ArrayElement("Optfelt", spans - 1)))) {
+        const QSignalBlocker quiet(option);
+        option->setChecked(true);
+    }
+    SpanFields fields;
+    for (int span = 1; span <= spans; ++span) {
+        fields.text[static_cast<std::size_t>(span - 1)] =
+            FormatForBox(model_, beam.SpanLength[static_cast<std::size_t>(span)], "0.000");
+    }
+    WriteSpanFields(fields);
+    PlaceSupportControls(LayoutSupportButtons(beam, 3.0F, 25.0F));
+    RedrawSpanSketch();
+}
+
+void MainWindowHandlers::ChooseSpanCount(int index)
+{
+    const auto spanCount = static_cast<int16_t>(index + 1);
+    if (model_.appState.LoadingInProgress || spanCount == model_.structureModel.SpanCount) return;
+    for (const char* picture : {"Picfelt", "Picegenlast", "Picnyttelast", "Picresult", "Picdisp"}) {
+        if (DrawingSurface* surface = form_.Picture(picture)) surface->Clear();
+    }
+    SpanFields fields = ReadSpanFields();
+    const SpanCountOutcome outcome = ChangeSpanCount(model_, messages_, spanCount, fields);
+    if (!outcome.accepted) return;
+
+    form_.setWindowTitle(QString::fromStdString(outcome.caption));
+    form_.SetEnabled("Opt_loadcomb2", outcome.combinationMethods.patternMethodEnabled);
+    form_.SetEnabled("Cmd_loadcomb2", outcome.combinationMethods.combinationButtonEnabled);
+    if (outcome.combinationMethods.singleSpanMethodFocused) {
+        form_.SetEnabled("Opt_loadcomb1", true);
+        if (auto* single = qobject_cast<QWidget*>(form_.Control("Opt_loadcomb1"))) single->setFocus();
+    }
+    WriteSpanFields(fields);
+    PlaceSupportControls(outcome.supportButtons);
+    RedrawSpanSketch();
+    // Result rows of the spans: the recalculation sets them again.
+    for (int k = 1; k <= 4; ++k) {
+        const bool shown = k <= spanCount - 1;
+        form_.SetVisible(ArrayElement("Lbl_span_no", k), shown);
+        form_.SetVisible(ArrayElement("Lbl_ok", k), shown);
+    }
+    form_.SetVisible("cmd_detres", true);
+    if (outcome.recalculate) RunRecalculation();
+}
+
+void MainWindowHandlers::LeaveSpanBox(int index)
+{
+    SpanFields fields = ReadSpanFields();
+    const InputOutcome outcome = StoreSpanLength(model_, messages_, index, fields);
+    WriteSpanFields(fields);
+    if (!outcome.accepted) return;
+    RedrawSpanSketch();
+    if (outcome.recalculate) RunRecalculation();
+}
+
+// ---- Supports ----
+
+void MainWindowHandlers::ShowSupportList(bool start)
+{
+    form_.SetVisible("lst_opplegg_start", start);
+    form_.SetVisible("lst_opplegg_end", !start);
+    if (auto* list = qobject_cast<QWidget*>(form_.Control(start ? "lst_opplegg_start" : "lst_opplegg_end"))) {
+        list->raise();
+    }
+}
+
+void MainWindowHandlers::ChooseSupport(bool start, int listIndex)
+{
+    if (model_.appState.LoadingInProgress) return;
+    const auto index = static_cast<int16_t>(listIndex);
+    const InputOutcome outcome =
+        start ? ChangeStartSupport(model_, messages_, index) : ChangeEndSupport(model_, messages_, index);
+    form_.SetVisible(start ? "lst_opplegg_start" : "lst_opplegg_end", false);
+    if (model_.appState.BeamUnstable) {
+        for (const char* picture : {"Picresult", "Picdisp"}) {
+            if (DrawingSurface* surface = form_.Picture(picture)) surface->Clear();
+        }
+    }
+    RedrawSpanSketch();
+    if (outcome.recalculate) RunRecalculation();
+}
+
+// The support buttons lie on the span picture, placed in its 0..100 units with y upwards; the
+// lists below it in the beam frame.
+void MainWindowHandlers::PlaceSupportControls(const SupportButtonPlaces& buttons)
+{
+    auto* picture = qobject_cast<QWidget*>(form_.Control("Picfelt"));
+    if (picture != nullptr) {
+        const auto place = [&](const char* name, float left) {
+            auto* widget = qobject_cast<QWidget*>(form_.Control(name));
+            if (widget == nullptr) return;
+            widget->hide();
+            widget->move(static_cast<int>(left / 100.0F * static_cast<float>(picture->width()) + 0.5F),
+                         static_cast<int>((100.0F - buttons.top) / 100.0F * static_cast<float>(picture->height()) + 0.5F));
+            widget->show();
+        };
+        place("Cmd_start", buttons.startLeft);
+        place("Cmd_end", buttons.endLeft);
+    }
+    form_.SetVisible("lst_opplegg_start", false);
+    form_.SetVisible("lst_opplegg_end", false);
+    const SupportListPlaces lists =
+        LayoutSupportLists(model_.structureModel.ReactionSupportCount, static_cast<float>(form_.Width("Frafelt")));
+    form_.SetLeft("lst_opplegg_start", lists.startLeft);
+    form_.SetLeft("lst_opplegg_end", lists.endLeft);
+}
+
+// The span sketch itself is drawn by the beam graphics; until they draw here the picture is
+// cleared and keeps its 0..100 scale.
+void MainWindowHandlers::RedrawSpanSketch()
+{
+    if (DrawingSurface* picture = form_.Picture("Picfelt")) {
+        picture->Clear();
+        picture->SetScale(0, 100, 100, 0);
+    }
+}
+
+// ---- Steel ----
+
+void MainWindowHandlers::ShowBucklingOption(bool ticked)
+{
+    const BucklingData& ltb = model_.bucklingData;
+    form_.SetVisible("lbl_ext_mom_na", !ticked);
+    form_.SetVisible("lbl_m_acc_na", !ticked);
+    form_.SetVisible("Lbl_load_level_na", !ticked);
+    form_.SetVisible("Lbl_zdist", ticked);
+    if (ticked) form_.SetEnabled("Fra_external_moment", true);
+    form_.SetVisible("lbl_maks_moment_0", ticked && ltb.LtbMomentOption == -1);
+    form_.SetVisible("lbl_maks_moment_1", ticked && ltb.LtbMomentOption != -1);
+    for (int level = 1; level <= 4; ++level) {
+        form_.SetVisible("Pic_loadlevel" + std::to_string(level), ticked && ltb.LoadLevel == level);
+    }
+    form_.SetEnabled("Fraloadlevel", ticked);
+    form_.SetEnabled("cmd_lat_buck", ticked);
+    form_.SetText("Lbl_zdist_val", ticked ? FormatForBox(model_, ltb.LoadLevelDistance, "0") : "");
+}
+
+void MainWindowHandlers::ChooseSteelGrade(int listIndex)
+{
+    const SteelGradeOutcome outcome = zarvel::ChooseSteelGrade(model_, static_cast<int16_t>(listIndex));
+    if (!outcome.accepted) return;
+    form_.SetEnabled("ifyk", outcome.yieldBoxEnabled);
+    if (!outcome.yieldBoxText.empty()) form_.SetText("ifyk", outcome.yieldBoxText);
+    if (outcome.recalculate) RunRecalculation();
+}
+
+void MainWindowHandlers::LeaveYieldStrengthBox()
+{
+    auto* box = qobject_cast<QLineEdit*>(form_.Control("ifyk"));
+    if (box == nullptr) return;
+    std::string text = box->text().toStdString();
+    const InputOutcome outcome = StoreYieldStrength(model_, messages_, text);
+    box->setText(QString::fromStdString(text));
+    if (!outcome.accepted) {
+        SetBoxColor(box, BoxFocusColor);
+        ReturnFocus(box);
+        return;
+    }
+    SetBoxColor(box, BoxNormalColor);
+    if (outcome.recalculate) RunRecalculation();
+}
+
+// ---- Project names ----
+
+void MainWindowHandlers::LeaveNameBox(QLineEdit* box, std::string& name)
+{
+    SetBoxColor(box, BoxNormalColor);
+    name = PadOrCut(box->text().toStdString(), FixedNameLength);
+}
+
+} // namespace zarvel

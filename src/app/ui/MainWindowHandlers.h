@@ -1,0 +1,81 @@
+#pragma once
+
+#include "app/SpansAndSupports.h"
+#include "model/Model.h"
+
+#include <QObject>
+
+#include <string>
+
+class QLineEdit;
+class QWidget;
+
+namespace zarvel {
+
+class FrmMain;
+class MessageBox;
+class Shell;
+
+// The input handlers of the main window: span count and lengths, end supports, the design and
+// combination options, the steel grade and yield strength, the Enter and Tab chains of the text
+// boxes and the commands of the menus. Each handler hands the change to the beam input, and after
+// an accepted change runs the window's recalculation. A refused box shows its message, stays green
+// and gets the focus back once the message is gone; the model keeps its previous value.
+//
+// Destroy it before the window (declare it after the window), so that no handler runs while the
+// window takes its controls down.
+class MainWindowHandlers : public QObject {
+    Q_OBJECT
+public:
+    MainWindowHandlers(FrmMain& form, Model& model, MessageBox& messages, Shell& shell);
+    ~MainWindowHandlers() override;
+
+    // Shows the beam of the model: the span-count option, the span boxes, the support buttons and
+    // lists. For the start of the program and after a project is opened.
+    void ShowBeam();
+
+    // Windows that the program does not have yet: their buttons and menu items stay disabled,
+    // also after a recalculation has enabled them.
+    void DisableUnbuiltWindows();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void ConnectControls();
+    void WatchBoxes();
+    void RunRecalculation();
+
+    // Span boxes between the window and the beam input.
+    SpanFields ReadSpanFields() const;
+    void WriteSpanFields(const SpanFields& fields);
+    QLineEdit* SpanBox(int index) const;
+    int SpanBoxIndex(QObject* watched) const;
+
+    void ChooseSpanCount(int index);
+    void LeaveSpanBox(int index);
+    void ChooseSupport(bool start, int listIndex);
+    void ShowSupportList(bool start);
+    void PlaceSupportControls(const SupportButtonPlaces& buttons);
+    void RedrawSpanSketch();
+    void ShowBucklingOption(bool ticked);
+    void ChooseSteelGrade(int listIndex);
+    void LeaveYieldStrengthBox();
+    void LeaveNameBox(QLineEdit* box, std::string& name);
+
+    // Focus and colour of the text boxes.
+    void EnterBox(QLineEdit* box);
+    void SetBoxColor(QLineEdit* box, uint32_t color);
+    void ReturnFocus(QWidget* widget);
+    bool HandleKey(QObject* watched, int key);
+
+    FrmMain& form_;
+    Model& model_;
+    MessageBox& messages_;
+    Shell& shell_;
+    // The box that is getting the focus back after a refusal: boxes that the focus only passes on
+    // its way there are not checked.
+    QWidget* returningFocus_ = nullptr;
+};
+
+} // namespace zarvel

@@ -1,0 +1,287 @@
+#include "app/ui/MainWindowHandlers.h"
+
+#include "analysis/Supports.h"
+#include "app/NewProject.h"
+#include "app/ui/FrmMain.h"
+#include "platform/testing/FixedScreen.h"
+#include "platform/testing/RecordingHelpViewer.h"
+#include "platform/testing/RecordingMessageBox.h"
+#include "platform/testing/RecordingShell.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zarvel {
+namespace {
+
+// The main window on a new project (two 5 m spans on rollers, default uniform loads), with the
+// input handlers, shown and active so that the boxes take the focus as on a desktop. Every
+// recalculation is counted.
+struct Window {
+    Window()
+    {
+        model = std::make_unique<Model>();
+        model->designSettings.LanguageCode = "Eng";
+        model->designSettings.AnnexCode = "Euc";
+        model->appState.ProgramTitle = "Zarvel EC3 - NA/EN       ";
+        InitNewProject(*model);
+        BuildRestraintTable(*model);
+        SteelGradeTable& grades = model->sectionTables.SteelGrades;
+        grades.SteelGradeName[0] = "S355";
+        grades.SteelGradeYield[0] = {0.0F, 355.0F, 335.0F};
+        grades.SteelGradeName[1] = "fyk";
+        grades.SteelGradeLastIndex = 1;
+        model->designSettings.YieldStrength = 355.0F;
+
+        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
+        form->OnRecalculate = [this](MainForm&) { ++recalculations; };
+        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
+        form->SetListItems("cbofyk", {"S355", "fyk"});
+        handlers->ShowBeam();
+        form->show();
+        form->activateWindow();
+        QApplication::setActiveWindow(form.get());
+        QApplication::processEvents();
+    }
+    ~Window()
+    {
+        handlers.reset();
+        form.reset();
+    }
+
+    template <class T>
+    T* Find(const std::string& name) const
+    {
+        return form->findChild<T*>(QString::fromStdString(name));
+    }
+    QLineEdit* SpanBox(int i) const { return Find<QLineEdit>("Txtfelt_" + std::to_string(i)); }
+    QString FocusName() const
+    {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused->objectName() : QString();
+    }
+
+    // The user clicks into a box (its text becomes selected), types and presses a key.
+    void ClickInto(QWidget* box)
+    {
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    static void Type(QWidget* box, const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+    static void Press(QWidget* widget, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QApplication::processEvents();
+    }
+    static void ClickRow(QListWidget* list, int row)
+    {
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        QMouseEvent press(QEvent::MouseButtonPress, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                          Qt::LeftButton, Qt::NoModifier);
+        QMouseEvent release(QEvent::MouseButtonRelease, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                            Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(list->viewport(), &press);
+        QApplication::sendEvent(list->viewport(), &release);
+        QApplication::processEvents();
+    }
+    static QColor BoxColor(QLineEdit* box) { return box->palette().color(QPalette::Base); }
+
+    FixedScreen screen{96};
+    RecordingHelpViewer help;
+    RecordingShell shell;
+    RecordingMessageBox messages;
+    std::unique_ptr<Model> model;
+    std::unique_ptr<FrmMain> form;
+    std::unique_ptr<MainWindowHandlers> handlers;
+    int recalculations = 0;
+};
+
+const QColor Green(0, 255, 0);
+const QColor White(255, 255, 255);
+
+TEST(MainWindowInput, ASpanLengthTypedAndEnteredIsStoredAndRecalculated)
+{
+    Window w;
+    ASSERT_EQ(w.SpanBox(0)->text(), "5.000");
+    w.ClickInto(w.SpanBox(0));
+    EXPECT_EQ(w.BoxColor(w.SpanBox(0)), Green);
+    EXPECT_EQ(w.SpanBox(0)->selectedText(), "5.000");
+    w.Type(w.SpanBox(0), "6,25");
+    w.Press(w.SpanBox(0), Qt::Key_Return);
+
+    EXPECT_FLOAT_EQ(w.model->structureModel.SpanLength[1], 6.25F);
+    EXPECT_EQ(w.SpanBox(0)->text(), "6.250");
+    EXPECT_EQ(w.BoxColor(w.SpanBox(0)), White);
+    EXPECT_EQ(w.recalculations, 1);
+    EXPECT_TRUE(w.messages.messages.empty());
+    EXPECT_EQ(w.FocusName(), "Txtfelt_1");
+    EXPECT_EQ(w.BoxColor(w.SpanBox(1)), Green);
+
+    // Tab in the last visible box goes to the span picture, not to a hidden box.
+    w.Press(w.SpanBox(1), Qt::Key_Tab);
+    EXPECT_EQ(w.FocusName(), "Picfelt");
+    EXPECT_EQ(w.recalculations, 2);
+}
+
+TEST(MainWindowInput, AnEmptiedSpanBoxIsRefusedKeepsTheFocusAndIsNotRecalculated)
+{
+    Window w;
+    w.ClickInto(w.SpanBox(1));
+    w.Press(w.SpanBox(1), Qt::Key_Delete); // removes the selected text
+    w.Press(w.SpanBox(1), Qt::Key_Return);
+    QApplication::processEvents();
+
+    ASSERT_EQ(w.messages.messages.size(), 1U);
+    EXPECT_EQ(w.messages.messages[0].text, "Length of span is missing");
+    EXPECT_TRUE(w.model->appState.SpanLengthMissing);
+    EXPECT_FLOAT_EQ(w.model->structureModel.SpanLength[2], 5.0F);
+    EXPECT_EQ(w.recalculations, 0);
+    EXPECT_EQ(w.FocusName(), "Txtfelt_1");
+    EXPECT_EQ(w.BoxColor(w.SpanBox(1)), Green);
+
+    w.Type(w.SpanBox(1), "4");
+    w.Press(w.SpanBox(1), Qt::Key_Return);
+    EXPECT_FALSE(w.model->appState.SpanLengthMissing);
+    EXPECT_FLOAT_EQ(w.model->structureModel.SpanLength[2], 4.0F);
+    EXPECT_EQ(w.recalculations, 1);
+    EXPECT_EQ(w.messages.messages.size(), 1U);
+}
+
+TEST(MainWindowInput, ARefusedYieldStrengthLeavesThePreviousStrengthAndReturnsTheFocus)
+{
+    Window w;
+    auto* grades = w.Find<QComboBox>("cbofyk");
+    auto* fy = w.Find<QLineEdit>("ifyk");
+    grades->setCurrentIndex(1);
+    emit grades->activated(1); // the typed-strength entry
+    EXPECT_TRUE(fy->isEnabled());
+    EXPECT_EQ(w.recalculations, 1);
+
+    w.ClickInto(fy);
+    w.Type(fy, "49");
+    w.ClickInto(w.SpanBox(0));
+    QApplication::processEvents();
+    ASSERT_EQ(w.messages.messages.size(), 1U);
+    EXPECT_EQ(w.messages.messages[0].title, "Material data");
+    EXPECT_EQ(w.messages.messages[0].text, "fyk  < 50  or  >  2000 ");
+    EXPECT_FLOAT_EQ(w.model->designSettings.YieldStrength, 355.0F);
+    EXPECT_EQ(w.recalculations, 1);
+    EXPECT_EQ(w.FocusName(), "ifyk");
+    EXPECT_EQ(w.BoxColor(fy), Green);
+    EXPECT_FALSE(w.model->appState.SpanLengthMissing) << "the span box the focus passed was not checked";
+
+    w.Type(fy, "460");
+    w.ClickInto(w.SpanBox(0));
+    EXPECT_FLOAT_EQ(w.model->designSettings.YieldStrength, 460.0F);
+    EXPECT_EQ(w.recalculations, 2);
+    EXPECT_EQ(w.BoxColor(fy), White);
+
+    // A tabulated grade locks the box and shows its strength.
+    grades->setCurrentIndex(0);
+    emit grades->activated(0);
+    EXPECT_FALSE(fy->isEnabled());
+    EXPECT_EQ(fy->text(), "355");
+}
+
+TEST(MainWindowInput, AFixedStartSupportDropsTheMomentAtTheStartAndRecalculates)
+{
+    Window w;
+    w.model->loadFormTexts.G.MomentSpan[0].Text = "1";
+    w.model->loadFormTexts.G.MomentPos[0].Text = "0";
+    w.model->loadFormTexts.Q2.MomentSpan[0].Text = "1";
+    w.model->loadFormTexts.Q2.MomentPos[0].Text = "0";
+    w.Find<QPushButton>("Cmd_start")->click();
+    auto* list = w.Find<QListWidget>("lst_opplegg_start");
+    ASSERT_TRUE(list->isVisible());
+    EXPECT_FALSE(w.Find<QListWidget>("lst_opplegg_end")->isVisible());
+    w.ClickRow(list, 2); // "Fixed"
+
+    EXPECT_EQ(w.model->structureModel.SupportCode[1], "I");
+    EXPECT_FALSE(w.model->appState.BeamUnstable);
+    EXPECT_EQ(w.model->loadFormTexts.G.MomentSpan[0].Text, "");
+    EXPECT_EQ(w.model->loadFormTexts.Q2.MomentSpan[0].Text, "");
+    EXPECT_FALSE(list->isVisible());
+    EXPECT_EQ(w.recalculations, 1);
+}
+
+TEST(MainWindowInput, SpanCountTwoToFourAndBack)
+{
+    Window w;
+    w.model->loadFormTexts.Q1.PointSpan[0].Text = "4";
+    w.model->loadFormTexts.Q1.PointPos[0].Text = "1";
+    w.Find<QRadioButton>("Optfelt_3")->click();
+    EXPECT_EQ(w.model->structureModel.SpanCount, 4);
+    EXPECT_FLOAT_EQ(w.model->structureModel.SpanLength[3], 3.0F);
+    EXPECT_EQ(w.SpanBox(2)->text(), "3.000");
+    EXPECT_EQ(w.SpanBox(3)->text(), "3.000");
+    EXPECT_TRUE(w.SpanBox(3)->isVisible());
+    EXPECT_FALSE(w.SpanBox(4)->isVisible());
+    EXPECT_EQ(w.form->windowTitle(), "Zarvel EC3 - NA/EN         :  New File");
+    EXPECT_EQ(w.recalculations, 1);
+    // Enter from the identification box reaches the option of the current count.
+    w.Press(w.Find<QWidget>("txtid"), Qt::Key_Return);
+    EXPECT_EQ(w.FocusName(), "Optfelt_3");
+
+    w.Find<QRadioButton>("Optfelt_1")->click();
+    EXPECT_EQ(w.model->structureModel.SpanCount, 2);
+    EXPECT_FALSE(w.SpanBox(2)->isVisible());
+    EXPECT_EQ(w.model->loadFormTexts.Q1.PointSpan[0].Text, "");
+    EXPECT_EQ(w.model->structureModel.SupportCount, 3);
+    EXPECT_EQ(w.recalculations, 2);
+    // The end-support button follows the last support: 3 + 2 x (18.8 - 2.5) = 35.6 % of the picture.
+    const int pictureWidth = w.Find<QWidget>("Picfelt")->width();
+    EXPECT_NEAR(w.Find<QWidget>("Cmd_end")->x(), 0.356 * pictureWidth, 1.0);
+}
+
+TEST(MainWindowInput, ProjectTextsAreStoredFixedLengthAndEnterWalksOn)
+{
+    Window w;
+    auto* project = w.Find<QLineEdit>("txtprosjekt");
+    w.ClickInto(project);
+    w.Type(project, "Warehouse");
+    w.Press(project, Qt::Key_Return);
+    EXPECT_EQ(w.FocusName(), "txtid");
+    EXPECT_EQ(w.model->appState.ProjectName.size(), 60U);
+    EXPECT_EQ(w.model->appState.ProjectName.substr(0, 10), "Warehouse ");
+    EXPECT_EQ(w.recalculations, 0);
+}
+
+TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
+{
+    Window w;
+    w.form->SetEnabled("cmd_detres", true);
+    w.Find<QRadioButton>("Opt_610b")->click();
+    EXPECT_EQ(w.model->structureModel.CombinationRule, "610b");
+    EXPECT_EQ(w.recalculations, 1);
+    for (const char* name : {"Cmdegenlast", "cmd_detres", "cmd_lat_buck", "Cmd_grid_krefter"}) {
+        EXPECT_FALSE(w.Find<QWidget>(name)->isEnabled()) << name;
+    }
+    for (const char* name : {"mnudefault", "mnuutskrift", "mnufileitem_1"}) {
+        EXPECT_FALSE(w.Find<QAction>(name)->isEnabled()) << name;
+    }
+    EXPECT_TRUE(w.Find<QWidget>("CheckElastic")->isEnabled());
+    w.Find<QAction>("mnuTheory")->trigger();
+    ASSERT_EQ(w.shell.opened.size(), 1U);
+    EXPECT_NE(w.shell.opened[0].find("Documentation/Zarvel EC3 Theory Manual.pdf"), std::string::npos);
+}
+
+} // namespace
+} // namespace zarvel
