@@ -166,7 +166,30 @@ bool StartRun(Run& run)
     return run.writer.Open(run.model, run.messages);
 }
 
+constexpr const char* NoStationsMessageTitle = "Stiffness analysis";
+constexpr const char* NoStationsMessageText = "Data  missing, no executing of stiffness analysis";
+
 } // namespace
+
+bool StationsMatchSpans(const Model& model)
+{
+    const AnalysisResults& r = model.analysisResults;
+    for (int span = 1; span <= Spans(model); ++span) {
+        const auto s = static_cast<std::size_t>(span);
+        const int count = r.StationCount[s];
+        if (count < 2 || count > MaxStations || r.StationX[s][1] != 0.0F ||
+            r.StationX[s][2] != model.structureModel.SpanLength[s]) {
+            return false;
+        }
+        for (int j = 3; j <= count; ++j) {
+            const float x = r.StationX[s][static_cast<std::size_t>(j)];
+            if (!(x > 0.0F) || x > r.StationX[s][2]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
 
 int16_t PatternCaseCount(int spans)
 {
@@ -195,6 +218,10 @@ bool RunPatternLoadCases(Model& model, MessageBox& messages)
 
 bool AnalyseBeam(Model& model, MessageBox& messages)
 {
+    if (!StationsMatchSpans(model)) {
+        messages.Show(NoStationsMessageTitle, NoStationsMessageText, MessageIcon::Exclamation);
+        return false;
+    }
     if (!BuildAndFactorStiffness(model, messages)) {
         return false;
     }

@@ -24,12 +24,16 @@ bool RunTotalLoadCase(Model& model, MessageBox& messages);
 // rewritten. A one-span beam runs method 1.
 bool RunPatternLoadCases(Model& model, MessageBox& messages);
 
+// True when every analysed span has a station set that belongs to its current length: 2..211
+// stations, station 1 at 0, station 2 at the span length, interior stations inside the span.
+bool StationsMatchSpans(const Model& model);
+
 // The beam analysis of a recalculation, once the section is computed and SetStiffnessInputs has
 // given AnalysisEModulus and SpanInertia (and the section calculation SpanSelfWeight): builds and
 // factorises the stiffness, zeroes the per-case, combination and envelope arrays and runs the
 // method of LoadCombinationMode (2 pattern loading, otherwise total load). Returns false, after a
-// message, when the beam cannot be analysed or a record cannot be written; the results are then
-// not valid.
+// message, when the stations do not match the spans (they are rebuilt by the load reading), the beam
+// cannot be analysed or a record cannot be written; the results are then not valid.
 bool AnalyseBeam(Model& model, MessageBox& messages);
 
 } // namespace zarvel

@@ -286,5 +286,17 @@ TEST(ScratchRecords, CorruptGeometryRecordIsRefused)
     }
 }
 
+TEST(PatternLoading, StationsOfAnotherSpanLengthAreRefused)
+{
+    AnalysedBeam beam({6, 6}, "R", "R");
+    beam.Uniform(LoadGroup::G, 1, 10);
+    beam.BuildStations();
+    beam.m.structureModel.SpanLength[2] = 7.0F; // changed after the stations were built
+    EXPECT_FALSE(AnalyseBeam(beam.m, beam.messages));
+    ASSERT_EQ(beam.messages.messages.size(), 1U);
+    EXPECT_EQ(beam.messages.messages[0].title, "Stiffness analysis");
+    EXPECT_FALSE(fs::exists(beam.folder / ResultCaseFileName));
+}
+
 } // namespace
 } // namespace zarvel
