@@ -47,6 +47,10 @@ struct DesignSettings {
     float NorwayKfi = 0.0F;
     float DenmarkKfi = 0.0F;
     float FinlandKfi = 0.0F;
+    // Factors of G, Q1 and Q2 in EN 1990 expression 6.10a.
+    float LoadFactorG610a = 0.0F;
+    float LoadFactorQ1610a = 0.0F;
+    float LoadFactorQ2610a = 0.0F;
 };
 
 } // namespace zarvel
