@@ -136,6 +136,10 @@ TEST(LoadRules, TrapezoidalLines)
         {"loaded length below 0.0001", Q, {{0, {"1", "1", "1", "2", "2.00005"}}}, 142, "a = b", {B(TB, 0)}, B(TS, 0)},
         {"overlapping loads", All, {{0, {"1", "1", "1", "0", "2"}}, {1, {"1", "1", "1", "1", "3"}}}, 148,
          "Overlapping av uniform varying loads", {B(TS, 1)}, B(TS, 1)},
+        {"no loaded length on the tenth line", Q, {{9, {"1", "1", "1", "2", "2"}}}, 142, "a = b", {B(TB, 9)}, B(TS, 9)},
+        {"a third load over the gap between two", All,
+         {{0, {"1", "1", "1", "0", "1"}}, {1, {"1", "1", "1", "2", "3"}}, {2, {"1", "1", "1", "0.5", "2.5"}}}, 148,
+         "Overlapping av uniform varying loads", {B(TS, 2)}, B(TS, 2)},
         {"touching loads", All, {{0, {"1", "1", "1", "0", "2"}}, {1, {"1", "1", "1", "2", "4"}}}, 0, "", {}, {}},
         {"same interval on two spans", All, {{0, {"1", "1", "1", "0", "2"}}, {1, {"2", "1", "1", "0", "2"}}}, 0, "", {}, {}},
     });
@@ -255,6 +259,13 @@ TEST(LoadRules, NorwegianMessagesAndTheTwoRefusalsWithoutOne)
     EXPECT_EQ(messages.messages[0].title, "Trapes laster  ");
     EXPECT_EQ(messages.messages[0].text, "Felt nr. > antall felt");
 
+    model.loadFormTexts.G.TrapezoidSpan[0].Text = "1";
+    model.loadFormTexts.G.TrapezoidEnd[0].Text = "5.5";
+    messages.messages.clear();
+    EXPECT_TRUE(ReadAllLoads(model, messages).Refused());
+    ASSERT_EQ(messages.messages.size(), 1U);
+    EXPECT_EQ(messages.messages[0].text, "b > feltlengde");
+
     // The Norwegian catalogue has no message for a point load or a moment beyond the beam: the box
     // is marked and the reading stops all the same.
     for (const LoadKind kind : {LoadKind::Point, LoadKind::Moment}) {
@@ -269,6 +280,23 @@ TEST(LoadRules, NorwegianMessagesAndTheTwoRefusalsWithoutOne)
         const LoadColumn span = kind == LoadKind::Point ? PS : MS;
         EXPECT_EQ(nor.loadFormTexts.Q1.Box(span, 0)->BackColor, LoadBoxGreen);
     }
+}
+
+TEST(LoadRules, SearchFlagsHoldTheResultOfTheLastSearch)
+{
+    Model model = testing::MakeBeam({5.0F, 6.0F, 5.0F});
+    model.loadTables.RepeatedSpanFound = true;
+    model.loadTables.TrapezoidOverlapFound = true;
+    model.loadTables.CoincidentLoadsFound = true;
+    testing::TypeLine(model, LoadGroup::G, LoadKind::Uniform, {0, {"2", "1"}});
+    testing::TypeLines(model, LoadGroup::G, LoadKind::Trapezoid,
+                       {{0, {"1", "1", "1", "0", "2"}}, {1, {"1", "1", "1", "2", "4"}}});
+    testing::TypeLine(model, LoadGroup::G, LoadKind::Point, {0, {"2", "1", "1"}});
+    RecordingMessageBox messages;
+    ASSERT_FALSE(ReadAllLoads(model, messages).Refused());
+    EXPECT_FALSE(model.loadTables.RepeatedSpanFound);
+    EXPECT_FALSE(model.loadTables.TrapezoidOverlapFound);
+    EXPECT_FALSE(model.loadTables.CoincidentLoadsFound);
 }
 
 } // namespace
