@@ -4,6 +4,8 @@
 #include "checks/StationLoop.h"
 #include "sections/SectionCalculation.h"
 
+#include <cmath>
+
 namespace zarvel {
 
 namespace {
@@ -28,14 +30,20 @@ void FormLtbSpanMaxima(Model& model, const LtbCheck& ltb, int spanCount, int com
 {
     SpanCombinationArray<float> top{};
     SpanCombinationArray<float> bottom{};
+    CheckResults& cr = model.checkResults;
     for (int s = 1; s <= spanCount; ++s) {
+        cr.SpanLtbTopComputable[s] = true;
+        cr.SpanLtbBottomComputable[s] = true;
         for (int c = 1; c <= combinationCount; ++c) {
             const LtbSpanResult r = ltb.Result(model, static_cast<int16_t>(s), static_cast<int16_t>(c));
-            top[s][c] = r.TopUsage;
-            bottom[s][c] = r.BottomUsage;
+            const bool topOk = r.TopComputable && std::isfinite(r.TopUsage);
+            const bool bottomOk = r.BottomComputable && std::isfinite(r.BottomUsage);
+            cr.SpanLtbTopComputable[s] = cr.SpanLtbTopComputable[s] && topOk;
+            cr.SpanLtbBottomComputable[s] = cr.SpanLtbBottomComputable[s] && bottomOk;
+            top[s][c] = topOk ? r.TopUsage : 0.0F;
+            bottom[s][c] = bottomOk ? r.BottomUsage : 0.0F;
         }
     }
-    CheckResults& cr = model.checkResults;
     FindMaxAbsPerSpan(top, spanCount, combinationCount, cr.SpanMaxLtbTopUsage, cr.SpanMaxLtbTopComb);
     FindMaxAbsPerSpan(bottom, spanCount, combinationCount, cr.SpanMaxLtbBottomUsage, cr.SpanMaxLtbBottomComb);
     for (int s = 1; s <= spanCount; ++s) {

@@ -60,6 +60,9 @@ struct CheckResults {
     // False for a span whose check could not be computed (unknown section family, missing or
     // non-positive section values, a resistance that comes out as zero): its usages are not shown.
     SpanArray<bool> SpanCheckComputable{};
+    // The same for the lateral-torsional buckling usages of each flange (when buckling ran).
+    SpanArray<bool> SpanLtbTopComputable{};
+    SpanArray<bool> SpanLtbBottomComputable{};
     // True only after a complete check; a failed read of the analysis records leaves it false.
     bool CodeCheckValid = false;
 

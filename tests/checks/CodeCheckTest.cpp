@@ -201,6 +201,7 @@ TEST(CodeCheck, RecordsOfAnEarlierCheckNeverSurvive)
 class ScriptedLtbCheck : public LtbCheck {
 public:
     bool runs = true;
+    bool topFails = false;
     mutable int cleared = 0;
     mutable int checked = 0;
     bool Runs(const Model&) const override { return runs; }
@@ -209,7 +210,8 @@ public:
     LtbSpanResult Result(const Model&, int16_t span, int16_t combination) const override
     {
         // Span 1: top usage 0.5 in combination 1, 0.8 in 2; bottom 0.3 in both (tie: last).
-        return {span == 1 ? (combination == 1 ? 0.5F : 0.8F) : 0.0F, 0.3F, static_cast<float>(combination + 10), 7.0F};
+        return {span == 1 ? (combination == 1 ? 0.5F : 0.8F) : 0.0F, 0.3F, static_cast<float>(combination + 10), 7.0F,
+                !(topFails && combination == 2), true};
     }
     LtbSpanRestraints Restraints(const Model&, int16_t) const override { return {true, false, false, false}; }
 };
@@ -231,13 +233,21 @@ TEST(CodeCheck, BucklingStepRunsPerSpanAndCombinationAndFormsItsMaxima)
     EXPECT_FLOAT_EQ(r.SpanMaxLtbBottomUsage[1], 0.3F);
     EXPECT_EQ(r.SpanMaxLtbBottomComb[1], 2);
     EXPECT_FLOAT_EQ(r.SpanMaxLtbBottomSegment[1], 99.0F);  // no bottom restraints: not written
+    EXPECT_TRUE(r.SpanLtbTopComputable[1]);
+
+    // A flange that cannot be computed in one combination is not computable for the span.
+    ltb.topFails = true;
+    ASSERT_TRUE(RunCodeCheck(*model, reader, ltb, box));
+    EXPECT_FALSE(r.SpanLtbTopComputable[1]);
+    EXPECT_TRUE(r.SpanLtbBottomComputable[1]);
+    ltb.topFails = false;
 
     // Switched off: cleared, not run, the maxima keep their values.
     ltb.runs = false;
     model->checkResults.SpanMaxLtbTopUsage[1] = 0.25F;
     ASSERT_TRUE(RunCodeCheck(*model, reader, ltb, box));
-    EXPECT_EQ(ltb.cleared, 2);
-    EXPECT_EQ(ltb.checked, 2);
+    EXPECT_EQ(ltb.cleared, 3);
+    EXPECT_EQ(ltb.checked, 4);
     EXPECT_FLOAT_EQ(model->checkResults.SpanMaxLtbTopUsage[1], 0.25F);
 }
 
