@@ -28,8 +28,8 @@ bool RecordsDescribeBeam(const AnalysisResults& a)
 
 void FormLtbSpanMaxima(Model& model, const LtbCheck& ltb, int spanCount, int combinationCount)
 {
-    SpanCombinationArray<float> top{};
-    SpanCombinationArray<float> bottom{};
+    SpanCombinationTable<float> top{};
+    SpanCombinationTable<float> bottom{};
     CheckResults& cr = model.checkResults;
     for (int s = 1; s <= spanCount; ++s) {
         cr.SpanLtbTopComputable[s] = true;

@@ -116,7 +116,7 @@ TEST_F(GeneralSpan, UnequalFlangeSectionGivesNoBendingRecordWhereTheMomentIsZero
 
 TEST(SpanMaxima, FindMaxAbsPerSpanTakesTheLastOfEqualColumns)
 {
-    SpanCombinationArray<float> values{};
+    SpanCombinationTable<float> values{};
     values[1][1] = 0.7F;
     values[1][2] = -0.9F;  // absolute values count
     values[1][3] = 0.9F;   // tie: the later column
