@@ -12,14 +12,17 @@ namespace {
 
 const char* const RecordsUnreadableText = "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.";
 
-// The geometry record and the combination count must describe a beam the arrays can hold.
-bool RecordsDescribeBeam(const AnalysisResults& a)
+// The geometry record must describe a beam the arrays can hold, and the beam that this
+// recalculation analysed: the result records are read back for the model's spans and stations.
+bool RecordsDescribeBeam(const Model& model)
 {
-    if (!IsSpanIndex(a.GeometrySpanCount) || a.LoadCaseCount < 1 || a.LoadCaseCount > MaxCombinations) {
+    const AnalysisResults& a = model.analysisResults;
+    if (!IsSpanIndex(a.GeometrySpanCount) || a.GeometrySpanCount != model.structureModel.SpanCount
+        || a.LoadCaseCount < 1 || a.LoadCaseCount > MaxCombinations || a.GeometryLoadCaseCount != a.LoadCaseCount) {
         return false;
     }
     for (int s = 1; s <= a.GeometrySpanCount; ++s) {
-        if (!IsStationIndex(a.GeometryStationCount[s])) {
+        if (!IsStationIndex(a.GeometryStationCount[s]) || a.GeometryStationCount[s] != a.StationCount[s]) {
             return false;
         }
     }
@@ -129,7 +132,7 @@ bool RunCodeCheck(Model& model, ScratchRecordReader& reader, const LtbCheck& ltb
     if (!reader.ReadGeometryRecord(model)) {
         return false;
     }
-    if (!RecordsDescribeBeam(analysis)) {
+    if (!RecordsDescribeBeam(model)) {
         messages.Show("", RecordsUnreadableText, MessageIcon::Exclamation);
         return false;
     }

@@ -28,6 +28,7 @@ std::unique_ptr<Model> SimplySupportedIpe300(FakeRecordReader& reader, int combi
         const double l = 6.0;
         return FakeRecordReader::Forces{static_cast<float>(q * (l / 2.0 - x)), static_cast<float>(-q * x * (l - x) / 2.0)};
     };
+    reader.Analyse(*model);
     return model;
 }
 
@@ -142,14 +143,22 @@ TEST(CodeCheck, RecordsOutsideTheArraysAreRefusedWithTheReadMessage)
     RecordingMessageBox box;
     reader.stationCount = 212;
     EXPECT_FALSE(RunCodeCheck(*model, reader, NoLtbCheck{}, box));
+    // Records of another analysis: a station count, span count or combination count that is not
+    // the model's.
+    reader.stationCount = 50;
+    EXPECT_FALSE(RunCodeCheck(*model, reader, NoLtbCheck{}, box));
     reader.stationCount = 51;
-    reader.spanCount = 6;
-    reader.spanLength[5] = 6.0F;
+    reader.spanCount = 2;
+    reader.spanLength[2] = 6.0F;
     EXPECT_FALSE(RunCodeCheck(*model, reader, NoLtbCheck{}, box));
     reader.spanCount = 1;
+    reader.loadCaseCount = 2;
+    EXPECT_FALSE(RunCodeCheck(*model, reader, NoLtbCheck{}, box));
+    reader.loadCaseCount = 1;
+    model->analysisResults.LoadCaseCount = 0;
     reader.loadCaseCount = 0;
     EXPECT_FALSE(RunCodeCheck(*model, reader, NoLtbCheck{}, box));
-    ASSERT_EQ(box.messages.size(), 3U);
+    ASSERT_EQ(box.messages.size(), 5U);
     EXPECT_EQ(box.messages[0].text, "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.");
     EXPECT_EQ(box.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_FALSE(model->checkResults.CodeCheckValid);
