@@ -2,6 +2,11 @@
 
 #include "checks/CodeCheck.h"
 
+#include "analysis/LoadCaseDrivers.h"
+#include "analysis/Stations.h"
+#include "analysis/StiffnessSolver.h"
+#include "checks/AnalysisRecordReader.h"
+
 #include "CheckFixtures.h"
 #include "platform/testing/RecordingMessageBox.h"
 #include "sections/SectionCalculation.h"
@@ -9,7 +14,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <filesystem>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zarvel {
 namespace {
@@ -73,6 +82,61 @@ TEST(BeamCheck, SimplySupportedIpe300UnderUniformLoadWithTheComputedSection)
     EXPECT_FLOAT_EQ(r.SpanMaxShearPoint[1], 1.0F);
     EXPECT_NEAR(r.ShearResistanceShown[1], 348.42, 0.01);
     EXPECT_EQ(r.SpanMaxMomentComb[1], 1);
+}
+
+// The same beam through the whole chain: section, beam analysis (total load method, one
+// ultimate combination with the factor 1 on G), record files, code check. The analysis gives the
+// closed-form simply supported results, so the hand values above hold.
+TEST(BeamCheck, SimplySupportedIpe300AnalysedAndChecked)
+{
+    namespace fs = std::filesystem;
+    auto model = Ipe300S235();
+    RecordingMessageBox box;
+    ASSERT_TRUE(CalculateSection(*model, 1, box));
+
+    std::string pattern = (fs::temp_directory_path() / "zarvel-check-XXXXXX").string();
+    std::vector<char> folder(pattern.begin(), pattern.end());
+    folder.push_back('\0');
+    ASSERT_NE(::mkdtemp(folder.data()), nullptr);
+    model->analysisResults.ScratchFolder = folder.data();
+
+    StructureModel& beam = model->structureModel;
+    beam.SpanCount = 1;
+    beam.SupportCount = 2;
+    beam.SpanLength[1] = 6.0F;
+    beam.StartSupportCode = "R";
+    beam.EndSupportCode = "R";
+    beam.SupportCode[1] = "R";
+    beam.SupportCode[2] = "R";
+    beam.LoadCombinationMode = 1;
+    DesignSettings& d = model->designSettings;
+    d.AnnexCode = "Use";
+    for (float* f : {&d.UserLoadFactorGSlsA, &d.UserLoadFactorGUlsA, &d.UserLoadFactorQ1SlsA,
+                     &d.UserLoadFactorQ1UlsA, &d.UserLoadFactorQ2SlsA, &d.UserLoadFactorQ2UlsA}) {
+        *f = 1.0F;
+    }
+    LoadGroupTable& g = model->loadTables.G;
+    g.UniformCount = 1;
+    g.UniformSpan[1] = 1;
+    g.UniformLoad[1] = 30.0F;  // kN/m
+    AnalysisResults& a = model->analysisResults;
+    DivideSpans(beam, a.StationCount, 50, a.StationX);
+    MergeStations(beam, a.StationCount, 50, a.StationX);
+    SetStiffnessInputs(*model, 210000.0, model->currentSection.SectIy);
+    ASSERT_TRUE(AnalyseBeam(*model, box)) << (box.messages.empty() ? "" : box.messages[0].text);
+    ASSERT_EQ(a.LoadCaseCount, 1);
+
+    ASSERT_TRUE(RunCodeCheck(*model, NoLtbCheck{}, box)) << (box.messages.empty() ? "" : box.messages[0].text);
+    const CheckResults& r = model->checkResults;
+    EXPECT_TRUE(r.CodeCheckValid);
+    EXPECT_NEAR(r.SpanMaxMomentUsage[1], 0.91424, 2e-4);  // 135 / 147.664
+    EXPECT_NEAR(a.GeometryStationX[1][static_cast<int>(r.SpanMaxMomentPoint[1])], 3.0, 1e-5);
+    EXPECT_NEAR(r.NegMomentEd[1][1], 135.0, 0.01);
+    EXPECT_EQ(r.SpanMaxPosMomentUsage[1], 0.0F);
+    EXPECT_NEAR(r.SpanMaxShearUsage[1], 0.25831, 1e-4);   // 90 / 348.42
+    EXPECT_NEAR(r.ShearEd[1][1], 90.0, 0.01);
+    EXPECT_TRUE(box.messages.empty());
+    fs::remove_all(folder.data());
 }
 
 } // namespace
