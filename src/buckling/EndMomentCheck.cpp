@@ -155,17 +155,15 @@ void CheckLtbUnloadedFlange(int span, int combination, int16_t flange, const Ltb
 
     const float Ma = d.Moment(1);
     const float Mb = d.Moment(2);
-    // A span under its self weight alone is checked here too; its flange may be compressed
-    // only between the ends, and then the largest compressing station moment is the design moment.
-    float momentEd = 0;
-    if (const auto end = SelectEndMoment(flange, Ma, Mb)) {
-        momentEd = *end;
-    } else {
-        for (int i = 1; i <= d.Count(); ++i) {
-            const float m = d.Moment(i);
-            if (flange == TopFlange ? m < momentEd : m > momentEd) {
-                momentEd = m;
-            }
+    // A span under its self weight alone is checked here too; between the ends its diagram may
+    // compress the flange more than either end moment, and then that station moment governs.
+    // For a linear diagram this is the end moment the rule selects.
+    float momentEd = SelectEndMoment(flange, Ma, Mb).value_or(0.0F);
+    for (int i = 3; i <= d.Count(); ++i) {
+        const float m = d.Moment(i);
+        const bool compresses = flange == TopFlange ? m < 0 : m > 0;
+        if (compresses && std::fabs(m) > std::fabs(momentEd)) {
+            momentEd = m;
         }
     }
     const EndMomentRatio ratio = CalcEndMomentRatio(Ma, Mb);

@@ -12,19 +12,8 @@ using testing::Beam;
 using testing::DiagramFixture;
 using testing::UniformLoadMoment;
 
-struct LoadedSpanFixture {
-    StructureModel structure = Beam({5.7F}, {"R", "R"});
-    SpanArray<bool> loaded{false, true, true, true, true, true};
-    LtbSectionValues section = testing::Ipe330S235();
-    SpanArray<SpanDiagram> diagrams{};
-    BucklingData data;
-    std::string language = "Eng";
-
-    void Run(int span = 1, int combination = 1)
-    {
-        const LtbContext ctx{structure, loaded, section, diagrams, language};
-        CheckLateralTorsionalBuckling(span, combination, ctx, data);
-    }
+struct LoadedSpanFixture : testing::LtbBeamFixture {
+    LoadedSpanFixture() : LtbBeamFixture(true) {}
 };
 
 TEST(LoadedSpanCheck, SimpleSpanUnderUniformLoadOnTheTopFlange)

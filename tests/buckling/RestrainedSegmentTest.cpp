@@ -53,20 +53,8 @@ TEST(RestrainedSegmentStations, BoundaryBetweenStations)
     EXPECT_EQ(FindSegmentStations(f.diagram, 2, 3, BottomFlange).startStation, Regular(33));
 }
 
-struct RestrainedFixture {
-    StructureModel structure = Beam({10.0F}, {"R", "R"});
-    SpanArray<bool> loaded{false, true, true, true, true, true};
-    LtbSectionValues section = testing::Ipe330S235();
-    SpanArray<SpanDiagram> diagrams{};
-    BucklingData data;
-
-    void Run(const DiagramFixture& f)
-    {
-        structure.SpanLength[1] = f.diagram.length;
-        diagrams[1] = f.diagram;
-        const LtbContext ctx{structure, loaded, section, diagrams, "Eng"};
-        CheckLateralTorsionalBuckling(1, 1, ctx, data);
-    }
+struct RestrainedFixture : testing::LtbBeamFixture {
+    RestrainedFixture() : LtbBeamFixture(true) {}
 };
 
 TEST(RestrainedSegmentCheck, OneRestraintAtMidSpanHalvesTheLengthAndRaisesMbRd)
