@@ -46,7 +46,7 @@ struct DiagramFixture {
             M[station] = static_cast<float>(moment(xi));
             ++station;
         }
-        diagram = {&x, &M, static_cast<int16_t>(station - 1), length};
+        diagram = {x, M, static_cast<int16_t>(station - 1), length};
     }
     DiagramFixture(const DiagramFixture&) = delete;
     DiagramFixture& operator=(const DiagramFixture&) = delete;
