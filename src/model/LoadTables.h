@@ -68,16 +68,20 @@ struct LoadTables {
     bool CoincidentLoadsFound = false;
     bool MomentOnSharedSupportFound = false;
 
-    // Positions of concentrated loads per span (x - 0.001 m and x for each load). The Q1 lists hold
-    // the Q1 loads followed by the Q2 loads.
+    // Positions of concentrated loads per span (x - 0.001 m and x for each load), one list per group
+    // and kind; each reader empties its own list before filling it.
     SpanArray<int16_t> GPointCountPerSpan{};
     PerSpanPositions<MaxPointPositionsPerSpan> GPointPosPerSpan{};
     SpanArray<int16_t> Q1PointCountPerSpan{};
     PerSpanPositions<MaxPointPositionsPerSpan> Q1PointPosPerSpan{};
+    SpanArray<int16_t> Q2PointCountPerSpan{};
+    PerSpanPositions<MaxPointPositionsPerSpan> Q2PointPosPerSpan{};
     SpanArray<int16_t> GMomentCountPerSpan{};
     PerSpanPositions<MaxMomentPositionsPerSpan> GMomentPosPerSpan{};
     SpanArray<int16_t> Q1MomentCountPerSpan{};
     PerSpanPositions<MaxMomentPositionsPerSpan> Q1MomentPosPerSpan{};
+    SpanArray<int16_t> Q2MomentCountPerSpan{};
+    PerSpanPositions<MaxMomentPositionsPerSpan> Q2MomentPosPerSpan{};
 };
 
 } // namespace zarvel

@@ -1,0 +1,145 @@
+#include "analysis/Stations.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace zarvel {
+namespace {
+
+int SpansOf(const StructureModel& structure)
+{
+    return std::clamp<int>(structure.SpanCount, 0, MaxSpans);
+}
+
+int BoundedCount(int16_t count)
+{
+    return std::clamp<int>(count, 0, MaxStations);
+}
+
+template <std::size_t Bound>
+void AppendPositions(const SpanArray<int16_t>& listCounts, const SpanArray<std::array<float, Bound>>& lists, int span,
+                     StationCountList& counts, StationTable& positions)
+{
+    const auto s = static_cast<std::size_t>(span);
+    const int entries = std::clamp<int>(listCounts[s], 0, static_cast<int>(Bound) - 1);
+    for (int k = 1; k <= entries; ++k) {
+        if (counts[s] >= MaxStations) {
+            return;
+        }
+        ++counts[s];
+        positions[s][static_cast<std::size_t>(counts[s])] = lists[s][static_cast<std::size_t>(k)];
+    }
+}
+
+} // namespace
+
+void DivideSpans(const StructureModel& structure, StationCountList& counts, int n, StationTable& positions)
+{
+    counts.fill(0);
+    if (n < 1 || n >= MaxStations) {
+        return;
+    }
+    const auto divisions = static_cast<float>(n);
+    for (int span = 1; span <= SpansOf(structure); ++span) {
+        const auto s = static_cast<std::size_t>(span);
+        const float length = structure.SpanLength[s];
+        const float step = length / divisions;
+        auto& x = positions[s];
+        x[1] = 0.0F;
+        x[2] = length;
+        if (n >= 2) {
+            x[3] = step;
+            for (int k = 4; k <= n + 1; ++k) {
+                x[static_cast<std::size_t>(k)] = x[static_cast<std::size_t>(k - 1)] + step;
+            }
+        }
+        counts[s] = static_cast<int16_t>(n + 1);
+    }
+}
+
+void AddConcentratedLoadStations(const StructureModel& structure, const LoadTables& loads,
+                                 StationCountList& counts, StationTable& positions)
+{
+    for (int span = 1; span <= SpansOf(structure); ++span) {
+        AppendPositions(loads.GPointCountPerSpan, loads.GPointPosPerSpan, span, counts, positions);
+        AppendPositions(loads.Q1PointCountPerSpan, loads.Q1PointPosPerSpan, span, counts, positions);
+        AppendPositions(loads.Q2PointCountPerSpan, loads.Q2PointPosPerSpan, span, counts, positions);
+        AppendPositions(loads.GMomentCountPerSpan, loads.GMomentPosPerSpan, span, counts, positions);
+        AppendPositions(loads.Q1MomentCountPerSpan, loads.Q1MomentPosPerSpan, span, counts, positions);
+        AppendPositions(loads.Q2MomentCountPerSpan, loads.Q2MomentPosPerSpan, span, counts, positions);
+    }
+}
+
+void MergeStations(const StructureModel& structure, StationCountList& counts, int n, StationTable& positions)
+{
+    StationArray<float> work{};
+    const int spans = SpansOf(structure);
+    for (int span = 1; span <= spans; ++span) {
+        const auto s = static_cast<std::size_t>(span);
+        const int count = BoundedCount(counts[s]);
+        if (count <= n + 1 || count < 3) {
+            continue;
+        }
+        const auto interior = static_cast<int16_t>(count - 2);
+        for (int k = 1; k <= interior; ++k) {
+            work[static_cast<std::size_t>(k)] = positions[s][static_cast<std::size_t>(k + 2)];
+        }
+        int16_t kept = 0;
+        RemoveDuplicateStations(work, interior, kept);
+        counts[s] = static_cast<int16_t>(kept + 2);
+        for (int k = 1; k <= kept; ++k) {
+            positions[s][static_cast<std::size_t>(k + 2)] = work[static_cast<std::size_t>(k)];
+        }
+    }
+    for (int span = 1; span <= spans; ++span) {
+        const auto s = static_cast<std::size_t>(span);
+        const int count = BoundedCount(counts[s]);
+        if (count < 4) {
+            continue;
+        }
+        const auto interior = static_cast<int16_t>(count - 2);
+        for (int k = 1; k <= interior; ++k) {
+            work[static_cast<std::size_t>(k)] = positions[s][static_cast<std::size_t>(k + 2)];
+        }
+        SortStations(work, interior);
+        for (int k = 1; k <= interior; ++k) {
+            positions[s][static_cast<std::size_t>(k + 2)] = work[static_cast<std::size_t>(k)];
+        }
+    }
+}
+
+void RemoveDuplicateStations(StationArray<float>& list, int16_t count, int16_t& newCount)
+{
+    const int n = BoundedCount(count);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            const float gap = std::fabs(list[static_cast<std::size_t>(i)] - list[static_cast<std::size_t>(j)]);
+            if (static_cast<double>(gap) < StationMergeTolerance) {
+                list[static_cast<std::size_t>(j)] = 0.0F;
+            }
+        }
+    }
+    int kept = 0;
+    for (int i = 1; i <= n; ++i) {
+        const float x = list[static_cast<std::size_t>(i)];
+        if (x > 0.0F) {
+            list[static_cast<std::size_t>(++kept)] = x;
+        }
+    }
+    newCount = static_cast<int16_t>(kept);
+}
+
+void SortStations(StationArray<float>& list, int16_t count)
+{
+    const int n = BoundedCount(count);
+    for (int i = 1; i < n; ++i) {
+        for (int j = i; j <= n; ++j) {
+            if (list[static_cast<std::size_t>(i)] > list[static_cast<std::size_t>(j)]) {
+                std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
+            }
+        }
+    }
+}
+
+} // namespace zarvel

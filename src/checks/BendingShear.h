@@ -1,0 +1,44 @@
+#pragma once
+
+#include "checks/CheckSection.h"
+
+#include <cstdint>
+
+namespace zarvel {
+
+// Bending resistance reduced for the shear at one station, EN 1993-1-1 6.2.8.
+
+struct ShearReduction {
+    float rho = 0.0F;     // reduction factor of the web for shear
+    bool reduced = false; // V_Ed exceeds half the plastic shear resistance
+};
+
+// EN 1993-1-1 6.2.8(2),(3): no reduction while V_Ed <= 0.5 V_pl,Rd (equality included); above it
+// rho = (2 V_Ed / V_pl,Rd - 1)^2, at most 1. vEd, vplRd in kN; vplRd > 0.
+ShearReduction ShearReductionFactor(float vEd, float vplRd);
+
+// Moment lost by the webs for shear, EN 1993-1-1 6.2.8(5): webs x rho x hw^2 tw / divisor x fy / gamma_M0,
+// in kNm (hw, tw in mm, fy in N/mm2); divisor 4 with the plastic, 6 with the elastic or effective
+// resistance.
+double WebShearDeduction(int webs, float rho, float hw, float tw, int divisor, float fy, float gammaM0);
+
+struct BendingResistance {
+    float MvRd = 0.0F;     // kNm
+    bool reduced = false;  // the resistance was reduced for shear
+};
+
+// I sections and channels, one web, at most M_c,Rd.
+BendingResistance CalcMomentShearInteractionI(const CheckSection& section, const CheckMaterial& material, float vEd);
+// Hollow sections and the box, two webs, at most M_c,Rd.
+BendingResistance CalcMomentShearInteractionRhs(const CheckSection& section, const CheckMaterial& material, float vEd);
+// Welded I with unequal flanges; compressedClass is the class with the compressed flange of the
+// signed moment mEd (negative: top flange compressed).
+BendingResistance CalcMomentShearInteractionMonoI(const CheckSection& section, const CheckMaterial& material,
+                                                  int16_t compressedClass, float mEd, float vEd);
+// HSQ sections and the box with unequal flanges: two webs, then the flange-loading factor.
+BendingResistance CalcMomentShearInteractionHsq(const CheckSection& section, const CheckMaterial& material,
+                                                int16_t compressedClass, float mEd, float vEd);
+// Circular tube: (1 - rho) M_c,Rd.
+BendingResistance CalcMomentShearInteractionTube(const CheckSection& section, float vEd);
+
+} // namespace zarvel

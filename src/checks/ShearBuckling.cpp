@@ -1,0 +1,162 @@
+#include "checks/ShearBuckling.h"
+
+#include "checks/FloatValue.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zarvel {
+
+namespace {
+
+const double Sqrt3 = std::sqrt(3.0);
+
+struct ContributingFlange {
+    double bf = 0.0;  // mm
+    double tf = 0.0;  // mm
+};
+
+// The flange of least axial resistance (smaller b tf) of a section with unequal flanges; equal
+// products take the bottom flange.
+ContributingFlange SmallerFlange(const CheckSection& s)
+{
+    if (s.SectTf2 * s.SectB2 > s.SectTf1 * s.SectB1) {
+        return {s.SectB1, s.SectTf1};
+    }
+    return {s.SectB2, s.SectTf2};
+}
+
+// The common procedure: plastic resistance for a stocky web, otherwise the web contribution with
+// chiW, plus the flange contribution when a flange is given, limited by the eta cap.
+ShearResistance ShearBucklingResistance(const CheckSection& s, const CheckMaterial& m, const WebStiffening& web,
+                                        int webs, double shearArea, const ContributingFlange* flange,
+                                        int sidesPerWeb, float mEd)
+{
+    if (IsStockyWeb(s.SectHw, s.SectTw, s.Epsilon, m.Eta)) {
+        return {s.SectVplRd, false, 0.0F};
+    }
+    const double hw = s.SectHw;
+    const double tw = s.SectTw;
+    const double a = web.WebStiffenerSpacing;
+    // A spacing that is not positive cannot come from the stiffener window; the web is then
+    // checked as unstiffened (kTau -> 5.34) and without flange contribution, which is safe.
+    const bool panels = web.HasWebStiffeners && a > 0.0;
+    const double lambda = panels ? lambdaWStiffened(hw, tw, s.Epsilon, kTau(a, hw))
+                                 : lambdaWUnstiffened(hw, tw, s.Epsilon);
+    const float chi = chiW(lambda, m.Eta, web.RigidEndPost);
+    const double webPart = Vbw(shearArea, chi, m.YieldStrength, m.GammaM1);
+    double flangePart = 0.0;
+    if (flange != nullptr) {
+        const double bf = FlangeContributionWidth(flange->bf, flange->tf, tw, s.Epsilon, webs, sidesPerWeb);
+        flangePart = Vbf(bf, flange->tf, tw, hw, a, m.YieldStrength, m.GammaM1, mEd, s.SectMfRd);
+    }
+    float vRd = ToFloat(webPart + flangePart);
+    const double vMax = VbRdMax(webs, m.Eta, m.YieldStrength, hw, tw, m.GammaM1);
+    if (vRd > vMax) {
+        vRd = ToFloat(vMax);
+    }
+    return {vRd, true, ToFloat(shearArea)};
+}
+
+} // namespace
+
+bool IsStockyWeb(float hw, float tw, float epsilon, float eta)
+{
+    const float ratio = ToFloat(static_cast<double>(hw) / tw);
+    const float limit = ToFloat(72.0 * static_cast<double>(epsilon) / eta);
+    return ratio < limit;
+}
+
+double kTau(double a, double hw)
+{
+    const double hwOverA = hw / a;
+    if (ToFloat(a / hw) < 1.0F) {
+        return 4.0 + 5.34 * hwOverA * hwOverA;
+    }
+    return 5.34 + 4.0 * hwOverA * hwOverA;
+}
+
+double lambdaWUnstiffened(double hw, double tw, double epsilon)
+{
+    return hw / 86.4 / epsilon / tw;
+}
+
+double lambdaWStiffened(double hw, double tw, double epsilon, double kTau)
+{
+    return hw / 37.4 / epsilon / tw / std::sqrt(kTau);
+}
+
+float chiW(double lambdaW, float eta, bool rigidEndPost)
+{
+    const double lambda0 = 0.83 / eta;
+    if (lambdaW < lambda0) {
+        return eta;
+    }
+    if (!rigidEndPost || lambdaW < 1.08) {
+        return ToFloat(0.83 / lambdaW);
+    }
+    return ToFloat(1.37 / (0.7 + lambdaW));
+}
+
+double Vbw(double shearArea, float chiW, float fy, float gammaM1)
+{
+    return shearArea * chiW * fy / Sqrt3 / gammaM1 / 1000.0;
+}
+
+double FlangeContributionWidth(double bf, double tf, double tw, double epsilon, int webs, int sidesPerWeb)
+{
+    return std::min(bf, webs * (tw + sidesPerWeb * 15.0 * epsilon * tf));
+}
+
+double Vbf(double bf, double tf, double tw, double hw, double a, float fy, float gammaM1, double mEd, double mfRd)
+{
+    if (!(std::abs(mEd) < mfRd) || a <= 0.0 || bf <= 0.0 || tf <= 0.0) {
+        return 0.0;
+    }
+    const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));
+    const double ratio = mEd / mfRd;
+    return bf * tf * tf * fy / c / gammaM1 * (1.0 - ratio * ratio) / 1000.0;
+}
+
+double VbRdMax(int webs, float eta, float fy, double hw, double tw, float gammaM1)
+{
+    return webs * static_cast<double>(eta) * fy * hw * tw / Sqrt3 / gammaM1 / 1000.0;
+}
+
+ShearResistance CalcShearResistanceI(const CheckSection& section, const CheckMaterial& material,
+                                     const WebStiffening& web, float mEd)
+{
+    const ContributingFlange flange{section.SectB, section.SectTf};
+    const int sides = IsChannelType(section.SectionType) ? 1 : 2;
+    const double av = static_cast<double>(section.SectHw) * section.SectTw;
+    return ShearBucklingResistance(section, material, web, 1, av, &flange, sides, mEd);
+}
+
+ShearResistance CalcShearResistanceRhs(const CheckSection& section, const CheckMaterial& material,
+                                       const WebStiffening& web)
+{
+    // The welded box has two plate webs; the rolled and cold-formed hollow sections use the
+    // shear area A h / (b + h) of EN 1993-1-1 6.2.6(3).
+    const double av = section.SectionType == 23
+                          ? 2.0 * section.SectHw * section.SectTw
+                          : static_cast<double>(section.SectArea) * section.SectH / (section.SectB + section.SectH);
+    return ShearBucklingResistance(section, material, web, 2, av, nullptr, 2, 0.0F);
+}
+
+ShearResistance CalcShearResistanceMonoI(const CheckSection& section, const CheckMaterial& material,
+                                         const WebStiffening& web, float mEd)
+{
+    const ContributingFlange flange = SmallerFlange(section);
+    const double av = static_cast<double>(section.SectHw) * section.SectTw;
+    return ShearBucklingResistance(section, material, web, 1, av, &flange, 2, mEd);
+}
+
+ShearResistance CalcShearResistanceHsq(const CheckSection& section, const CheckMaterial& material,
+                                       const WebStiffening& web, float mEd)
+{
+    const ContributingFlange flange = SmallerFlange(section);
+    const double av = 2.0 * section.SectHw * section.SectTw;
+    return ShearBucklingResistance(section, material, web, 2, av, &flange, 2, mEd);
+}
+
+} // namespace zarvel

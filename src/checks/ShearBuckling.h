@@ -1,0 +1,57 @@
+#pragma once
+
+#include "checks/CheckSection.h"
+
+namespace zarvel {
+
+// Shear resistance with shear buckling of the web, EN 1993-1-5 chapter 5. Lengths in mm,
+// strengths in N/mm2, forces in kN, moments in kNm.
+
+// EN 1993-1-5 5.1(2): a web with hw / tw below 72 eps / eta needs no shear-buckling check
+// (strictly below: the limit itself is checked for buckling).
+bool IsStockyWeb(float hw, float tw, float epsilon, float eta);
+
+// EN 1993-1-5 A.3: buckling coefficient of a web panel of length a between rigid transverse stiffeners.
+double kTau(double a, double hw);
+
+// EN 1993-1-5 5.3(3): slenderness with transverse stiffeners at the supports only.
+double lambdaWUnstiffened(double hw, double tw, double epsilon);
+// EN 1993-1-5 5.3(3): slenderness of a panel with the coefficient kTau.
+double lambdaWStiffened(double hw, double tw, double epsilon, double kTau);
+
+// EN 1993-1-5 Table 5.1: reduction factor for the web contribution.
+float chiW(double lambdaW, float eta, bool rigidEndPost);
+
+// EN 1993-1-5 5.2(1), (5.2): web contribution chiW fy Av / (sqrt(3) gamma_M1), kN.
+double Vbw(double shearArea, float chiW, float fy, float gammaM1);
+
+// EN 1993-1-5 5.4(1): flange width that may contribute, at most 15 eps tf on each side of each web.
+double FlangeContributionWidth(double bf, double tf, double tw, double epsilon, int webs, int sidesPerWeb);
+
+// EN 1993-1-5 5.4(1), (5.8): flange contribution bf tf^2 fy / (c gamma_M1) (1 - (M_Ed / M_f,Rd)^2),
+// with c = a (0.25 + 1.6 bf tf^2 / (tw hw^2)); zero when |M_Ed| >= M_f,Rd or a is not positive.
+double Vbf(double bf, double tf, double tw, double hw, double a, float fy, float gammaM1, double mEd, double mfRd);
+
+// EN 1993-1-5 5.2(1): the limit webs x eta fy hw tw / (sqrt(3) gamma_M1), kN.
+double VbRdMax(int webs, float eta, float fy, double hw, double tw, float gammaM1);
+
+struct ShearResistance {
+    float VRd = 0.0F;             // kN
+    bool buckling = false;        // the web is slender: the shear-buckling resistance was used
+    float shearArea = 0.0F;       // Av of the web contribution, mm2 (set only when buckling)
+};
+
+// I sections and channels: web and flange contribution; mEd is the station's |M_Ed|.
+ShearResistance CalcShearResistanceI(const CheckSection& section, const CheckMaterial& material,
+                                     const WebStiffening& web, float mEd);
+// Rolled hollow sections and the welded box: two webs, no flange contribution.
+ShearResistance CalcShearResistanceRhs(const CheckSection& section, const CheckMaterial& material,
+                                       const WebStiffening& web);
+// Welded I with unequal flanges: the flange with the smaller b tf contributes.
+ShearResistance CalcShearResistanceMonoI(const CheckSection& section, const CheckMaterial& material,
+                                         const WebStiffening& web, float mEd);
+// HSQ sections and the box with unequal flanges: two webs, the flange with the smaller b tf.
+ShearResistance CalcShearResistanceHsq(const CheckSection& section, const CheckMaterial& material,
+                                       const WebStiffening& web, float mEd);
+
+} // namespace zarvel

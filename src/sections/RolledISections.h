@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/Model.h"
+#include "sections/ProfileRow.h"
+
+#include <cstdint>
+#include <string>
+
+namespace zarvel {
+
+// European rolled I sections HEA, HEB, HEM (types 1-3) and IPE (type 4), and the I-section core
+// that the other open sections share: classification to EN 1993-1-1 Table 5.2, the effective
+// section of a doubly symmetric I to EN 1993-1-5 4.4, and the bending and shear resistances.
+
+// Copies the row of the current type into the record (IPE: the depth is the designation number)
+// and derives the widths, the plastic modulus, the surface and the mass. Returns the designation
+// for the main window's section label ("HEA100", "IPE80").
+std::string LoadEuropeanISection(Model& model, const ProfileRow& row);
+
+// The common tail of the rolled I loaders: Wel, hw, c of web and flange outstand, Wpl with the
+// four root fillets, and the largest thickness.
+void SetRolledIDerivedValues(CurrentSection& s);
+
+// Class of web (bending) and flange outstand (compression); a ratio equal to a limit falls into
+// the next class. Writes SectWebClass and SectFlangeClass and returns the worse of the two.
+int16_t ClassifyISection(CurrentSection& s);
+
+// Effective modulus Weff,y of a doubly symmetric I with the compression flange at the top.
+// Equals Wel when nothing is reduced.
+void CalcISectionEffective(CurrentSection& s);
+
+// Class, governing modulus, bending resistances and shear resistance of I sections and
+// channels (the channel shear area for types 5, 16 and 103, the welded web area for type 21).
+void CalcISectionResistance(Model& model);
+
+} // namespace zarvel

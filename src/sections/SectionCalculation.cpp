@@ -1,0 +1,353 @@
+#include "sections/SectionCalculation.h"
+
+#include "sections/BritishSections.h"
+#include "sections/Channels.h"
+#include "sections/GeneralProfile.h"
+#include "sections/RolledISections.h"
+#include "sections/TaperFlangeSections.h"
+
+#include <cmath>
+#include <initializer_list>
+
+namespace zarvel {
+
+namespace {
+
+enum class Refusal { TypeNotAvailable, NoSeries, NoTableRow, InvalidDimensions, NoYieldStrength, NoPartialFactors };
+
+struct RefusalText {
+    const char* english;
+    const char* norwegian;
+};
+
+RefusalText TextOf(Refusal reason)
+{
+    switch (reason) {
+    case Refusal::TypeNotAvailable:
+        return {"this section type is not available in this version.",
+                "denne tverrsnittstypen er ikke tilgjengelig i denne versjonen."};
+    case Refusal::NoSeries:
+        return {"no series of the section window is chosen.", "ingen serie er valgt i tverrsnittsvinduet."};
+    case Refusal::NoTableRow:
+        return {"the chosen table row holds no section (profile table missing or incomplete).",
+                "valgt tabellrad inneholder ikke noe tverrsnitt (profiltabell mangler eller er ufullstendig)."};
+    case Refusal::InvalidDimensions:
+        return {"its dimensions or properties do not describe a section.",
+                "dimensjonene eller egenskapene beskriver ikke et tverrsnitt."};
+    case Refusal::NoYieldStrength:
+        return {"the yield strength is not positive.", "flytespenningen er ikke positiv."};
+    case Refusal::NoPartialFactors:
+        return {"the partial factors and eta must be positive.", "partialfaktorene og eta må være positive."};
+    }
+    return {"", ""};
+}
+
+bool Refuse(Model& model, MessageBox& box, Refusal reason)
+{
+    CurrentSection& s = model.currentSection;
+    const RefusalText text = TextOf(reason);
+    const bool norwegian = model.designSettings.LanguageCode == "Nor";
+    s.SectionValid = false;
+    s.SectionError = text.english;
+    if (norwegian) {
+        box.Show("Tverrsnitt", std::string("Tverrsnittet kan ikke beregnes: ") + text.norwegian, MessageIcon::Exclamation);
+    } else {
+        box.Show("Cross-section", std::string("The cross-section cannot be calculated: ") + text.english,
+                 MessageIcon::Exclamation);
+    }
+    return false;
+}
+
+bool Positive(float v) { return std::isfinite(v) && v > 0.0F; }
+bool Finite(std::initializer_list<float> values)
+{
+    for (float v : values) {
+        if (!std::isfinite(v)) return false;
+    }
+    return true;
+}
+
+template <typename Table>
+bool PickRow(const Table& table, int index, ProfileRow& row)
+{
+    if (!table.IsValidRow(index)) return false;
+    row = RowOf(table, index);
+    return true;
+}
+
+// An open section's record can be computed only with real plate dimensions.
+bool HasOpenSectionDimensions(const CurrentSection& s)
+{
+    return Positive(s.SectH) && Positive(s.SectB) && Positive(s.SectTf) && Positive(s.SectTw) &&
+           Positive(s.SectArea) && Positive(s.SectIy) && std::isfinite(s.SectR) && s.SectR >= 0.0F &&
+           Positive(s.SectHw) && Positive(s.SectWebC) && Positive(s.SectFlangeC) && Positive(s.SectWelY) &&
+           Positive(s.SectWplY) && Finite({s.SectIz, s.SectIt, s.SectIw, s.SectMass, s.SectSurface});
+}
+
+bool HasPositiveFactors(const DesignSettings& d) { return d.GammaM0 > 0.0F && d.GammaM1 > 0.0F && d.Eta > 0.0F; }
+
+bool HasFiniteResistances(const CurrentSection& s)
+{
+    return Finite({s.SectWeffY, s.SectMfRd, s.SectMplRd, s.SectMelRd, s.SectMeffRd, s.SectMcRd, s.SectMRdLtb,
+                   s.SectVcRd, s.SectVplRd, s.SectShearArea, s.SectWDesign});
+}
+
+bool IsChannel(int16_t type) { return type == 5 || type == 16 || type == 103; }
+
+// Loads the row of an open rolled section and returns its designation; false when the stored
+// row (or series) does not give a section.
+bool LoadOpenRolledSection(Model& model, Refusal& reason, std::string& caption)
+{
+    const SectionTables& t = model.sectionTables;
+    const SectionInputs& in = model.sectionInputs;
+    ProfileRow row;
+    reason = Refusal::NoTableRow;
+    switch (model.currentSection.SectionType) {
+    case 1:
+        if (!PickRow(t.HeaTable, in.HeaIndex, row)) return false;
+        caption = LoadEuropeanISection(model, row);
+        return true;
+    case 2:
+        if (!PickRow(t.HebTable, in.HebIndex, row)) return false;
+        caption = LoadEuropeanISection(model, row);
+        return true;
+    case 3:
+        if (!PickRow(t.HemTable, in.HemIndex, row)) return false;
+        caption = LoadEuropeanISection(model, row);
+        return true;
+    case 4:
+        if (!PickRow(t.IpeTable, in.IpeIndex, row)) return false;
+        caption = LoadEuropeanISection(model, row);
+        return true;
+    case 5:
+        if (!PickRow(t.UpeTable, in.UpeIndex, row)) return false;
+        caption = LoadUpeSection(model, row);
+        return true;
+    case 15:
+        if (!PickRow(t.InpTable, in.InpIndex, row)) return false;
+        caption = LoadInpSection(model, row);
+        return true;
+    case 16:
+        if (!PickRow(t.UnpTable, in.UnpIndex, row)) return false;
+        caption = LoadUnpSection(model, row);
+        return true;
+    case 101: {
+        bool found = false;
+        if (in.UkBeamSeries == 1) {
+            found = PickRow(t.UbTable, in.UbIndex, row);
+        } else if (in.UkBeamSeries == 2) {
+            found = PickRow(t.UcTable, in.UcIndex, row);
+        } else if (in.UkBeamSeries == 3) {
+            found = PickRow(t.UbpTable, in.UbpIndex, row);
+        } else {
+            reason = Refusal::NoSeries;
+            return false;
+        }
+        if (!found) return false;
+        static const char* const prefixes[] = {"UB ", "UC ", "UBP "};
+        caption = LoadUkBeamSection(model, row, prefixes[in.UkBeamSeries - 1]);
+        return true;
+    }
+    case 102:
+        if (!PickRow(t.JoistTable, in.JoistIndex, row)) return false;
+        caption = LoadJoistSection(model, row);
+        return true;
+    case 103: {
+        bool found = false;
+        if (in.UkChannelSeries == 1) {
+            found = PickRow(t.PfcTable, in.PfcIndex, row);
+        } else if (in.UkChannelSeries == 2) {
+            found = PickRow(t.ChTable, in.ChIndex, row);
+        } else {
+            reason = Refusal::NoSeries;
+            return false;
+        }
+        if (!found) return false;
+        caption = LoadUkChannelSection(model, row, in.UkChannelSeries);
+        return true;
+    }
+    default:
+        reason = Refusal::TypeNotAvailable;
+        return false;
+    }
+}
+
+bool CalculateOpenRolledSection(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    Refusal reason = Refusal::NoTableRow;
+    std::string caption;
+    if (!LoadOpenRolledSection(model, reason, caption)) return Refuse(model, box, reason);
+    if (!HasOpenSectionDimensions(s)) return Refuse(model, box, Refusal::InvalidDimensions);
+    s.BeamCaption = caption;
+    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
+    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    if (IsChannel(s.SectionType)) {
+        CalcChannelEffective(s);
+    } else {
+        CalcISectionEffective(s);
+    }
+    CalcISectionResistance(model);
+    if (!HasFiniteResistances(s)) return Refuse(model, box, Refusal::InvalidDimensions);
+    return true;
+}
+
+bool CalculateGeneralProfile(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    const SectionInputs& in = model.sectionInputs;
+    s.BeamCaption = "General profile";
+    s.SectTmax = in.GeneralTmax;
+    LoadGeneralProfile(model);
+    // Typed properties that a resistance or the beam stiffness divides by, or that give no
+    // resistance at all, do not describe a section.
+    if (!(Positive(in.GeneralArea) && Positive(in.GeneralShearAreaZ) && Positive(in.GeneralIy) &&
+          Positive(in.GeneralWelY) && Positive(in.GeneralWplY) && Finite({in.GeneralIz, in.GeneralIt, in.GeneralIw}))) {
+        return Refuse(model, box, Refusal::InvalidDimensions);
+    }
+    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
+    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    if (!CalcGeneralResistance(model)) return Refuse(model, box, Refusal::NoYieldStrength);
+    if (!Finite({s.SectMcRd, s.SectMRdLtb, s.SectVcRd, s.SectMass})) return Refuse(model, box, Refusal::InvalidDimensions);
+    return true;
+}
+
+bool IsNationalAnnex(const std::string& code)
+{
+    for (const char* annex : {"Euc", "Swe", "Fin", "Uk ", "Nor", "Den"}) {
+        if (code == annex) return true;
+    }
+    return false;
+}
+
+} // namespace
+
+bool SetSteelStrength(Model& model, int16_t gradeIndex)
+{
+    DesignSettings& d = model.designSettings;
+    CurrentSection& s = model.currentSection;
+    const SteelGradeTable& grades = model.sectionTables.SteelGrades;
+    // The last grade of the list stands for a typed strength, which stays in force.
+    if (gradeIndex >= 0 && gradeIndex < grades.SteelGradeLastIndex && gradeIndex < MaxSteelGrades) {
+        const auto& yield = grades.SteelGradeYield[static_cast<std::size_t>(gradeIndex)];
+        d.YieldStrength = s.SectTmax <= 40.0F ? yield[1] : yield[2];
+    }
+    if (!(std::isfinite(d.YieldStrength) && d.YieldStrength > 0.0F)) {
+        s.Epsilon = 0.0F;
+        return false;
+    }
+    s.Epsilon = static_cast<float>(std::sqrt(235.0 / d.YieldStrength));
+    return true;
+}
+
+bool SetSectionSteelStrength(Model& model)
+{
+    DesignSettings& d = model.designSettings;
+    if (!SetSteelStrength(model, d.SteelGradeIndex)) return false;
+    // eta = 1.2 up to S460 (EN 1993-1-5 5.1 (2)); it follows the strength of this section, not
+    // the strength of the section computed before.
+    if (IsNationalAnnex(d.AnnexCode)) d.Eta = d.YieldStrength <= 460.0F ? 1.2F : 1.0F;
+    return true;
+}
+
+void SetSpanSelfWeight(Model& model, int span)
+{
+    if (!IsSpanIndex(span)) return;
+    CurrentSection& s = model.currentSection;
+    s.SpanSelfWeight[static_cast<std::size_t>(span)] = static_cast<float>(static_cast<double>(s.SectMass) / 100.0);
+}
+
+bool IsSectionTypeAvailable(int16_t sectionType)
+{
+    switch (sectionType) {
+    case 1: case 2: case 3: case 4: case 5: case 15: case 16: case 41: case 101: case 102: case 103:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool IsClosedSectionType(int16_t sectionType)
+{
+    switch (sectionType) {
+    case 6: case 7: case 8: case 9: case 23: case 24: case 25: case 27: case 31:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool CalculateSection(Model& model, int span, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    if (!IsSpanIndex(span)) return Refuse(model, box, Refusal::InvalidDimensions);
+    bool ok = false;
+    if (s.SectionType == 41) {
+        ok = CalculateGeneralProfile(model, box);
+    } else if (IsSectionTypeAvailable(s.SectionType)) {
+        ok = CalculateOpenRolledSection(model, box);
+    } else {
+        ok = Refuse(model, box, Refusal::TypeNotAvailable);
+    }
+    if (!ok) return false;
+    SetSpanSelfWeight(model, span);
+    s.LtbCheckToBeCleared = IsClosedSectionType(s.SectionType);
+    s.SectionValid = true;
+    s.SectionError.clear();
+    return true;
+}
+
+bool CalculateSectionAllSpans(Model& model, MessageBox& box)
+{
+    for (int span = 1; span <= model.structureModel.SpanCount && span <= MaxSpans; ++span) {
+        if (!CalculateSection(model, span, box)) return false;
+    }
+    return true;
+}
+
+std::string SectionPictureName(const Model& model)
+{
+    const SectionInputs& in = model.sectionInputs;
+    switch (model.currentSection.SectionType) {
+    case 1: case 2: case 3: return "pic_hea";
+    case 4: return "pic_ipe";
+    case 5: return "pic_upe";
+    case 6: case 8: return "pic_shs";
+    case 7: case 9: return in.RhsUpright == 1 ? "pic_rhs" : "pic_rhsw";
+    case 15: return "pic_inp";
+    case 16: return "pic_unp";
+    case 21: case 41: return "pic_i";
+    case 22: return in.MonoIWidth1 > in.MonoIWidth2 ? "pic_it" : "pic_ib";
+    case 23: return in.BoxFlangeOverhang != 0.0F ? "pic_box" : "pic_box_1";
+    case 24: return in.FlangeLoadingIgnored == 1 ? "pic_hsq1" : "pic_hsq1L";
+    case 25: return in.FlangeLoadingIgnored == 1 ? "pic_hsq2" : "pic_hsq2L";
+    case 27: return "pic_box2";
+    case 31: return "pic_tube";
+    case 101:
+        if (in.UkBeamSeries == 1) return "pic_ub";
+        if (in.UkBeamSeries == 2) return "pic_uc";
+        if (in.UkBeamSeries == 3) return "pic_ubp";
+        return "";
+    case 102: return "pic_j";
+    case 103:
+        if (in.UkChannelSeries == 1) return "pic_pfc";
+        if (in.UkChannelSeries == 2) return "pic_ch";
+        return "";
+    default: return "";
+    }
+}
+
+std::string SectionFormName(int16_t sectionType)
+{
+    switch (sectionType) {
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9:
+        return "p0" + std::to_string(sectionType);
+    case 15: case 16: case 21: case 22: case 23: case 24: case 25: case 27: case 31: case 41:
+    case 101: case 102: case 103:
+        return "p" + std::to_string(sectionType);
+    default:
+        return "";
+    }
+}
+
+} // namespace zarvel

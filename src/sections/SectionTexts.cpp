@@ -1,0 +1,37 @@
+#include "sections/SectionTexts.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace zarvel {
+
+// std::to_chars and std::from_chars do not follow the C locale, which the program sets from the
+// user's system (a decimal comma must not appear in a designation).
+std::string PlainNumberText(float value)
+{
+    if (!std::isfinite(value)) return "0";
+    char rounded[40];
+    auto r = std::to_chars(rounded, rounded + sizeof rounded, static_cast<double>(value),
+                           std::chars_format::general, 7);
+    if (r.ec != std::errc()) return "0";
+    float shortValue = 0.0F;
+    std::from_chars(rounded, r.ptr, shortValue);
+    char buffer[40];
+    const auto s = std::to_chars(buffer, buffer + sizeof buffer, shortValue);
+    if (s.ec != std::errc()) return std::string(rounded, r.ptr);
+    std::string text(buffer, s.ptr);
+    if (text == "-0") text = "0";
+    return text;
+}
+
+std::string FormatAtLeastTwoDigits(float value)
+{
+    if (!std::isfinite(value)) return "00";
+    const long long whole = std::llround(static_cast<double>(value));
+    const long long magnitude = whole < 0 ? -whole : whole;
+    std::string digits = std::to_string(magnitude);
+    if (digits.size() < 2) digits.insert(0, "0");
+    return whole < 0 ? "-" + digits : digits;
+}
+
+} // namespace zarvel

@@ -1,0 +1,165 @@
+#include "analysis/Stations.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace zarvel {
+namespace {
+
+struct StationFixture : ::testing::Test {
+    StructureModel structure;
+    LoadTables loads;
+    StationCountList count{};
+    StationTable x{};
+
+    void SetUp() override
+    {
+        structure.SpanCount = 1;
+        structure.SpanLength[1] = 5.0F;
+    }
+
+    void AddPoint(LoadGroupTable& group, SpanArray<int16_t>& listCount,
+                  PerSpanPositions<MaxPointPositionsPerSpan>& list, float position)
+    {
+        ++group.PointCount;
+        group.PointSpan[static_cast<std::size_t>(group.PointCount)] = 1;
+        group.PointPos[static_cast<std::size_t>(group.PointCount)] = position;
+        ASSERT_TRUE(AddLoadPositionToSpan(list, listCount, group.PointSpan, group.PointPos, group.PointCount));
+    }
+
+    void Build()
+    {
+        DivideSpans(structure, count, 50, x);
+        AddConcentratedLoadStations(structure, loads, count, x);
+        MergeStations(structure, count, 50, x);
+    }
+
+    std::vector<float> Interior() const
+    {
+        std::vector<float> v;
+        for (int j = 3; j <= count[1]; ++j) {
+            v.push_back(x[1][static_cast<std::size_t>(j)]);
+        }
+        return v;
+    }
+};
+
+TEST_F(StationFixture, DivisionGivesEndsFirstThenRunningSumsOfTheStep)
+{
+    DivideSpans(structure, count, 50, x);
+    ASSERT_EQ(count[1], 51);
+    EXPECT_EQ(x[1][1], 0.0F);
+    EXPECT_EQ(x[1][2], 5.0F);
+    float running = 0.0F;
+    for (int j = 3; j <= 51; ++j) {
+        running += 5.0F / 50.0F; // the interior points are float running sums of 0.1, not k x 0.1
+        EXPECT_EQ(x[1][static_cast<std::size_t>(j)], running) << j;
+    }
+    EXPECT_EQ(count[2], 0);
+
+    DivideSpans(structure, count, 10, x);
+    ASSERT_EQ(count[1], 11);
+    EXPECT_FLOAT_EQ(x[1][3], 0.5F);
+    EXPECT_FLOAT_EQ(x[1][11], 4.5F);
+}
+
+TEST_F(StationFixture, PointLoadOnARegularStationKeepsTheRegularStationAndAddsTheLeadStation)
+{
+    AddPoint(loads.G, loads.GPointCountPerSpan, loads.GPointPosPerSpan, 2.5F);
+    Build();
+    const auto v = Interior();
+    ASSERT_EQ(count[1], 52);
+    for (std::size_t i = 1; i < v.size(); ++i) {
+        EXPECT_LT(v[i - 1], v[i]);
+    }
+    EXPECT_NEAR(v[24], 2.499F, 1e-6F); // between the regular stations 2.4 and 2.5
+    EXPECT_NEAR(v[25], 2.5F, 1e-5F);
+}
+
+TEST_F(StationFixture, LoadsAtTheSpanEndsAndNearDuplicates)
+{
+    // At x = 0 both entries are dropped as not positive.
+    AddPoint(loads.G, loads.GPointCountPerSpan, loads.GPointPosPerSpan, 0.0F);
+    Build();
+    EXPECT_EQ(count[1], 51);
+
+    // At x = L both L - 0.001 and L become interior stations; station 2 stays L.
+    loads = LoadTables{};
+    AddPoint(loads.Q1, loads.Q1PointCountPerSpan, loads.Q1PointPosPerSpan, 5.0F);
+    Build();
+    EXPECT_EQ(count[1], 53);
+    EXPECT_EQ(x[1][2], 5.0F);
+    EXPECT_FLOAT_EQ(x[1][53], 5.0F);
+    EXPECT_FLOAT_EQ(x[1][52], 4.999F);
+
+    // The same position in two groups gives one pair of stations.
+    loads = LoadTables{};
+    AddPoint(loads.G, loads.GPointCountPerSpan, loads.GPointPosPerSpan, 1.234F);
+    AddPoint(loads.Q2, loads.Q2PointCountPerSpan, loads.Q2PointPosPerSpan, 1.234F);
+    Build();
+    EXPECT_EQ(count[1], 53);
+}
+
+TEST_F(StationFixture, Q2MomentAndQ2PointHaveTheirOwnLists)
+{
+    ++loads.Q2.MomentCount;
+    loads.Q2.MomentSpan[1] = 1;
+    loads.Q2.MomentPos[1] = 1.234F;
+    ASSERT_TRUE(AddLoadPositionToSpan(loads.Q2MomentPosPerSpan, loads.Q2MomentCountPerSpan, loads.Q2.MomentSpan,
+                                      loads.Q2.MomentPos, 1));
+    AddPoint(loads.Q2, loads.Q2PointCountPerSpan, loads.Q2PointPosPerSpan, 3.777F);
+    Build();
+    const auto v = Interior();
+    ASSERT_EQ(count[1], 55);
+    EXPECT_NEAR(v[12], 1.233F, 1e-6F);
+    EXPECT_NEAR(v[13], 1.234F, 1e-6F);
+    EXPECT_NEAR(v[39], 3.776F, 1e-6F);
+    EXPECT_NEAR(v[40], 3.777F, 1e-6F);
+    EXPECT_EQ(loads.Q1PointCountPerSpan[1], 0);
+}
+
+TEST(StationLists, AFullPositionListRefusesFurtherLoadsInsteadOfOverflowing)
+{
+    SpanArray<int16_t> counts{};
+    PerSpanPositions<MaxPointPositionsPerSpan> lists{};
+    std::array<int16_t, MaxPointLoads + 1> spans{};
+    std::array<float, MaxPointLoads + 1> positions{};
+    spans.fill(2);
+    positions.fill(1.0F);
+    for (int line = 1; line <= MaxPointLoads; ++line) {
+        EXPECT_TRUE(AddLoadPositionToSpan(lists, counts, spans, positions, line));
+    }
+    EXPECT_EQ(counts[2], 20);
+    EXPECT_FALSE(AddLoadPositionToSpan(lists, counts, spans, positions, 1));
+    EXPECT_EQ(counts[2], 20);
+    EXPECT_FALSE(AddLoadPositionToSpan(lists, counts, spans, positions, 0));
+    EXPECT_FALSE(AddLoadPositionToSpan(lists, counts, spans, positions, MaxPointLoads + 1));
+    spans[3] = 6;
+    counts.fill(0);
+    EXPECT_FALSE(AddLoadPositionToSpan(lists, counts, spans, positions, 3));
+}
+
+TEST(StationLists, DuplicateRemovalKeepsTheEarlierEntryAndClearsNearZeroChains)
+{
+    StationArray<float> list{};
+    const float values[] = {1.0F, 1.00005F, 2.0F, 0.0F, 0.00005F, -0.001F, 1.5F};
+    int16_t n = 0;
+    for (float v : values) {
+        list[static_cast<std::size_t>(++n)] = v;
+    }
+    int16_t kept = 0;
+    RemoveDuplicateStations(list, n, kept);
+    ASSERT_EQ(kept, 3);
+    EXPECT_EQ(list[1], 1.0F);
+    EXPECT_EQ(list[2], 2.0F);
+    EXPECT_EQ(list[3], 1.5F);
+
+    SortStations(list, kept);
+    EXPECT_EQ(list[1], 1.0F);
+    EXPECT_EQ(list[2], 1.5F);
+    EXPECT_EQ(list[3], 2.0F);
+}
+
+} // namespace
+} // namespace zarvel

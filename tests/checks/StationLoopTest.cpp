@@ -1,0 +1,148 @@
+#include "checks/SpanMaxima.h"
+#include "checks/StationLoop.h"
+
+#include <gtest/gtest.h>
+
+#include <limits>
+
+namespace zarvel {
+namespace {
+
+// A span of 51 stations checked with the general profile (fixed M_Rd = 200 kNm, V_Rd = 100 kN),
+// so the usages follow the force diagrams exactly.
+struct GeneralSpan : ::testing::Test {
+    CheckSection section;
+    CheckMaterial material;
+    StationArray<float> shear{};
+    StationArray<float> moment{};
+    SpanCombinationMaxima maxima;
+    StationArray<float> momentAlong{};
+    StationArray<float> shearAlong{};
+    float shown = 0.0F;
+    StationWorkingValues working;
+
+    GeneralSpan()
+    {
+        section.SectionType = 41;
+        section.SectMvRd = 200.0F;
+        section.SectVRd = 100.0F;
+        material = {235.0F, 1.0F, 1.0F, 1.2F, false, false};
+    }
+
+    bool Check(SectionFamily family = SectionFamily::General)
+    {
+        return CheckSpanStations(family, section, material, {}, shear, moment, 51,
+                                 {maxima, momentAlong, shearAlong, shown, working});
+    }
+};
+
+TEST_F(GeneralSpan, EqualMomentUsagesKeepTheLastStationEqualShearUsagesTheFirst)
+{
+    shear.fill(50.0F);
+    moment.fill(-100.0F);
+    ASSERT_TRUE(Check());
+    EXPECT_FLOAT_EQ(maxima.All.Usage, 0.5F);
+    EXPECT_FLOAT_EQ(maxima.All.Point, 51.0F);
+    EXPECT_FLOAT_EQ(maxima.Negative.Point, 51.0F);
+    EXPECT_EQ(maxima.Positive.Usage, 0.0F);
+    EXPECT_EQ(maxima.Positive.Point, 0.0F);
+    EXPECT_FLOAT_EQ(maxima.Shear.Usage, 0.5F);
+    EXPECT_FLOAT_EQ(maxima.Shear.Point, 1.0F);
+    EXPECT_FLOAT_EQ(shown, 100.0F);
+    EXPECT_EQ(maxima.All.ShearReduced, 0);  // the general profile is never reduced
+}
+
+TEST_F(GeneralSpan, SignedRecordsAndAbsoluteDesignValues)
+{
+    moment[5] = -150.0F;   // top flange compressed
+    moment[9] = 80.0F;     // bottom flange compressed
+    shear[7] = -70.0F;
+    ASSERT_TRUE(Check());
+    EXPECT_FLOAT_EQ(maxima.Negative.Point, 5.0F);
+    EXPECT_FLOAT_EQ(maxima.Negative.Ed, 150.0F);
+    EXPECT_FLOAT_EQ(maxima.Positive.Point, 9.0F);
+    EXPECT_FLOAT_EQ(maxima.Positive.Usage, 0.4F);
+    EXPECT_FLOAT_EQ(maxima.All.Point, 5.0F);
+    EXPECT_FLOAT_EQ(maxima.Shear.Ed, 70.0F);
+    EXPECT_FLOAT_EQ(maxima.Shear.Usage, 0.7F);
+}
+
+TEST_F(GeneralSpan, UsagesAlongTheBeamKeepTheLargestOverCombinations)
+{
+    moment[5] = -100.0F;
+    shear[5] = 30.0F;
+    ASSERT_TRUE(Check());
+    moment[5] = -20.0F;
+    shear[5] = 60.0F;
+    ASSERT_TRUE(Check());
+    EXPECT_FLOAT_EQ(momentAlong[5], 0.5F);
+    EXPECT_FLOAT_EQ(shearAlong[5], 0.6F);
+    EXPECT_FLOAT_EQ(maxima.All.Usage, 0.1F);  // the working record starts afresh
+}
+
+TEST_F(GeneralSpan, ForcesThatAreNotNumbersMakeTheSpanNotComputable)
+{
+    moment[3] = std::numeric_limits<float>::quiet_NaN();
+    EXPECT_FALSE(Check());
+    EXPECT_FALSE(Check(SectionFamily::None));
+}
+
+TEST_F(GeneralSpan, UnequalFlangeSectionGivesNoBendingRecordWhereTheMomentIsZero)
+{
+    // Welded I with unequal flanges, class 1 both ways, stocky web: M = 0 at the supports
+    // (stations 1 and 2) adds nothing to the moment records; 100 kNm sagging elsewhere.
+    section.SectionType = 22;
+    section.SectHw = 400.0F;
+    section.SectTw = 10.0F;
+    section.SectVplRd = 600.0F;
+    section.SectMplRd = 250.0F;
+    section.SectClassTopCompressed = 1;
+    section.SectClassBottomCompressed = 1;
+    section.Epsilon = 1.0F;
+    moment.fill(-100.0F);
+    moment[1] = 0.0F;
+    moment[2] = 0.0F;
+    momentAlong.fill(0.0F);
+    ASSERT_TRUE(Check(SectionFamily::MonoI));
+    EXPECT_EQ(momentAlong[1], 0.0F);
+    EXPECT_EQ(momentAlong[2], 0.0F);
+    EXPECT_FLOAT_EQ(momentAlong[3], 0.4F);
+    EXPECT_FLOAT_EQ(maxima.All.Point, 51.0F);
+    // The all-station record would take a zero station with "last wins"; here the last station is 51.
+    moment[51] = 0.0F;
+    ASSERT_TRUE(Check(SectionFamily::MonoI));
+    EXPECT_FLOAT_EQ(maxima.All.Point, 50.0F);
+}
+
+TEST(SpanMaxima, FindMaxAbsPerSpanTakesTheLastOfEqualColumns)
+{
+    SpanCombinationTable<float> values{};
+    values[1][1] = 0.7F;
+    values[1][2] = -0.9F;  // absolute values count
+    values[1][3] = 0.9F;   // tie: the later column
+    values[1][4] = 0.2F;
+    SpanArray<float> maxima{};
+    SpanArray<int16_t> columns{};
+    FindMaxAbsPerSpan(values, 2, 4, maxima, columns);
+    EXPECT_FLOAT_EQ(maxima[1], 0.9F);
+    EXPECT_EQ(columns[1], 3);
+    EXPECT_EQ(maxima[2], 0.0F);  // all zero: the last column
+    EXPECT_EQ(columns[2], 4);
+}
+
+TEST(SpanMaxima, ClearingZeroesFlagsAndStationsToo)
+{
+    CheckResults r;
+    SpanCombinationMaxima m;
+    m.Positive = {0.5F, 7.0F, 10.0F, 20.0F, -1};
+    m.Shear = {0.3F, 4.0F, 3.0F, 10.0F};
+    StoreSpanMaxima(r, 2, 50, m);
+    EXPECT_EQ(r.PosMomentShearReduced[2][50], -1);
+    ClearCombinationRecords(r);
+    EXPECT_EQ(r.PosMomentShearReduced[2][50], 0);
+    EXPECT_EQ(r.PosMomentPoint[2][50], 0.0F);
+    EXPECT_EQ(r.ShearPoint[2][50], 0.0F);
+}
+
+} // namespace
+} // namespace zarvel
