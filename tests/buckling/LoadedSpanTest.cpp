@@ -61,6 +61,24 @@ TEST(LoadedSpanCheck, TypedFactorsReproduceThePublishedIpe330Example)
     EXPECT_EQ(fx.data.DiagramLabels[1].text, "");
 }
 
+TEST(LoadedSpanCheck, TypedC1OfZeroIsNotComputable)
+{
+    // Manual factors switched on without a typed value: no resistance to report.
+    LoadedSpanFixture fx;
+    fx.data.SpanLtbState[1] = true;
+    fx.data.TopCFactorsManual[1] = true;
+    DiagramFixture f(5.7F, UniformLoadMoment(20, 5.7));
+    fx.diagrams[1] = f.diagram;
+    fx.Run();
+    EXPECT_TRUE(fx.data.LtbTopNotComputable[1][1]);
+    EXPECT_FLOAT_EQ(fx.data.LtbTopUsage[1][1], 0.0F);
+    // Manual input switched off for the span: the classified factors are used again.
+    fx.data.SpanLtbState[1] = false;
+    fx.Run();
+    EXPECT_FALSE(fx.data.LtbTopNotComputable[1][1]);
+    EXPECT_NEAR(fx.data.LtbTopC1[1][1], 1.12F, 1e-6F);
+}
+
 TEST(LoadedSpanCheck, NegligibleMomentIsNotChecked)
 {
     // Mid-span moments of exactly 0.01 kNm and of 0.011 kNm.
