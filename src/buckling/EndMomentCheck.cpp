@@ -174,7 +174,7 @@ void CheckLtbUnloadedFlange(int span, int combination, int16_t flange, const Ltb
     }
     // The table already holds the end fixity through k; the length stays the span length, but
     // never shorter than the buckling length the user gave for a flange free to buckle beyond it.
-    const double length = static_cast<double>(d.length) * std::max(1.0, static_cast<double>(in.k));
+    const double length = static_cast<double>(d.Length()) * std::max(1.0, static_cast<double>(in.k));
     LtbResistance r;
     if (c) {
         r = CalcMcrAndMbRd(section, length, {c->C1, 0.0F, c->C3}, 0.0);

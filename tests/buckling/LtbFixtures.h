@@ -125,7 +125,7 @@ struct LtbBeamFixture {
     // Checks span 1 of a single-span beam with the fixture's diagram and length.
     void Run(const DiagramFixture& f)
     {
-        structure.SpanLength[1] = f.diagram.length;
+        structure.SpanLength[1] = f.diagram.Length();
         diagrams[1] = f.diagram;
         Run();
     }
