@@ -77,6 +77,13 @@ int16_t ClassifyISection(CurrentSection& s)
     return std::max(s.SectWebClass, s.SectFlangeClass);
 }
 
+double InternalElementBucklingFactor(double psi)
+{
+    if (psi > 0.0) return 8.2 / (1.05 + psi);
+    if (psi < -1.0) return 5.98 * (1.0 - psi) * (1.0 - psi);
+    return 7.81 - 6.29 * psi + 9.78 * psi * psi;
+}
+
 void CalcISectionEffective(CurrentSection& s)
 {
     const double cf = s.SectFlangeC, cw = s.SectWebC, A = s.SectArea, h = s.SectH, Iy = s.SectIy;
@@ -96,15 +103,7 @@ void CalcISectionEffective(CurrentSection& s)
     const double cc = z1 - tf - r;                           // compressed part of the flat web
     const double psi = -(cw - cc) / cc;
 
-    // Internal element, EN 1993-1-5 Table 4.1.
-    double k;
-    if (psi > 0.0) {
-        k = 8.2 / (1.05 + psi);
-    } else if (psi < -1.0) {
-        k = 5.98 * (1.0 - psi) * (1.0 - psi);
-    } else {
-        k = 7.81 - 6.29 * psi + 9.78 * psi * psi;
-    }
+    const double k = InternalElementBucklingFactor(psi);
     const double lambdaW = (cw / tw) / (28.4 * eps * std::sqrt(k));
     const double limit = AsSingle(0.5 + std::sqrt(0.085 - 0.055 * psi));
     double rhoW = 1.0;

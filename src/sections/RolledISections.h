@@ -25,6 +25,11 @@ void SetRolledIDerivedValues(CurrentSection& s);
 // the next class. Writes SectWebClass and SectFlangeClass and returns the worse of the two.
 int16_t ClassifyISection(CurrentSection& s);
 
+// Buckling factor k_sigma of an internal compression element with stress ratio psi
+// (EN 1993-1-5 Table 4.1): 8.2 / (1.05 + psi) for psi > 0, 7.81 - 6.29 psi + 9.78 psi^2 from -1
+// to 0, 5.98 (1 - psi)^2 below -1.
+double InternalElementBucklingFactor(double psi);
+
 // Effective modulus Weff,y of a doubly symmetric I with the compression flange at the top.
 // Equals Wel when nothing is reduced.
 void CalcISectionEffective(CurrentSection& s);

@@ -83,9 +83,9 @@ void ReadMaterialText(SteelGradeTable& grades, const std::string& text, char dec
     grades.SteelGradeLastIndex = static_cast<int16_t>(count - 1);
 }
 
-void ReadMaterialFile(SteelGradeTable& grades, const std::string& filePath, char decimalSeparator)
+void ReadMaterialFile(SteelGradeTable& grades, const std::filesystem::path& folder, char decimalSeparator)
 {
-    std::ifstream file(filePath, std::ios::binary);
+    std::ifstream file(folder / SteelGradeFileName, std::ios::binary);
     if (!file) {
         grades = SteelGradeTable{};
         return;

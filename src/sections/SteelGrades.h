@@ -2,6 +2,7 @@
 
 #include "model/SteelGradeTable.h"
 
+#include <filesystem>
 #include <string>
 
 namespace zarvel {
@@ -13,7 +14,8 @@ inline constexpr const char* SteelGradeFileName = "PildorECmat.dat";
 // read; later lines are neither stored nor counted. A line with missing or non-numeric fields
 // still counts as a grade and leaves those entries empty (name) or 0 (strength). A missing or
 // unreadable file gives no grades (SteelGradeLastIndex -1). Never reports anything.
-void ReadMaterialFile(SteelGradeTable& grades, const std::string& filePath, char decimalSeparator = '.');
+// The file is "PildorECmat.dat" in the given program folder.
+void ReadMaterialFile(SteelGradeTable& grades, const std::filesystem::path& folder, char decimalSeparator = '.');
 
 // The same from the file's text, for the reader above and for tests.
 void ReadMaterialText(SteelGradeTable& grades, const std::string& text, char decimalSeparator = '.');

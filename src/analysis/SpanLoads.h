@@ -1,0 +1,78 @@
+#pragma once
+
+#include "model/Model.h"
+
+#include <array>
+
+namespace zarvel {
+
+// Closed forms of a single load on a span of length L with both ends clamped. x is measured from the
+// left support; loads are positive downwards; a moment load is positive when the moment diagram
+// steps up by M from left to right. The bending moment is positive sagging and V = dM/dx.
+struct ShearAndMoment {
+    double V = 0.0; // kN
+    double M = 0.0; // kNm
+};
+
+// Point load P (kN) at c (m). A load within 1 mm of a support is moved 1 mm into the span (c is
+// written back). A station at the load takes the value right of it.
+ShearAndMoment CalcPointLoadEndForces(double L, double x, double P, double& c);
+
+// Linearly varying load q1 at a to q2 at b (kN/m), exact; a full-span uniform load is a = 0, b = L.
+ShearAndMoment CalcDistributedLoadEndForces(double L, double x, double a, double b, double q1, double q2);
+
+// A linearly varying load q1 at a to q2 at b on a span of length L, prepared once for evaluation at
+// many stations: the simply supported reactions and the clamping moments (exact), and the 20
+// equal strips that stand for it in the clamped-span deflection.
+class DistributedLoad {
+public:
+    DistributedLoad(double L, double a, double b, double q1, double q2);
+    ShearAndMoment EndForcesAt(double x) const;
+    double SpanDeflectionEIAt(double x) const;
+
+private:
+    static constexpr int Strips = 20;
+    struct Strip {
+        double centre;
+        double leftFactor, leftB, leftC;    // x <= centre: f x2 (B - C x)
+        double rightFactor, rightB, rightC; // x > centre, y = L - x: f y2 (B - C y)
+    };
+    double L_, a_, b_, q1_, q2_, w_ = 0.0;
+    double ra_ = 0.0, rb_ = 0.0, ma_ = 0.0, mb_ = 0.0;
+    std::array<Strip, Strips> strips_{};
+};
+
+// Concentrated moment M (kNm) at d (m); d within 0.1 mm of a support is moved 0.1 mm into the span
+// (written back). A station at the load takes the value after the step.
+ShearAndMoment CalcMomentLoadEndForces(double L, double x, double M, double& d);
+
+// E I x deflection (kN m3, downward positive) of the clamped span at x.
+double CalcPointLoadSpanDeflection(double L, double x, double P, double c);
+double CalcUniformLoadSpanValues(double L, double x, double q);
+// The trapezoidal load acts as 20 equal strips, each a point load at its centre.
+double CalcTrapezoidalLoadSpanValues(double L, double x, double a, double b, double q1, double q2);
+// d is guarded as for the forces but 0.01 mm from the right support (written back).
+double CalcMomentLoadSpanValues(double L, double x, double M, double& d);
+
+// Clamped-span effects of the loads of one group on one span at every analysis station, in the
+// order point loads, moments, uniform loads (with the self weight for G), trapezoidal loads.
+// A moment within 1 mm of a support acts on the support's rotation equation instead.
+void CalcGroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoadEffects& effects);
+
+// Prepares GroupLoadEffects for every group and span from the current loads and stations. The load
+// builders below read these; call it once per recalculation before the load cases.
+void PrepareLoadEffects(Model& model);
+
+// Load builders: add the prepared clamped-span forces (and the moments that act on a support) of a
+// group to FixedEndStationForces and LoadVector, and the clamped deflections to FixedEndDeflectionEI.
+void BuildPermanentLoadVector(Model& model);
+void CalcPermanentSpanResults(Model& model);
+void BuildVariableLoad1Vector(Model& model, int span);
+void CalcVariableLoad1SpanResults(Model& model, int span);
+void BuildVariableLoad2Vector(Model& model, int span);
+void CalcVariableLoad2SpanResults(Model& model, int span);
+
+// Adds the equivalent nodal loads (the clamping reactions reversed) of every span to LoadVector.
+void AssembleLoadVector(Model& model);
+
+} // namespace zarvel

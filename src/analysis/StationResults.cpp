@@ -1,0 +1,250 @@
+#include "analysis/StationResults.h"
+
+#include "analysis/StiffnessSolver.h"
+#include "analysis/Supports.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace zarvel {
+namespace {
+
+struct SpanEnds {
+    int ns = 0;
+    int ne = 0;
+    std::array<double, 4> d{}; // w1, theta1, w2, theta2
+    std::array<double, 4> f{}; // element end forces k d
+};
+
+bool ReadSpanEnds(const Model& model, int span, SpanEnds& ends)
+{
+    if (!IsSpanIndex(span) || span > AnalysedSpanCount(model.structureModel)) {
+        return false;
+    }
+    const AnalysisResults& r = model.analysisResults;
+    const auto s = static_cast<std::size_t>(span);
+    ends.ns = r.ElementStartNode[s];
+    ends.ne = r.ElementEndNode[s];
+    if (ends.ns < 1 || ends.ne < 1 || ends.ns > MaxSupports || ends.ne > MaxSupports) {
+        return false;
+    }
+    const auto& u = r.NodeDisplacement;
+    ends.d = {u[static_cast<std::size_t>(2 * ends.ns - 1)], u[static_cast<std::size_t>(2 * ends.ns)],
+              u[static_cast<std::size_t>(2 * ends.ne - 1)], u[static_cast<std::size_t>(2 * ends.ne)]};
+    ElementStiffness k{};
+    CalcElementStiffness(span, model.structureModel.SpanLength[s], r.SpanInertia, r.AnalysisEModulus, k);
+    const auto f = MultiplyElementStiffness(k, ends.d);
+    for (std::size_t i = 0; i < 4; ++i) {
+        ends.f[i] = static_cast<double>(static_cast<float>(f[i])); // end forces are kept as 32-bit reals
+    }
+    return true;
+}
+
+float Sum(float a, float b)
+{
+    return static_cast<float>(static_cast<double>(a) + static_cast<double>(b));
+}
+
+template <typename Table>
+void ZeroRows(Table& table, int spans, int columns)
+{
+    for (int s = 1; s <= spans; ++s) {
+        auto& row = table[static_cast<std::size_t>(s)];
+        std::fill(row.begin() + 1, row.begin() + 1 + columns, typename Table::value_type::value_type{});
+    }
+}
+
+template <typename Table>
+void ZeroAll(Table& table)
+{
+    for (auto& row : table) {
+        row.fill(typename Table::value_type::value_type{});
+    }
+}
+
+int MaxStationCountInUse(const Model& model)
+{
+    int most = 0;
+    for (int s = 1; s <= AnalysedSpanCount(model.structureModel); ++s) {
+        most = std::max<int>(most, model.analysisResults.StationCount[static_cast<std::size_t>(s)]);
+    }
+    return std::clamp(most, 0, MaxStations);
+}
+
+// Zeroes the per-load-case arrays: force tables by column pairs, deflection tables by station.
+template <typename ZeroForces, typename ZeroDeflections>
+void ClearLoadCaseArrays(AnalysisResults& r, ZeroForces&& zeroForces, ZeroDeflections&& zeroDeflections)
+{
+    zeroForces(r.FixedEndStationForces);
+    zeroForces(r.CaseStationForces);
+    zeroForces(r.NodalStationForces);
+    zeroDeflections(r.CaseDeflection);
+    zeroDeflections(r.FixedEndDeflectionEI);
+    zeroDeflections(r.NodalDeflection);
+    r.LoadVector.fill(0.0);
+    r.NodeDisplacement.fill(0.0);
+    r.CaseSupportForce.fill(0.0F);
+    r.CaseSupportMoment.fill(0.0F);
+}
+
+} // namespace
+
+void CalcEndForcesAndReactions(Model& model, int span)
+{
+    SpanEnds ends;
+    if (!ReadSpanEnds(model, span, ends)) {
+        return;
+    }
+    AnalysisResults& r = model.analysisResults;
+    const auto& fixed = r.FixedEndStationForces[static_cast<std::size_t>(span)];
+    const int supports = std::clamp<int>(model.structureModel.ReactionSupportCount, 0, MaxSupports);
+    for (int q = 1; q <= supports; ++q) {
+        const auto qi = static_cast<std::size_t>(q);
+        const int node = r.RestrainedNode[qi];
+        // Only a support that holds the rotation carries a reaction moment; over a roller the end
+        // moments of the adjacent spans (and a moment load on the support) are in equilibrium.
+        const bool fixed_end = IsRestrained(r, node, 2);
+        if (node == ends.ns) {
+            r.CaseSupportForce[qi] = Sum(r.CaseSupportForce[qi], static_cast<float>(ends.f[0] + fixed[1]));
+            if (fixed_end) {
+                r.CaseSupportMoment[qi] = Sum(r.CaseSupportMoment[qi], static_cast<float>(ends.f[1] - fixed[2]));
+            }
+        }
+        if (node == ends.ne) {
+            r.CaseSupportForce[qi] = Sum(r.CaseSupportForce[qi], static_cast<float>(ends.f[2] - fixed[3]));
+            if (fixed_end) {
+                r.CaseSupportMoment[qi] = Sum(r.CaseSupportMoment[qi], static_cast<float>(ends.f[3] + fixed[4]));
+            }
+        }
+    }
+}
+
+void CalcStationForces(Model& model, int span)
+{
+    SpanEnds ends;
+    if (!ReadSpanEnds(model, span, ends)) {
+        return;
+    }
+    AnalysisResults& r = model.analysisResults;
+    const auto s = static_cast<std::size_t>(span);
+    const double L = model.structureModel.SpanLength[s];
+    auto& nodal = r.NodalStationForces[s];
+    auto& fixed = r.FixedEndStationForces[s];
+    auto& cased = r.CaseStationForces[s];
+    const auto v0 = static_cast<float>(ends.f[0]);
+    const auto m0 = static_cast<float>(-ends.f[1]);
+    const auto vl = static_cast<float>(-ends.f[2]);
+    const auto ml = static_cast<float>(ends.f[3]);
+    nodal[1] = v0;
+    nodal[2] = m0;
+    nodal[3] = vl;
+    nodal[4] = ml;
+    for (std::size_t c = 1; c <= 4; ++c) {
+        cased[c] = Sum(fixed[c], nodal[c]);
+    }
+    const int count = std::clamp<int>(r.StationCount[s], 0, MaxStations);
+    const double slope = (static_cast<double>(ml) - static_cast<double>(m0)) / L;
+    for (int j = 3; j <= count; ++j) {
+        const auto v = static_cast<std::size_t>(2 * j - 1);
+        const auto m = static_cast<std::size_t>(2 * j);
+        const double x = r.StationX[s][static_cast<std::size_t>(j)];
+        nodal[v] = v0;
+        nodal[m] = static_cast<float>(static_cast<double>(m0) + slope * x);
+        cased[v] = Sum(fixed[v], nodal[v]);
+        cased[m] = Sum(fixed[m], nodal[m]);
+    }
+}
+
+void AddNodalDeflections(Model& model, int span)
+{
+    SpanEnds ends;
+    if (!ReadSpanEnds(model, span, ends)) {
+        return;
+    }
+    AnalysisResults& r = model.analysisResults;
+    const auto s = static_cast<std::size_t>(span);
+    const double L = model.structureModel.SpanLength[s];
+    const auto [w1, t1, w2, t2] = ends.d;
+    // A free end shows its solved deflection; a supported end keeps 0.
+    if (!IsRestrained(r, ends.ns, 1) && span == 1) {
+        r.CaseDeflection[s][1] = w1 * 1000.0;
+    }
+    if (!IsRestrained(r, ends.ne, 1) && span == AnalysedSpanCount(model.structureModel)) {
+        r.CaseDeflection[s][2] = w2 * 1000.0;
+    }
+    const double ei = r.AnalysisEModulus * r.SpanInertia[s];
+    const double inverseEi = ei > 0.0 ? 1.0 / ei : 0.0;
+    const int count = std::clamp<int>(r.StationCount[s], 0, MaxStations);
+    const double inverseL = 1.0 / L;
+    const double inverseL2 = inverseL * inverseL;
+    for (int j = 3; j <= count; ++j) {
+        const auto ji = static_cast<std::size_t>(j);
+        const double x = r.StationX[s][ji];
+        const double xi = x * inverseL;
+        const double x2 = x * x;
+        const double x3L2 = x2 * x * inverseL2;
+        // Cubic (Hermite) interpolation of the end deflections and rotations.
+        const double nodal = w1 + (w2 - w1) * xi * xi * (3.0 - 2.0 * xi) + t1 * (x3L2 - 2.0 * x2 * inverseL + x) +
+                             t2 * (x3L2 - x2 * inverseL);
+        r.NodalDeflection[s][ji] = nodal;
+        r.CaseDeflection[s][ji] = (nodal - r.FixedEndDeflectionEI[s][ji] * inverseEi) * 1000.0;
+    }
+}
+
+void PostProcessTotalCase(Model& model, int span)
+{
+    CalcEndForcesAndReactions(model, span);
+    CalcStationForces(model, span);
+    AddNodalDeflections(model, span);
+}
+
+void ClearLoadCaseResults(AnalysisResults& r)
+{
+    ClearLoadCaseArrays(r, [](auto& table) { ZeroAll(table); }, [](auto& table) { ZeroAll(table); });
+}
+
+void ClearCombinationResults(AnalysisResults& r)
+{
+    ZeroAll(r.CombinedShear);
+    ZeroAll(r.CombinedMoment);
+    ZeroAll(r.CombinedDeflection);
+    r.CombinedSupportForce.fill(0.0F);
+    r.CombinedSupportMoment.fill(0.0F);
+}
+
+void ClearEnvelopeResults(AnalysisResults& r)
+{
+    ZeroAll(r.ShearMax);
+    ZeroAll(r.ShearMin);
+    ZeroAll(r.MomentMax);
+    ZeroAll(r.MomentMin);
+    ZeroAll(r.DeflectionMax);
+    ZeroAll(r.DeflectionMin);
+    r.SupportForceMax.fill(0.0F);
+    r.SupportForceMin.fill(0.0F);
+    r.SupportMomentMax.fill(0.0F);
+    r.SupportMomentMin.fill(0.0F);
+}
+
+void ClearLoadCaseResultsInUse(Model& model)
+{
+    const int spans = AnalysedSpanCount(model.structureModel);
+    const int stations = MaxStationCountInUse(model);
+    ClearLoadCaseArrays(
+        model.analysisResults, [&](auto& table) { ZeroRows(table, spans, 2 * stations); },
+        [&](auto& table) { ZeroRows(table, spans, stations); });
+}
+
+void ClearCombinationResultsInUse(Model& model)
+{
+    AnalysisResults& r = model.analysisResults;
+    const int spans = AnalysedSpanCount(model.structureModel);
+    const int stations = MaxStationCountInUse(model);
+    ZeroRows(r.CombinedShear, spans, stations);
+    ZeroRows(r.CombinedMoment, spans, stations);
+    ZeroRows(r.CombinedDeflection, spans, stations);
+    r.CombinedSupportForce.fill(0.0F);
+    r.CombinedSupportMoment.fill(0.0F);
+}
+
+} // namespace zarvel

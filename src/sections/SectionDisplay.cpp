@@ -1,0 +1,251 @@
+#include "sections/SectionDisplay.h"
+
+#include "sections/BritishSections.h"
+#include "sections/ProfileRow.h"
+#include "sections/SectionTexts.h"
+
+#include <algorithm>
+
+namespace zarvel {
+
+namespace {
+
+SectionLabel Number(const char* control, double value, const char* format, const char* unit)
+{
+    SectionLabel label;
+    label.control = control;
+    label.value = value;
+    label.format = format;
+    label.unit = unit;
+    return label;
+}
+
+SectionLabel Text(const char* control, std::string text, bool visible = true)
+{
+    SectionLabel label;
+    label.control = control;
+    label.text = std::move(text);
+    label.visible = visible;
+    return label;
+}
+
+// h and b, then tw, tf (and what follows) of the dimension frame.
+void AddMainDimensions(std::vector<SectionLabel>& labels, const CurrentSection& s, const char* whole,
+                       const char* decimal)
+{
+    labels.push_back(Number("sth", s.SectH, whole, " mm"));
+    labels.push_back(Number("stb", s.SectB, whole, " mm"));
+    labels.push_back(Number("sttw", s.SectTw, decimal, " mm"));
+    labels.push_back(Number("sttf", s.SectTf, decimal, " mm"));
+}
+
+void AddChannelDistances(std::vector<SectionLabel>& labels, const CurrentSection& s, const char* format)
+{
+    labels.push_back(Number("ste", s.SectChannelDist1, format, " mm"));
+    labels.push_back(Number("stes", s.SectChannelDist2, format, " mm"));
+}
+
+void AddProperties(std::vector<SectionLabel>& labels, const CurrentSection& s, const std::string& classText)
+{
+    const char* sci = "0.000E+0";
+    labels.push_back(Number("osta", s.SectArea, "##0", " mm2"));
+    labels.push_back(Number("ostix", s.SectIt, sci, " mm4"));
+    labels.push_back(Number("ostiy", s.SectIy, sci, " mm4"));
+    labels.push_back(Number("ostiz", s.SectIz, sci, " mm4"));
+    labels.push_back(Number("ostwely", s.SectWelY, sci, " mm3"));
+    labels.push_back(Number("ostwply", s.SectWplY, sci, " mm3"));
+    labels.push_back(Number("ostiw", s.SectIw, sci, " mm6"));
+    labels.push_back(Number("ostg", s.SectMass, "#0.0", " kg/m"));
+    labels.push_back(Number("ostf", s.SectSurface, "#0.000", " m2/m"));
+    labels.push_back(Number("ostweffy", s.SectWeffY, sci, " mm3"));
+    labels.push_back(Text("osectionclass", classText));
+    labels.push_back(Number("ovzd", s.SectVRd, "#0.0", " kN"));
+    labels.push_back(Number("omyd", s.SectMcRd, "#0.0", " kNm"));
+}
+
+void AddGeneralProfileBoxes(std::vector<SectionLabel>& labels, const SectionInputs& in)
+{
+    const char* sci = "0.000E+0";
+    labels.push_back(Text("iident", in.GeneralIdent));
+    labels.push_back(Number("istax", in.GeneralArea, "##0", ""));
+    labels.push_back(Number("istaz", in.GeneralShearAreaZ, "##0", ""));
+    labels.push_back(Number("istix", in.GeneralIt, sci, ""));
+    labels.push_back(Number("istiz", in.GeneralIz, sci, ""));
+    labels.push_back(Number("istiy", in.GeneralIy, sci, ""));
+    labels.push_back(Number("istiw", in.GeneralIw, sci, ""));
+    labels.push_back(Number("istwely", in.GeneralWelY, sci, ""));
+    labels.push_back(Number("istwply", in.GeneralWplY, sci, ""));
+}
+
+template <typename Table>
+int OfferedRows(const Table& table, int listed)
+{
+    // A row that holds no section (missing or short file) is never offered.
+    return std::min(listed, table.ValidRowCount());
+}
+
+template <typename Table>
+void AddPrefixedItems(SectionListFill& fill, const Table& table, int listed, const std::string& prefix)
+{
+    const int rows = OfferedRows(table, listed);
+    for (int row = 0; row < rows; ++row) fill.items.push_back(prefix + PlainNumberText(table.At(row, 1)));
+}
+
+template <typename Table>
+void AddUkItems(SectionListFill& fill, const Table& table, int listed, const std::string& prefix)
+{
+    const int rows = OfferedRows(table, listed);
+    for (int row = 0; row < rows; ++row) fill.items.push_back(UkDesignation(prefix, RowOf(table, row)));
+}
+
+} // namespace
+
+SectionWindowState ShowSectionResults(const Model& model)
+{
+    const CurrentSection& s = model.currentSection;
+    const SectionInputs& in = model.sectionInputs;
+    SectionWindowState state;
+    std::vector<SectionLabel>& labels = state.labels;
+    const std::string classText = std::to_string(s.SectClass);
+
+    switch (s.SectionType) {
+    case 1:
+        AddMainDimensions(labels, s, "#0", "#0.0");
+        labels.push_back(Number("str", s.SectR, "#0.0", " mm"));
+        break;
+    case 2: case 3: case 4: case 15:
+        AddMainDimensions(labels, s, "##0", "##0.0");
+        labels.push_back(Number("str", s.SectR, "##0.0", " mm"));
+        break;
+    case 5:
+        AddMainDimensions(labels, s, "##0", "##0.0");
+        AddChannelDistances(labels, s, "##0.0");
+        labels.push_back(Number("str", s.SectR, "##0.0", " mm"));
+        break;
+    case 16:
+        AddMainDimensions(labels, s, "##0", "##0.0");
+        AddChannelDistances(labels, s, "##0.0");
+        labels.push_back(Number("str1", s.SectR, "##0.0", " mm"));
+        labels.push_back(Number("str2", s.SectToeRadius, "##0.0", " mm"));
+        break;
+    case 41:
+        AddGeneralProfileBoxes(labels, in);
+        state.seriesOption = in.GeneralClass == 1 ? "opMy1" : "opMy3";
+        return state;
+    case 101: case 102: case 103:
+        AddMainDimensions(labels, s, "#0.0", "#0.0");
+        labels.push_back(Number("str", s.SectR, "#0.0", " mm"));
+        break;
+    default:
+        return state;
+    }
+
+    if (s.SectionType == 101 && in.UkBeamSeries >= 1 && in.UkBeamSeries <= 3) {
+        static const char* const options[] = {"prof1", "prof2", "prof3"};
+        const int16_t indexes[] = {in.UbIndex, in.UcIndex, in.UbpIndex};
+        state.seriesOption = options[in.UkBeamSeries - 1];
+        state.listIndex = indexes[in.UkBeamSeries - 1];
+    }
+    if (s.SectionType == 103) {
+        AddChannelDistances(labels, s, "#0.0");
+        if (in.UkChannelSeries == 1) {
+            state.seriesOption = "prof1";
+            state.listIndex = in.PfcIndex;
+            labels.push_back(Text("lr1", "r ="));
+            labels.push_back(Text("lr2", "r2 =", false));
+            SectionLabel toe = Number("str2", s.SectToeRadius, "#0.0", " mm");
+            toe.visible = false;
+            labels.push_back(toe);
+        } else if (in.UkChannelSeries == 2) {
+            state.seriesOption = "prof2";
+            state.listIndex = in.ChIndex;
+            labels.push_back(Text("lr1", "r1 ="));
+            labels.push_back(Text("lr2", "r2 ="));
+            labels.push_back(Number("str2", s.SectToeRadius, "#0.0", " mm"));
+        }
+    }
+    AddProperties(labels, s, s.SectionType == 3 ? classText + " (My)" : classText);
+    return state;
+}
+
+SectionListFill FillSectionList(const Model& model, int16_t sectionType)
+{
+    const SectionTables& t = model.sectionTables;
+    const SectionInputs& in = model.sectionInputs;
+    SectionListFill fill;
+    fill.filled = true;
+    fill.selection = SectionListFill::Selection::ByText;
+    switch (sectionType) {
+    case 1:
+        AddPrefixedItems(fill, t.HeaTable, 24, "HEA");
+        fill.selection = SectionListFill::Selection::ByIndex;
+        fill.index = in.HeaIndex;
+        break;
+    case 2:
+        AddPrefixedItems(fill, t.HebTable, 24, "HEB");
+        fill.index = in.HebIndex;
+        break;
+    case 3:
+        // The HEM window selects its stored row itself after filling.
+        AddPrefixedItems(fill, t.HemTable, 24, "HEM");
+        fill.selection = SectionListFill::Selection::None;
+        fill.index = in.HemIndex;
+        break;
+    case 4:
+        AddPrefixedItems(fill, t.IpeTable, 18, "IPE");
+        fill.index = in.IpeIndex;
+        break;
+    case 5:
+        AddPrefixedItems(fill, t.UpeTable, 14, "UPE");
+        fill.index = in.UpeIndex;
+        break;
+    case 15:
+        AddPrefixedItems(fill, t.InpTable, 21, "INP");
+        fill.index = in.InpIndex;
+        break;
+    case 16:
+        AddPrefixedItems(fill, t.UnpTable, 16, "UNP");
+        fill.index = in.UnpIndex;
+        break;
+    case 101:
+        fill.selection = SectionListFill::Selection::ByIndex;
+        if (in.UkBeamSeries == 1) {
+            AddUkItems(fill, t.UbTable, 81, "UB ");
+            fill.index = in.UbIndex;
+        } else if (in.UkBeamSeries == 2) {
+            AddUkItems(fill, t.UcTable, 31, "UC ");
+            fill.index = in.UcIndex;
+        } else if (in.UkBeamSeries == 3) {
+            // The list stops at row 16 although the table holds 18 rows.
+            AddUkItems(fill, t.UbpTable, 17, "UBP ");
+            fill.index = in.UbpIndex;
+        } else {
+            return SectionListFill{};
+        }
+        fill.seriesOption = "prof" + std::to_string(in.UkBeamSeries);
+        break;
+    case 102:
+        fill.selection = SectionListFill::Selection::ByIndex;
+        AddUkItems(fill, t.JoistTable, 13, "J ");
+        fill.index = in.JoistIndex;
+        break;
+    case 103:
+        fill.selection = SectionListFill::Selection::ByIndex;
+        if (in.UkChannelSeries == 1) {
+            AddUkItems(fill, t.PfcTable, 16, "PFC ");
+            fill.index = in.PfcIndex;
+        } else if (in.UkChannelSeries == 2) {
+            AddUkItems(fill, t.ChTable, 17, "CH ");
+            fill.index = in.ChIndex;
+        } else {
+            return SectionListFill{};
+        }
+        fill.seriesOption = "prof" + std::to_string(in.UkChannelSeries);
+        break;
+    default:
+        return SectionListFill{};
+    }
+    return fill;
+}
+
+} // namespace zarvel

@@ -1,0 +1,26 @@
+#include "sections/SectionTexts.h"
+
+#include <gtest/gtest.h>
+
+namespace zarvel {
+namespace {
+
+TEST(SectionTexts, DesignationNumbersInTheirShortestForm)
+{
+    EXPECT_EQ(PlainNumberText(100.0F), "100");
+    EXPECT_EQ(PlainNumberText(52.3F), "52.3");
+    EXPECT_EQ(PlainNumberText(168.3F), "168.3");
+    EXPECT_EQ(PlainNumberText(23.82F), "23.82");
+    EXPECT_EQ(PlainNumberText(0.0F), "0");
+}
+
+TEST(SectionTexts, CaptionNumbersHaveAtLeastTwoDigits)
+{
+    EXPECT_EQ(FormatAtLeastTwoDigits(80.0F), "80");
+    EXPECT_EQ(FormatAtLeastTwoDigits(5.0F), "05");
+    EXPECT_EQ(FormatAtLeastTwoDigits(1000.0F), "1000");
+    EXPECT_EQ(FormatAtLeastTwoDigits(99.6F), "100");
+}
+
+} // namespace
+} // namespace zarvel
