@@ -172,8 +172,8 @@ void CheckLtbUnloadedFlange(int span, int combination, int16_t flange, const Ltb
         (*out.C1)[span][combination] = c->C1;
         (*out.C3)[span][combination] = c->C3;
     }
-    // The table already holds the end fixity through k; the length stays the span length, but
-    // never shorter than the buckling length the user gave for a flange free to buckle beyond it.
+    // The table carries the end fixity through k, so the buckling length is the span length; a k
+    // above 1 (an end free to move sideways) lengthens it to k L, never less than the user gave.
     const double length = static_cast<double>(d.Length()) * std::max(1.0, static_cast<double>(in.k));
     LtbResistance r;
     if (c) {
