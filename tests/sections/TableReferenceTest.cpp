@@ -371,7 +371,9 @@ TEST_F(TableReference, InpMatchesThePublishedTable) {
 }
 
 std::vector<Check> BritishIChecks() {
-    return {{"A", 10, 100, "A", Cm2, OnePercent},        {"Iy", 12, 1e4, "I_yy", Cm4, OnePercent},
+    return {{"mass", 4, 1, "mass_per_metre", 1, OnePercent},
+            {"surface", 11, 1, "surface_area_per_metre", 1, OnePercent},
+            {"A", 10, 100, "A", Cm2, OnePercent},        {"Iy", 12, 1e4, "I_yy", Cm4, OnePercent},
             {"Wpl,y", 14, 1e3, "W_pl_yy", Cm3, OnePercent}, {"Iz", 15, 1e4, "I_zz", Cm4, OnePercent},
             {"It", 18, 1e4, "I_t", Cm4, ThreePercent},    {"Iw", 19, 1e9, "I_w", Dm6, ThreePercent}};
 }
