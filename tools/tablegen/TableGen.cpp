@@ -95,7 +95,7 @@ struct Table {
     std::vector<std::string> sortKeys;  // csv columns whose tuple must ascend
 };
 
-void WriteTable(const Table& table, const fs::path& csvFolder, const fs::path& outFolder) {
+std::vector<unsigned char> BuildTable(const Table& table, const fs::path& csvFolder) {
     const auto rows = ReadCsv(csvFolder / table.csvName);
     if (static_cast<int>(rows.size()) != table.rows)
         throw std::runtime_error(table.csvName + ": " + std::to_string(rows.size()) + " rows, the table has " +
@@ -121,8 +121,12 @@ void WriteTable(const Table& table, const fs::path& csvFolder, const fs::path& o
             for (int k = 0; k < 4; ++k) bytes.push_back(static_cast<unsigned char>(bits >> (8 * k)));
         }
     }
-    const fs::path target = outFolder / table.datName;
-    const fs::path temporary = outFolder / (table.datName + ".tmp");
+    return bytes;
+}
+
+void WriteTable(const std::string& datName, const std::vector<unsigned char>& bytes, const fs::path& outFolder) {
+    const fs::path target = outFolder / datName;
+    const fs::path temporary = outFolder / (datName + ".tmp");
     {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
@@ -218,6 +222,12 @@ std::vector<double> SerialSize(const CsvRow& r) { return {Get(r, "d"), Get(r, "w
 // 10 mm units.
 std::vector<double> BritishRow(const CsvRow& r, const OpenDimensions& d, const OpenProperties& p, bool toeRadius,
                                bool channel) {
+    // The serial size names the mass to the nearest kg/m (a few light sizes are rounded down by
+    // more): a typing error in a dimension shows up as a mass far from it.
+    if (std::abs(p.mass / Get(r, "m") - 1.0) > 0.08)
+        throw std::runtime_error("mass " + std::to_string(p.mass) + " kg/m does not fit serial size " +
+                                 std::to_string(Get(r, "d")) + "x" + std::to_string(Get(r, "w")) + "x" +
+                                 std::to_string(Get(r, "m")));
     auto row = SerialSize(r);
     const std::vector<double> dimensions = {p.mass, d.h, d.b, d.tw, d.tf, d.r1};
     row.insert(row.end(), dimensions.begin(), dimensions.end());
@@ -296,14 +306,27 @@ int main(int argc, char** argv) {
         {"pfc.csv", "pfc.dat", 16, 21, PfcRow, bySerial},
         {"ch.csv", "ch.dat", 17, 22, ChRow, bySerial},
     };
+    // All tables are built before any is written; on any error every table file is removed, so
+    // that the build neither ships nor keeps a stale table.
     int failures = 0;
+    std::vector<std::vector<unsigned char>> contents;
     for (const auto& table : tables) {
         try {
-            WriteTable(table, csvFolder, outFolder);
+            contents.push_back(BuildTable(table, csvFolder));
         } catch (const std::exception& e) {
             std::cerr << "zarvel_tablegen: " << e.what() << "\n";
+            contents.emplace_back();
             ++failures;
         }
+    }
+    try {
+        for (std::size_t i = 0; i < tables.size(); ++i) {
+            if (failures == 0) WriteTable(tables[i].datName, contents[i], outFolder);
+            else fs::remove(outFolder / tables[i].datName);
+        }
+    } catch (const std::exception& e) {
+        std::cerr << "zarvel_tablegen: " << e.what() << "\n";
+        ++failures;
     }
     return failures == 0 ? 0 : 1;
 }
