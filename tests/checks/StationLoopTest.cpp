@@ -81,6 +81,32 @@ TEST_F(GeneralSpan, UsagesAlongTheBeamKeepTheLargestOverCombinations)
     EXPECT_FLOAT_EQ(maxima.All.Usage, 0.1F);  // the working record starts afresh
 }
 
+TEST_F(GeneralSpan, EveryFamilyShowsTheShearResistanceOfItsGoverningStation)
+{
+    // A stocky section (hw/tw = 10) whose resistances are the same in every family:
+    // V_Rd = V_pl,Rd = 100 kN, M_Rd = 200 kNm (the HSQ factor 1).
+    section.SectHw = 100.0F;
+    section.SectTw = 10.0F;
+    section.Epsilon = 1.0F;
+    section.SectVplRd = 100.0F;
+    section.SectClass = 1;
+    section.SectClassTopCompressed = 1;
+    section.SectClassBottomCompressed = 1;
+    section.SectMplRd = 200.0F;
+    section.SectMcRd = 200.0F;
+    section.SectHsqFlangeLoadFactor = 1.0F;
+    shear.fill(40.0F);
+    moment.fill(-50.0F);
+    for (SectionFamily family : {SectionFamily::IShape, SectionFamily::Hollow, SectionFamily::MonoI,
+                                 SectionFamily::Hsq, SectionFamily::Tube, SectionFamily::General}) {
+        shown = 0.0F;
+        ASSERT_TRUE(Check(family)) << static_cast<int>(family);
+        EXPECT_FLOAT_EQ(shown, 100.0F) << static_cast<int>(family);
+        EXPECT_FLOAT_EQ(maxima.Shear.Usage, 0.4F) << static_cast<int>(family);
+        EXPECT_FLOAT_EQ(maxima.All.Usage, 0.25F) << static_cast<int>(family);
+    }
+}
+
 TEST_F(GeneralSpan, ForcesThatAreNotNumbersMakeTheSpanNotComputable)
 {
     moment[3] = std::numeric_limits<float>::quiet_NaN();
