@@ -15,7 +15,7 @@ std::string TheoryManualPath(const std::string& programFolder);
 // The maker's links shown in the About window.
 inline constexpr const char* MakerWebAddress = "https://zarvel-ec3.example.org";
 inline constexpr const char* MakerEmailAddress = "support@zarvel-ec3.example.org";
-inline constexpr const char* MakerLine = "Developed and maintained by the Zarvel EC3 project";
+inline constexpr const char* MakerLine = "Developed by the Zarvel EC3 project";
 inline constexpr const char* BrowserErrorText = " There was an error when trying to open a default browser ";
 
 struct AboutTexts {

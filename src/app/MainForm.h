@@ -23,9 +23,13 @@ public:
     virtual void SetEnabled(const std::string& control, bool enabled) = 0;
     virtual void SetForeColor(const std::string& control, Color color) = 0;
     virtual void SetLeft(const std::string& control, double twips) = 0;
+    virtual void SetTop(const std::string& control, double twips) = 0;
     virtual double Width(const std::string& control) const = 0;
+    virtual double Height(const std::string& control) const = 0;
     // Replaces the entries of a list; the selected position is kept.
     virtual void SetListItems(const std::string& control, const std::vector<std::string>& items) = 0;
+    // Selects entry index of a list (-1: none), without running the list's handler.
+    virtual void SetListIndex(const std::string& control, int index) = 0;
 };
 
 void ApplyCaptions(MainForm& form, const std::vector<Caption>& captions);

@@ -54,7 +54,8 @@ void AddBeamDesign(DesignBuilder& add)
     add("fraantfelt", "frabjelk", K::Frame, {140, 1250, 3450, 650});
     add("Picantfelt", "fraantfelt", K::Picture, {70, 195, 3300, 390});
     for (int i = 0; i < SpanElements; ++i)
-        add(ArrayName("Optfelt", i), "fraantfelt", K::Option, {200.0 + 650 * i, 100, 500, 130}, std::to_string(i + 1));
+        // In a row right of the frame's caption.
+        add(ArrayName("Optfelt", i), "fraantfelt", K::Option, {1600.0 + 370 * i, 100, 360, 130}, std::to_string(i + 1));
 
     add("Frafelt", "frabjelk", K::Frame, {140, 1930, 6700, 1500});
     add("Picfelt", "Frafelt", K::Picture, {67, 225, 6500, 1200});
@@ -114,8 +115,8 @@ void AddSteelDesign(DesignBuilder& add)
     add("ifyk", "Picmaterial", K::TextBox, {2006, 61, 500, TextBoxHeight});
 
     add("Fra_gamma", "Frastål", K::Frame, {2800, 213, 1675, 940});
-    add("Lbl_gammam0_1", "Fra_gamma", K::Label, {84, 235, 700, LabelHeight}, "gammaM0 =");
-    add("lbl_gammam1_1", "Fra_gamma", K::Label, {84, 564, 700, LabelHeight}, "gammaM1 =");
+    add("Lbl_gammam0_1", "Fra_gamma", K::Label, {84, 235, 700, LabelHeight}, "γM0 =");
+    add("lbl_gammam1_1", "Fra_gamma", K::Label, {84, 564, 700, LabelHeight}, "γM1 =");
     add("lbl_gammam0_2", "Fra_gamma", K::Label, {834, 235, 500, LabelHeight});
     add("lbl_gammam1_2", "Fra_gamma", K::Label, {834, 564, 500, LabelHeight});
 
@@ -199,6 +200,9 @@ void AddRightDesign(DesignBuilder& add)
     add("Picture1", "", K::Picture, {0, 0, 0, 0}, {}, false);
     add("cmd_dom_last", "", K::Button, {0, 0, 0, 0}, {}, false);
     add("Label10", "", K::Label, {0, 0, 0, 0}, {}, false);
+    // Web-stiffener spacing per span, written by the stiffener window and kept hidden.
+    for (int i = 0; i < SpanElements; ++i) add(ArrayName("lblaw", i), "", K::Label, {0, 0, 0, 0}, {}, false);
+    for (int i = 0; i < SpanElements; ++i) add(ArrayName("Txtaw", i), "", K::TextBox, {0, 0, 0, 0}, {}, false);
 }
 
 struct Fractions {

@@ -17,8 +17,11 @@ public:
         bool enabled = true;
         Color foreColor = ColorBlack;
         double left = 0.0;
+        double top = 0.0;
         double width = 0.0;
+        double height = 0.0;
         std::vector<std::string> items;
+        int listIndex = -1;
     };
 
     bool HasControl(const std::string& control) const override { return controls.count(control) != 0; }
@@ -32,11 +35,18 @@ public:
     void SetEnabled(const std::string& control, bool enabled) override { controls[control].enabled = enabled; }
     void SetForeColor(const std::string& control, Color color) override { controls[control].foreColor = color; }
     void SetLeft(const std::string& control, double twips) override { controls[control].left = twips; }
+    void SetTop(const std::string& control, double twips) override { controls[control].top = twips; }
     double Width(const std::string& control) const override
     {
         const auto it = controls.find(control);
         return it == controls.end() ? 0.0 : it->second.width;
     }
+    double Height(const std::string& control) const override
+    {
+        const auto it = controls.find(control);
+        return it == controls.end() ? 0.0 : it->second.height;
+    }
+    void SetListIndex(const std::string& control, int index) override { controls[control].listIndex = index; }
     void SetListItems(const std::string& control, const std::vector<std::string>& items) override
     {
         controls[control].items = items;

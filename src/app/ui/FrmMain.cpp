@@ -1,12 +1,422 @@
 #include "app/ui/FrmMain.h"
 
+#include "app/HelpAndAbout.h"
+#include "app/MainLayout.h"
+#include "app/MainMenus.h"
+#include "app/StartupWindow.h"
+#include "app/ui/FrmAbout.h"
+#include "platform/HelpViewer.h"
+#include "platform/Screen.h"
+#include "platform/qt/QtDrawingWidget.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <algorithm>
+
 namespace zarvel {
 
-FrmMain::FrmMain(QWidget* parent) : QMainWindow(parent)
+namespace {
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+QFont ToQFont(const FontSpec& spec)
+{
+    QFont font(ToQString(spec.name));
+    font.setPointSizeF(spec.size);
+    font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
+    font.setItalic(spec.italic);
+    return font;
+}
+
+// Buttons, check boxes and options wrap a caption wider than the control onto more lines, word
+// by word; the caption itself is kept, unwrapped, as the control's text.
+constexpr const char* CaptionProperty = "zarvelCaption";
+
+QString WrapCaption(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    if (width <= 0 || metrics.horizontalAdvance(text) <= width) return text;
+    QString wrapped;
+    QString line;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        const QString candidate = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            wrapped += line + '\n';
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    return wrapped + line;
+}
+
+void SetButtonCaption(QAbstractButton* button, const QString& text)
+{
+    button->setProperty(CaptionProperty, text);
+    // A push button keeps a few pixels of margin; a check box or option its indicator.
+    const int indicator = qobject_cast<QPushButton*>(button) != nullptr ? 8 : 22;
+    button->setText(WrapCaption(text, button->font(), button->width() - indicator));
+}
+
+QWidget* CreateControl(const ControlEntry& entry, QWidget* parent)
+{
+    const QString text = ToQString(entry.text);
+    switch (entry.kind) {
+    case ControlKind::Frame: return new QGroupBox(text, parent);
+    case ControlKind::Picture: {
+        auto* picture = new QtDrawingWidget(parent);
+        picture->setFocusPolicy(Qt::ClickFocus);
+        return picture;
+    }
+    case ControlKind::Label: return new QLabel(text, parent);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(text, parent);
+        // Enter in a field must never press a button.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    case ControlKind::CheckBox: return new QCheckBox(text, parent);
+    case ControlKind::Option: return new QRadioButton(text, parent);
+    case ControlKind::TextBox: return new QLineEdit(text, parent);
+    case ControlKind::ComboList: return new QComboBox(parent);
+    case ControlKind::ListBox: return new QListWidget(parent);
+    }
+    return new QWidget(parent);
+}
+
+} // namespace
+
+FrmMain::FrmMain(Model& model, FrmMainServices services, QWidget* parent)
+    : QMainWindow(parent), model_(model), services_(std::move(services))
 {
     setObjectName("frmMain");
     setWindowTitle("Zarvel EC3");
-    resize(1024, 720);
+    controls_["frmMain"] = this;
+    dpiX_ = services_.screen.LogicalDpiX() > 0 ? services_.screen.LogicalDpiX() : 96;
+    dpiY_ = services_.screen.LogicalDpiY() > 0 ? services_.screen.LogicalDpiY() : 96;
+
+    // The starting size comes from the screen; a maximised or minimised window keeps its size.
+    if (windowState() == Qt::WindowNoState) {
+        const PixelSize size = StartupWindowPixels(dpiX_, dpiY_);
+        resize(size.width, size.height);
+    }
+    BuildMenus();
+    auto* client = new QWidget(this);
+    client->setObjectName("frmMainClient");
+    setCentralWidget(client);
+
+    const double widthTwips = width() * 1440.0 / dpiX_;
+    const double heightTwips = height() * 1440.0 / dpiY_;
+    BuildControls(LayoutMainWindow(widthTwips, heightTwips));
+    ApplyTabOrder();
+    // The end-support lists are built with the Norwegian support names; the caption sets refill
+    // them in the language of the window.
+    const auto supports = SupportListItems("Nor");
+    for (const char* list : {"lst_opplegg_start", "lst_opplegg_end"})
+        SetListItems(list, std::vector<std::string>(supports.begin(), supports.end()));
+    // The span and load pictures draw in 0..100 across and 0..100 upwards.
+    for (const char* name : {"Picfelt", "Picegenlast", "Picnyttelast"}) Picture(name)->SetScale(0, 100, 100, 0);
+
+    // Until the recalculation is wired in, a run writes what the window can show by itself:
+    // the captions of the language and the frames of the national annex.
+    OnRecalculate = [this](MainForm& form) {
+        ApplyAllCaptions(form, model_.designSettings.LanguageCode, model_.structureModel.CombinationRule,
+                         model_.designSettings.AnnexCode);
+        ApplyAnnexFrames(form, model_.designSettings.AnnexCode);
+    };
+    ConnectHandlers();
+}
+
+void FrmMain::BuildMenus()
+{
+    std::unordered_map<std::string, QMenu*> menus;
+    for (const MenuEntry& entry : MainMenuEntries()) {
+        QMenu* parentMenu = entry.parent.empty() ? nullptr : menus.at(entry.parent);
+        const QString caption = ToQString(entry.caption);
+        QObject* created = nullptr;
+        if (entry.kind == MenuEntryKind::Menu) {
+            QMenu* menu = parentMenu ? parentMenu->addMenu(caption) : menuBar()->addMenu(caption);
+            menu->setObjectName(ToQString(entry.name));
+            menu->menuAction()->setObjectName(ToQString(entry.name + "_action"));
+            menu->menuAction()->setVisible(entry.visible);
+            menus[entry.name] = menu;
+            created = menu;
+        } else {
+            QAction* action = nullptr;
+            if (entry.kind == MenuEntryKind::Separator) {
+                action = parentMenu->addSeparator();
+            } else {
+                action = parentMenu ? parentMenu->addAction(caption) : menuBar()->addAction(caption);
+            }
+            action->setParent(this);
+            action->setObjectName(ToQString(entry.name));
+            action->setVisible(entry.visible);
+            created = action;
+        }
+        controls_[entry.name] = created;
+    }
+}
+
+QRect FrmMain::ToPixels(const TwipsRect& rect) const
+{
+    return QRect(TwipsToPixels(rect.left, dpiX_), TwipsToPixels(rect.top, dpiY_), TwipsToPixels(rect.width, dpiX_),
+                 TwipsToPixels(rect.height, dpiY_));
+}
+
+void FrmMain::BuildControls(const ControlLayout& layout)
+{
+    for (const ControlEntry& entry : layout.Entries()) {
+        QWidget* parent = entry.parent.empty() ? centralWidget() : qobject_cast<QWidget*>(controls_.at(entry.parent));
+        QWidget* widget = CreateControl(entry, parent);
+        widget->setObjectName(ToQString(entry.name));
+        widget->setFont(ToQFont(MainDesignFont(entry.name)));
+        widget->setGeometry(ToPixels(entry.rect));
+        if (!entry.visible) widget->hide();
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) SetButtonCaption(button, ToQString(entry.text));
+        if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+            // The span-count options stand a third of their picture high: a small indicator keeps
+            // them whole.
+            if (option->height() < 14) option->setStyleSheet("QRadioButton { spacing: 2px; } "
+                                                             "QRadioButton::indicator { width: 8px; height: 8px; }");
+        }
+        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+            // The project and beam boxes are placed lower than a framed line of text: show them
+            // without the frame and margins, so that the text keeps as much room as the box has.
+            if (edit->height() < QFontMetrics(edit->font()).height()) {
+                edit->setFrame(false);
+                edit->setTextMargins(0, 0, 0, 0);
+                edit->setContentsMargins(0, 0, 0, 0);
+            }
+        }
+        if (auto* label = qobject_cast<QLabel*>(widget)) {
+            if (entry.parent == "Fracodesjekk") label->setAlignment(Qt::AlignCenter);
+            if (entry.name.rfind("lbl_maks_moment", 0) == 0) label->setWordWrap(true);
+        }
+        controls_[entry.name] = widget;
+        rects_[entry.name] = entry.rect;
+    }
+}
+
+void FrmMain::ApplyTabOrder()
+{
+    std::vector<TabIndexEntry> order = MainTabOrder();
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TabIndexEntry& a, const TabIndexEntry& b) { return a.tabIndex < b.tabIndex; });
+    QWidget* previous = nullptr;
+    for (const TabIndexEntry& entry : order) {
+        auto* widget = qobject_cast<QWidget*>(Control(entry.control));
+        if (widget == nullptr) continue;
+        if (previous != nullptr) QWidget::setTabOrder(previous, widget);
+        previous = widget;
+    }
+    // Skipped by Tab but still reachable by a click or by code.
+    for (const std::string& name : MainTabStopOff()) {
+        if (auto* widget = qobject_cast<QWidget*>(Control(name))) widget->setFocusPolicy(Qt::ClickFocus);
+    }
+}
+
+void FrmMain::ConnectHandlers()
+{
+    connect(qobject_cast<QPushButton*>(Control("Cmd_eng")), &QPushButton::clicked, this,
+            [this] { ChooseLanguage("Eng"); });
+    connect(qobject_cast<QPushButton*>(Control("Cmd_nor")), &QPushButton::clicked, this,
+            [this] { ChooseLanguage("Nor"); });
+    connect(qobject_cast<QAction*>(Control("mnuhelpcontents")), &QAction::triggered, this,
+            [this] { ShowHelpContents(); });
+    connect(qobject_cast<QAction*>(Control("mnuabout")), &QAction::triggered, this, [this] { ShowAbout(); });
+    connect(qobject_cast<QAction*>(Control("mnuexit")), &QAction::triggered, this, [this] { close(); });
+}
+
+void FrmMain::Start()
+{
+    model_.appState.LoadingInProgress = true;
+    const DesignSettings& settings = model_.designSettings;
+    ApplyMainCaptions(*this, settings.LanguageCode, model_.structureModel.CombinationRule, settings.AnnexCode);
+    ApplySteelCaptions(*this, settings.LanguageCode);
+    if (!model_.appState.TitleSuffix.empty()) setWindowTitle(ToQString(model_.appState.TitleSuffix));
+    show();
+    Recalculate();
+    if (auto* project = qobject_cast<QWidget*>(Control("txtprosjekt"))) project->setFocus();
+    model_.appState.LoadingInProgress = false;
+}
+
+void FrmMain::Recalculate()
+{
+    if (recalculating_ || !OnRecalculate) return;
+    recalculating_ = true;
+    OnRecalculate(*this);
+    recalculating_ = false;
+}
+
+void FrmMain::ChooseLanguage(const std::string& languageCode)
+{
+    if (model_.appState.LoadingInProgress) return;
+    model_.designSettings.LanguageCode = languageCode;
+    ApplyMainCaptions(*this, languageCode, model_.structureModel.CombinationRule, model_.designSettings.AnnexCode);
+    ApplySteelCaptions(*this, languageCode);
+    Recalculate();
+}
+
+void FrmMain::ShowHelpContents()
+{
+    // What the viewer answers is not examined; the help file ships beside the program.
+    services_.helpViewer.ShowContents(HelpFilePath(services_.programFolder), HelpContentsAnchor);
+}
+
+void FrmMain::ShowAbout()
+{
+    const AboutTexts texts = MakeAboutTexts(model_.designSettings.LanguageCode, model_.designSettings.AnnexCode,
+                                            model_.appState.ProgramTitle, model_.appState.ProgramVersion);
+    FrmAbout about(texts, model_.appState.ThemeColor, services_.shell, services_.messageBox, this);
+    about.exec();
+}
+
+QObject* FrmMain::Control(const std::string& name) const
+{
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+DrawingSurface* FrmMain::Picture(const std::string& name) const
+{
+    return qobject_cast<QtDrawingWidget*>(Control(name));
+}
+
+bool FrmMain::HasControl(const std::string& control) const { return Control(control) != nullptr; }
+
+std::string FrmMain::Text(const std::string& control) const
+{
+    QObject* object = Control(control);
+    QString text;
+    if (auto* frame = qobject_cast<QGroupBox*>(object)) text = frame->title();
+    else if (auto* button = qobject_cast<QAbstractButton*>(object)) text = button->property(CaptionProperty).toString();
+    else if (auto* label = qobject_cast<QLabel*>(object)) text = label->text();
+    else if (auto* edit = qobject_cast<QLineEdit*>(object)) text = edit->text();
+    else if (auto* combo = qobject_cast<QComboBox*>(object)) text = combo->currentText();
+    else if (auto* menu = qobject_cast<QMenu*>(object)) text = menu->title();
+    else if (auto* action = qobject_cast<QAction*>(object)) text = action->text();
+    else if (auto* window = qobject_cast<QMainWindow*>(object)) text = window->windowTitle();
+    return text.toStdString();
+}
+
+void FrmMain::SetText(const std::string& control, const std::string& value)
+{
+    QObject* object = Control(control);
+    const QString text = ToQString(value);
+    if (auto* frame = qobject_cast<QGroupBox*>(object)) frame->setTitle(text);
+    else if (auto* button = qobject_cast<QAbstractButton*>(object)) SetButtonCaption(button, text);
+    else if (auto* label = qobject_cast<QLabel*>(object)) label->setText(text);
+    else if (auto* edit = qobject_cast<QLineEdit*>(object)) edit->setText(text);
+    else if (auto* combo = qobject_cast<QComboBox*>(object)) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(combo->findText(text));
+    } else if (auto* menu = qobject_cast<QMenu*>(object)) menu->setTitle(text);
+    else if (auto* action = qobject_cast<QAction*>(object)) action->setText(text);
+    else if (auto* window = qobject_cast<QMainWindow*>(object)) window->setWindowTitle(text);
+}
+
+void FrmMain::SetVisible(const std::string& control, bool visible)
+{
+    QObject* object = Control(control);
+    if (auto* menu = qobject_cast<QMenu*>(object)) menu->menuAction()->setVisible(visible);
+    else if (auto* widget = qobject_cast<QWidget*>(object)) widget->setVisible(visible);
+    else if (auto* action = qobject_cast<QAction*>(object)) action->setVisible(visible);
+}
+
+void FrmMain::SetEnabled(const std::string& control, bool enabled)
+{
+    QObject* object = Control(control);
+    if (auto* menu = qobject_cast<QMenu*>(object)) menu->menuAction()->setEnabled(enabled);
+    else if (auto* widget = qobject_cast<QWidget*>(object)) widget->setEnabled(enabled);
+    else if (auto* action = qobject_cast<QAction*>(object)) action->setEnabled(enabled);
+}
+
+void FrmMain::SetForeColor(const std::string& control, Color color)
+{
+    auto* widget = qobject_cast<QWidget*>(Control(control));
+    if (widget == nullptr) return;
+    QPalette palette = widget->palette();
+    const QColor qcolor = ToQColor(color);
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        palette.setColor(role, qcolor);
+    widget->setPalette(palette);
+}
+
+void FrmMain::MoveControl(const std::string& control, const double* left, const double* top)
+{
+    auto* widget = qobject_cast<QWidget*>(Control(control));
+    const auto rect = rects_.find(control);
+    if (widget == nullptr || rect == rects_.end()) return;
+    if (left != nullptr) rect->second.left = *left;
+    if (top != nullptr) rect->second.top = *top;
+    widget->move(TwipsToPixels(rect->second.left, dpiX_), TwipsToPixels(rect->second.top, dpiY_));
+}
+
+void FrmMain::SetLeft(const std::string& control, double twips) { MoveControl(control, &twips, nullptr); }
+
+void FrmMain::SetTop(const std::string& control, double twips) { MoveControl(control, nullptr, &twips); }
+
+const TwipsRect* FrmMain::RectOf(const std::string& control) const
+{
+    const auto rect = rects_.find(control);
+    return rect == rects_.end() ? nullptr : &rect->second;
+}
+
+double FrmMain::Width(const std::string& control) const
+{
+    const TwipsRect* rect = RectOf(control);
+    return rect != nullptr ? rect->width : 0.0;
+}
+
+double FrmMain::Height(const std::string& control) const
+{
+    const TwipsRect* rect = RectOf(control);
+    return rect != nullptr ? rect->height : 0.0;
+}
+
+void FrmMain::SetListIndex(const std::string& control, int index)
+{
+    QObject* object = Control(control);
+    if (auto* combo = qobject_cast<QComboBox*>(object)) {
+        const QSignalBlocker quiet(combo);
+        combo->setCurrentIndex(index >= 0 && index < combo->count() ? index : -1);
+    } else if (auto* box = qobject_cast<QListWidget*>(object)) {
+        const QSignalBlocker quiet(box);
+        box->setCurrentRow(index >= 0 && index < box->count() ? index : -1);
+    }
+}
+
+void FrmMain::SetListItems(const std::string& control, const std::vector<std::string>& items)
+{
+    QStringList list;
+    for (const std::string& item : items) list << ToQString(item);
+    QObject* object = Control(control);
+    if (auto* combo = qobject_cast<QComboBox*>(object)) {
+        const QSignalBlocker quiet(combo);
+        const int index = combo->currentIndex();
+        combo->clear();
+        combo->addItems(list);
+        combo->setCurrentIndex(index < combo->count() ? index : -1);
+    } else if (auto* box = qobject_cast<QListWidget*>(object)) {
+        const QSignalBlocker quiet(box);
+        const int row = box->currentRow();
+        box->clear();
+        box->addItems(list);
+        box->setCurrentRow(row < box->count() ? row : -1);
+    }
 }
 
 } // namespace zarvel

@@ -1,14 +1,94 @@
 #pragma once
 
+#include "app/ControlLayout.h"
+#include "app/MainForm.h"
+#include "model/Model.h"
+
 #include <QMainWindow>
+
+#include <functional>
+#include <string>
+#include <unordered_map>
+
+class QAction;
+class QMenu;
 
 namespace zarvel {
 
-// The main window of the program.
-class FrmMain : public QMainWindow {
+class HelpViewer;
+class MessageBox;
+class Screen;
+class Shell;
+
+// What the main window needs of the platform.
+struct FrmMainServices {
+    Screen& screen;
+    HelpViewer& helpViewer;
+    Shell& shell;
+    MessageBox& messageBox;
+    std::string programFolder;  // where the help file and the documentation lie
+};
+
+// The main window. Every control carries its name as objectName and is placed once, from the
+// layout in twips converted with the screen's dots per inch; resizing the window moves nothing.
+class FrmMain : public QMainWindow, public MainForm {
     Q_OBJECT
 public:
-    explicit FrmMain(QWidget* parent = nullptr);
+    FrmMain(Model& model, FrmMainServices services, QWidget* parent = nullptr);
+
+    // Shows the window and runs the first recalculation, with the input handlers idle
+    // (LoadingInProgress) until the focus is on the project text.
+    void Start();
+
+    // Runs OnRecalculate, guarded against re-entry. The hook is where the program's full
+    // recalculation runs: it computes the model and writes the window through MainForm (captions,
+    // annex frames, result labels and their colours). Until that is wired in, it writes the
+    // captions and the annex frames only.
+    void Recalculate();
+    std::function<void(MainForm&)> OnRecalculate;
+
+    // Language buttons: stores the language, writes both caption sets and recalculates.
+    void ChooseLanguage(const std::string& languageCode);
+    void ShowHelpContents();
+    void ShowAbout();
+
+    // The widget, picture or menu entry of a control name; nullptr for an unknown name.
+    QObject* Control(const std::string& name) const;
+    DrawingSurface* Picture(const std::string& name) const;
+    int DpiX() const { return dpiX_; }
+    int DpiY() const { return dpiY_; }
+
+    // MainForm
+    bool HasControl(const std::string& control) const override;
+    std::string Text(const std::string& control) const override;
+    void SetText(const std::string& control, const std::string& text) override;
+    void SetVisible(const std::string& control, bool visible) override;
+    void SetEnabled(const std::string& control, bool enabled) override;
+    void SetForeColor(const std::string& control, Color color) override;
+    void SetLeft(const std::string& control, double twips) override;
+    void SetTop(const std::string& control, double twips) override;
+    double Width(const std::string& control) const override;
+    double Height(const std::string& control) const override;
+    void SetListItems(const std::string& control, const std::vector<std::string>& items) override;
+    void SetListIndex(const std::string& control, int index) override;
+
+private:
+    void BuildMenus();
+    void BuildControls(const ControlLayout& layout);
+    void ApplyTabOrder();
+    void ConnectHandlers();
+    QRect ToPixels(const TwipsRect& rect) const;
+    const TwipsRect* RectOf(const std::string& control) const;
+    // Moves a control to a new Left and/or Top in twips (nullptr: keep).
+    void MoveControl(const std::string& control, const double* left, const double* top);
+
+    Model& model_;
+    FrmMainServices services_;
+    int dpiX_ = 96;
+    int dpiY_ = 96;
+    bool recalculating_ = false;
+    std::unordered_map<std::string, QObject*> controls_;
+    std::unordered_map<std::string, TwipsRect> rects_;
 };
 
 } // namespace zarvel

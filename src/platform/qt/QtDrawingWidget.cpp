@@ -11,6 +11,13 @@ QtDrawingWidget::QtDrawingWidget(QWidget* parent) : QWidget(parent), QtImageSurf
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void QtDrawingWidget::BeforeDrawing()
+{
+    // A widget placed before it is shown gets its resize event only when shown; size the
+    // picture now, so that what is drawn before then is kept.
+    if (size() != Image().size()) ResizeImage(width(), height());
+}
+
 void QtDrawingWidget::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -7,16 +7,21 @@
 namespace zarvel {
 
 // A picture box: a widget that keeps its drawing in a back buffer of its own size and shows it.
-// Its user scale is set with SetScale; a resize clears the picture.
+// Its user scale is set with SetScale and kept when the widget is resized; a resize clears the picture.
 class QtDrawingWidget : public QWidget, public QtImageSurface {
     Q_OBJECT
 public:
     explicit QtDrawingWidget(QWidget* parent = nullptr);
 
+    // The picture's size is the widget's, also before the widget is first shown.
+    double PixelWidth() const override { return width(); }
+    double PixelHeight() const override { return height(); }
+
 signals:
     void clicked();
 
 protected:
+    void BeforeDrawing() override;
     void Changed() override { update(); }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -35,6 +35,7 @@ void QtImageSurface::ResizeImage(int pixelWidth, int pixelHeight)
 
 void QtImageSurface::Clear()
 {
+    BeforeDrawing();
     image_.fill(Qt::white);
     current_ = {scaleX1_, scaleY1_};
     Changed();
@@ -52,13 +53,13 @@ void QtImageSurface::SetScale(double x1, double y1, double x2, double y2)
 double QtImageSurface::PixelsPerUnitX() const
 {
     const double span = scaleX2_ - scaleX1_;
-    return span != 0.0 ? image_.width() / span : 0.0;
+    return span != 0.0 ? PixelWidth() / span : 0.0;
 }
 
 double QtImageSurface::PixelsPerUnitY() const
 {
     const double span = scaleY2_ - scaleY1_;
-    return span != 0.0 ? image_.height() / span : 0.0;
+    return span != 0.0 ? PixelHeight() / span : 0.0;
 }
 
 double QtImageSurface::ToPixelX(double x) const { return (x - scaleX1_) * PixelsPerUnitX(); }
@@ -85,6 +86,7 @@ void QtImageSurface::SetUpPainter(QPainter& painter, Color penColor) const
 
 void QtImageSurface::Line(double x1, double y1, double x2, double y2, Color color)
 {
+    BeforeDrawing();
     {
         QPainter painter(&image_);
         SetUpPainter(painter, color);
@@ -96,6 +98,7 @@ void QtImageSurface::Line(double x1, double y1, double x2, double y2, Color colo
 
 void QtImageSurface::Box(double x1, double y1, double x2, double y2, Color color, bool filled)
 {
+    BeforeDrawing();
     {
         QPainter painter(&image_);
         SetUpPainter(painter, color);
@@ -112,6 +115,7 @@ void QtImageSurface::Box(double x1, double y1, double x2, double y2, Color color
 
 void QtImageSurface::Circle(double cx, double cy, double r, Color color, double startAngle, double endAngle)
 {
+    BeforeDrawing();
     {
         QPainter painter(&image_);
         SetUpPainter(painter, color);
@@ -136,6 +140,7 @@ void QtImageSurface::Circle(double cx, double cy, double r, Color color, double 
 void QtImageSurface::Polygon(const std::vector<PointF>& points)
 {
     if (points.size() < 2) return;
+    BeforeDrawing();
     {
         QPainter painter(&image_);
         SetUpPainter(painter, foreColor_);
@@ -149,6 +154,7 @@ void QtImageSurface::Polygon(const std::vector<PointF>& points)
 
 void QtImageSurface::Print(const std::string& text)
 {
+    BeforeDrawing();
     const QString qtext = QString::fromStdString(text);
     {
         QPainter painter(&image_);

@@ -43,7 +43,8 @@ public:
 protected:
     // Gives the surface a new pixel size; the picture is cleared, a user scale is kept.
     void ResizeImage(int pixelWidth, int pixelHeight);
-    // Called after every change of the picture.
+    // Called before every drawing operation and after every change of the picture.
+    virtual void BeforeDrawing() {}
     virtual void Changed() {}
 
 private:
