@@ -89,9 +89,14 @@ TEST_F(ShippedTables, HotFinishedSquareAreaAndTorsionConstantFollowTheStandardFo
 }
 
 TEST_F(ShippedTables, StartUpRowsOfEveryFamilyAreSections) {
-    // The rows a new project starts from: HEA 5, INP 11, UNP 10, the British series 10, the
-    // hollow sections 50.
+    // The rows a new project starts from: HEA 5, HEB and HEM 0, IPE and UPE 10, INP 11, UNP 10,
+    // the British series 10, the hollow sections 50.
     EXPECT_TRUE(tables.HeaTable.IsValidRow(5));
+    EXPECT_TRUE(tables.HebTable.IsValidRow(0));
+    EXPECT_TRUE(tables.HemTable.IsValidRow(0));
+    EXPECT_FLOAT_EQ(tables.IpeTable.At(10, 1), 300.0f);  // IPE 300
+    EXPECT_TRUE(tables.IpeTable.IsValidRow(10));
+    EXPECT_TRUE(tables.UpeTable.IsValidRow(10));
     EXPECT_TRUE(tables.InpTable.IsValidRow(11));
     EXPECT_TRUE(tables.UnpTable.IsValidRow(10));
     EXPECT_TRUE(tables.UbTable.IsValidRow(10));

@@ -169,6 +169,8 @@ std::string HollowKey(double h, double b, double t) { return Num(h) + "x" + Num(
 
 // ---- the comparison --------------------------------------------------------------------------
 
+using RowCells = std::function<float(int)>;
+
 struct Check {
     const char* what;
     int column;
@@ -176,6 +178,8 @@ struct Check {
     const char* field;
     double referenceScale;  // reference value x referenceScale = value in mm units
     double tolerance;
+    // A value derived from several columns, in mm units, in place of column x tableScale.
+    std::function<double(const RowCells&)> derived = nullptr;
 };
 
 constexpr double OnePercent = 0.01;
@@ -219,7 +223,7 @@ Outcome CompareTable(const char* name, const Table& table, const std::vector<Sou
                 const auto f = it->second.find(check.field);
                 if (f == it->second.end()) continue;
                 const double expected = f->second * check.referenceScale;
-                const double actual = cell(check.column) * check.tableScale;
+                const double actual = check.derived ? check.derived(cell) : cell(check.column) * check.tableScale;
                 double tolerance = check.tolerance;
                 for (const auto& k : known)
                     if (key == k.key && std::string(check.what) == k.what) tolerance = k.tolerance;
@@ -336,7 +340,8 @@ TEST_F(TableReference, UpeMatchesThePublishedTable) {
                          {"Iz", 10, 1e4, "I_zz", Cm4, OnePercent},
                          {"Wpl,y", 11, 1e3, "W_pl_yy", Cm3, OnePercent},
                          {"It", 13, 1e3, "I_t", Cm4, ThreePercent},
-                         {"Iw", 14, 1e9, "I_w", Dm6, ThreePercent}}};
+                         {"Iw", 14, 1e9, "I_w", Dm6, ThreePercent},
+                         {"e0", 0, 0, "e0", 10, ThreePercent, [](const RowCells& c) { return c(7) + c(3) / 2.0; }}}};
     Report("UPE", CompareTable("UPE", tables.UpeTable, {source}), {});
 }
 
@@ -347,7 +352,12 @@ TEST_F(TableReference, UnpMatchesThePublishedTable) {
                          {"Iz", 11, 1e4, "I_zz", Cm4, OnePercent},
                          {"It", 12, 1e6, "I_t", Cm4, ThreePercent},
                          {"Iw", 13, 1e9, "I_w", Dm6, ThreePercent},
-                         {"Wpl,y", 14, 1e3, "W_pl_yy", Cm3, OnePercent}}};
+                         {"Wpl,y", 14, 1e3, "W_pl_yy", Cm3, OnePercent},
+                         // Shear centre from the web mid-line: the published values of the
+                         // taper-flange channels lie 2 to 5 % nearer the web than the formula
+                         // weighted by the tapered thickness gives.
+                         {"e0", 0, 0, "e0", 10, 0.06,
+                          [](const RowCells& c) { return c(8) - c(7) + c(3) / 2.0; }}}};
     // UPN 80: the published Iw (0.18 dm6, two figures) lies 7 % above the thin-walled value of the
     // tapered section, and UPN 350's published Wpl,y gives a shape factor Wpl/Wel of 1.25 where
     // UPN 320, 380 and 400 have 1.22; UPN 320 Iw lies 3.1 % below.
@@ -387,7 +397,11 @@ TEST_F(TableReference, BritishBeamsColumnsAndPilesMatchThePublishedTables) {
 }
 
 TEST_F(TableReference, ParallelFlangeChannelsMatchThePublishedTable) {
-    Report("PFC", CompareTable("PFC", tables.PfcTable, {{&pfc, SerialKey, BritishIChecks()}}), {});
+    // e0: shear centre from the web mid-line = es + tw/2, es = (column 21 - column 20) x 10 mm.
+    auto checks = BritishIChecks();
+    checks.push_back({"e0", 0, 0, "e0", 10, OnePercent,
+                      [](const RowCells& c) { return (c(21) - c(20)) * 10.0 + c(7) / 2.0; }});
+    Report("PFC", CompareTable("PFC", tables.PfcTable, {{&pfc, SerialKey, checks}}), {});
 }
 
 // Joists and taper-flange channels: only their dimensions and area are published in the reference

@@ -104,35 +104,37 @@ OpenProperties ChannelProperties(const OpenDimensions& d, ChannelWarping warping
     // Warping constant and shear centre on the mid-line model: web of height h' = h - tf on
     // u = 0, flanges of width b' = b - tw/2 whose thickness t(u) follows the taper.
     const double bm = d.b - tw / 2.0, hm = d.h - tf;
+    const int steps = 2000;
+    const double du = bm / steps;
+    double m0 = 0, m1 = 0, m2 = 0;  // int t du, int u t du, int u^2 t du over 0 <= u <= b'
+    for (int k = 0; k < steps; ++k) {
+        const double u = (k + 0.5) * du;
+        const double fromTip = bm - u;
+        const double thickness = tf + d.slope * (fromTip - d.tfAt);
+        m0 += thickness * du;
+        m1 += u * thickness * du;
+        m2 += u * u * thickness * du;
+    }
+    const double half = hm / 2.0;
+
+    // Shear centre from the web mid-line with the Iy of the rolled section (the producers'
+    // tables): e0 = (h'^2/2) int u t du / Iy, which for parallel flanges is b'^2 h'^2 tf / (4 Iy);
+    // es is measured from the back of the web.
+    const double e0 = hm * hm / 2.0 * m1 / p.area.Iy;
+    p.es = e0 - tw / 2.0;
     if (d.slope == 0.0 && warping == ChannelWarping::ShearCentreFromGrossIy) {
-        // UK producers' tables for parallel flanges: e = b'^2 h'^2 tf / (4 Iy) with the Iy of the
-        // rolled section, Iw = tf b'^3 h'^2 / 12 (2 - 3 e / b'), e from the web mid-line.
-        const double e = bm * bm * hm * hm * tf / (4.0 * p.area.Iy);
-        p.Iw = tf * std::pow(bm, 3) * hm * hm / 12.0 * (2.0 - 3.0 * e / bm);
-        p.es = e - tw / 2.0;
+        // UK producers' tables for parallel flanges: Iw = tf b'^3 h'^2 / 12 (2 - 3 e0 / b').
+        p.Iw = tf * std::pow(bm, 3) * hm * hm / 12.0 * (2.0 - 3.0 * e0 / bm);
     } else {
         // Thin-walled sectorial integration (European producers' tables): flanges on the mid-line
-        // at v = +-h'/2, the web counted only over its clear height hw = h - 2 tf.
+        // at v = +-h'/2, the web counted only over its clear height hw = h - 2 tf:
         //   Iy' = tw hw^3/12 + 2 (h'/2)^2 int t du,  e = (h'^2/2) int u t du / Iy',
         //   Iw  = 2 [e^2 tw (hw/2)^3/3 + (h'/2)^2 int (e - u)^2 t du],
-        // integrals over the flange 0 <= u <= b' with the tapered thickness t(u).
-        const int steps = 2000;
-        const double du = bm / steps;
-        double m0 = 0, m1 = 0, m2 = 0;  // int t du, int u t du, int u^2 t du
-        for (int k = 0; k < steps; ++k) {
-            const double u = (k + 0.5) * du;
-            const double fromTip = bm - u;
-            const double thickness = tf + d.slope * (fromTip - d.tfAt);
-            m0 += thickness * du;
-            m1 += u * thickness * du;
-            m2 += u * u * thickness * du;
-        }
-        const double half = hm / 2.0;
+        // e here being the pole of this model that makes Iw least.
         const double hw = d.h - 2.0 * tf;
         const double IyMid = tw * hw * hw * hw / 12.0 + 2.0 * half * half * m0;
         const double e = hm * hm / 2.0 * m1 / IyMid;
         p.Iw = 2.0 * (e * e * tw * std::pow(hw / 2.0, 3) / 3.0 + half * half * (e * e * m0 - 2.0 * e * m1 + m2));
-        p.es = e - tw / 2.0;
     }
     return p;
 }
