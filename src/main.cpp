@@ -1,11 +1,17 @@
+#include "app/NumberParsing.h"
+#include "app/Startup.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/MainWindowHandlers.h"
+#include "files/DefaultsFile.h"
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtShell.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QLocale>
+#include <QStandardPaths>
 
 #include <memory>
 
@@ -13,6 +19,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName("Zarvel EC3");
+    QApplication::setOrganizationName("Zarvel");
 
     auto model = std::make_unique<zarvel::Model>();
     zarvel::QtScreen screen;
@@ -20,11 +27,18 @@ int main(int argc, char** argv)
     zarvel::QtShell shell;
     zarvel::QtMessageBox messageBox;
     const std::string programFolder = QApplication::applicationDirPath().toStdString();
-    model->appState.AppPath = programFolder;
+
+    // The locale's decimal separator decides how numbers are shown; either separator is read.
+    model->appState.DecimalCommaLocale =
+        zarvel::DetectDecimalSeparator(QLocale::system().toString(1.1, 'f', 1).toStdString());
+    const QString configFolder = QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation);
+    const std::string userDefaults = QDir(configFolder).filePath(zarvel::DefaultsFileName).toStdString();
+    zarvel::StartupModel(*model, {programFolder, userDefaults}, messageBox);
 
     zarvel::FrmMain window(*model, {screen, helpViewer, shell, messageBox, programFolder});
     // Declared after the window: the handlers go before the window takes its controls down.
     zarvel::MainWindowHandlers handlers(window, *model, messageBox, shell);
+    handlers.ShowBeam();
     window.Start();
     return QApplication::exec();
 }

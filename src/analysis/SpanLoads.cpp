@@ -12,7 +12,6 @@ constexpr double SupportZone = 0.001;         // m: a load this close to a suppo
 constexpr double MomentForceGuard = 0.0001;   // m
 constexpr double MomentDeflectionRightGuard = 0.00001; // m
 constexpr double StationTolerance = 0.00001;  // m: a station at a load counts as right of it
-constexpr int TrapezoidStrips = 20;
 
 const LoadGroupTable& GroupTable(const LoadTables& loads, LoadGroup group)
 {
@@ -59,8 +58,9 @@ void AddForces(SpanLoadEffects& e, int j, ShearAndMoment vm)
 
 void AddUniform(const AnalysisResults& r, int span, double L, double q, SpanLoadEffects& e)
 {
+    const DistributedLoad load(L, 0.0, L, q, q);
     AtEveryStation(r, span, [&](int j, double x) {
-        AddForces(e, j, CalcDistributedLoadEndForces(L, x, 0.0, L, q, q));
+        AddForces(e, j, load.EndForcesAt(x));
         e.DeflectionEI[static_cast<std::size_t>(j)] += CalcUniformLoadSpanValues(L, x, q);
     });
 }
@@ -133,43 +133,85 @@ ShearAndMoment CalcPointLoadEndForces(double L, double x, double P, double& c)
     return r;
 }
 
-ShearAndMoment CalcDistributedLoadEndForces(double L, double x, double a, double b, double q1, double q2)
+DistributedLoad::DistributedLoad(double L, double a, double b, double q1, double q2)
+    : L_(L), a_(a), b_(b), q1_(q1), q2_(q2)
 {
     const double w = b - a;
-    if (!(w > 0.0)) {
-        return {};
+    if (!(w > 0.0) || !(L > 0.0)) {
+        return;
     }
-    // Simply supported reactions and station values.
-    const double ra = w * (q1 * (3.0 * L - 2.0 * a - b) + q2 * (3.0 * L - a - 2.0 * b)) / (6.0 * L);
-    const double rb = w * (q1 * (2.0 * a + b) + q2 * (a + 2.0 * b)) / (6.0 * L);
-    double vs = 0.0;
-    double ms = 0.0;
-    if (x <= a) {
-        vs = ra;
-        ms = ra * x;
-    } else if (x < b) {
-        const double s = x - a;
-        vs = ra - q1 * s - (q2 - q1) * s * s / (2.0 * w);
-        ms = ra * x - q1 * s * s / 2.0 - (q2 - q1) * s * s * s / (6.0 * w);
-    } else {
-        vs = -rb;
-        ms = rb * (L - x);
-    }
-    // Clamping moments: MA = -(1/L2) int q xi (L - xi)^2, MB = -(1/L2) int q xi^2 (L - xi), with
-    // q(xi) = alpha + beta xi integrated exactly as polynomials.
+    w_ = w;
+    // Simply supported reactions.
+    ra_ = w * (q1 * (3.0 * L - 2.0 * a - b) + q2 * (3.0 * L - a - 2.0 * b)) / (6.0 * L);
+    rb_ = w * (q1 * (2.0 * a + b) + q2 * (a + 2.0 * b)) / (6.0 * L);
+    // Clamping moments MA = -(1/L2) int q xi (L - xi)^2 and MB = -(1/L2) int q xi^2 (L - xi) over a..b,
+    // with q(xi) = alpha + beta xi integrated exactly as polynomials; p(k) = int xi^(k-1) = (b^k - a^k)/k.
     const double beta = (q2 - q1) / w;
     const double alpha = q1 - beta * a;
-    auto span = [&](int k) { return (std::pow(b, k) - std::pow(a, k)) / k; }; // int xi^(k-1)
-    const double i1 = span(2);
-    const double i2 = span(3);
-    const double i3 = span(4);
-    const double i4 = span(5);
-    const double intA = alpha * L * L * i1 + (beta * L * L - 2.0 * alpha * L) * i2 + (alpha - 2.0 * beta * L) * i3 +
-                        beta * i4;
-    const double intB = alpha * L * i2 + (beta * L - alpha) * i3 - beta * i4;
-    const double ma = -intA / (L * L);
-    const double mb = -intB / (L * L);
-    return {vs + (mb - ma) / L, ms + ma * (1.0 - x / L) + mb * x / L};
+    const double a2 = a * a;
+    const double b2 = b * b;
+    const double p2 = (b2 - a2) / 2.0;
+    const double p3 = (b2 * b - a2 * a) / 3.0;
+    const double p4 = (b2 * b2 - a2 * a2) / 4.0;
+    const double p5 = (b2 * b2 * b - a2 * a2 * a) / 5.0;
+    const double intA = alpha * L * L * p2 + (beta * L * L - 2.0 * alpha * L) * p3 + (alpha - 2.0 * beta * L) * p4 +
+                        beta * p5;
+    const double intB = alpha * L * p3 + (beta * L - alpha) * p4 - beta * p5;
+    ma_ = -intA / (L * L);
+    mb_ = -intB / (L * L);
+    // Strip i (1..20) of width h at its centre, intensity q there, as a point load h q.
+    const double h = w / Strips;
+    const double l3x6 = 6.0 * L * L * L;
+    for (int i = 1; i <= Strips; ++i) {
+        const double c = a + (i - 0.5) * h;
+        const double p = h * (q1 + (i - 0.5) * (q2 - q1) / Strips);
+        const double bb = L - c;
+        strips_[static_cast<std::size_t>(i - 1)] = {c, p * bb * bb / l3x6, 3.0 * c * L, 3.0 * c + bb,
+                                                    p * c * c / l3x6, 3.0 * bb * L, 3.0 * bb + c};
+    }
+}
+
+ShearAndMoment DistributedLoad::EndForcesAt(double x) const
+{
+    if (w_ <= 0.0) {
+        return {};
+    }
+    double vs = 0.0;
+    double ms = 0.0;
+    if (x <= a_) {
+        vs = ra_;
+        ms = ra_ * x;
+    } else if (x < b_) {
+        const double s = x - a_;
+        vs = ra_ - q1_ * s - (q2_ - q1_) * s * s / (2.0 * w_);
+        ms = ra_ * x - q1_ * s * s / 2.0 - (q2_ - q1_) * s * s * s / (6.0 * w_);
+    } else {
+        vs = -rb_;
+        ms = rb_ * (L_ - x);
+    }
+    return {vs + (mb_ - ma_) / L_, ms + ma_ * (1.0 - x / L_) + mb_ * x / L_};
+}
+
+double DistributedLoad::SpanDeflectionEIAt(double x) const
+{
+    if (w_ <= 0.0) {
+        return 0.0;
+    }
+    const double y = L_ - x;
+    double delta = 0.0;
+    for (const Strip& strip : strips_) {
+        if (x <= strip.centre) {
+            delta += strip.leftFactor * x * x * (strip.leftB - strip.leftC * x);
+        } else {
+            delta += strip.rightFactor * y * y * (strip.rightB - strip.rightC * y);
+        }
+    }
+    return delta;
+}
+
+ShearAndMoment CalcDistributedLoadEndForces(double L, double x, double a, double b, double q1, double q2)
+{
+    return DistributedLoad(L, a, b, q1, q2).EndForcesAt(x);
 }
 
 ShearAndMoment CalcMomentLoadEndForces(double L, double x, double M, double& d)
@@ -209,20 +251,7 @@ double CalcUniformLoadSpanValues(double L, double x, double q)
 
 double CalcTrapezoidalLoadSpanValues(double L, double x, double a, double b, double q1, double q2)
 {
-    const double h = (b - a) / TrapezoidStrips;
-    double delta = 0.0;
-    for (int i = 1; i <= TrapezoidStrips; ++i) {
-        const double centre = a + (i - 0.5) * h;
-        const double p = h * (q1 + (i - 0.5) * (q2 - q1) / TrapezoidStrips);
-        const double bb = L - centre;
-        if (x <= centre) {
-            delta += p * bb * bb * x * x * (3.0 * centre * L - (3.0 * centre + bb) * x) / (6.0 * L * L * L);
-        } else {
-            const double y = L - x;
-            delta += p * centre * centre * y * y * (3.0 * bb * L - (3.0 * bb + centre) * y) / (6.0 * L * L * L);
-        }
-    }
-    return delta;
+    return DistributedLoad(L, a, b, q1, q2).SpanDeflectionEIAt(x);
 }
 
 double CalcMomentLoadSpanValues(double L, double x, double M, double& d)
@@ -307,9 +336,10 @@ void CalcGroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoa
         const double b = t.TrapezoidEnd[ki];
         const double q1 = t.TrapezoidLoadStart[ki];
         const double q2 = t.TrapezoidLoadEnd[ki];
+        const DistributedLoad load(L, a, b, q1, q2);
         AtEveryStation(r, span, [&](int j, double x) {
-            AddForces(e, j, CalcDistributedLoadEndForces(L, x, a, b, q1, q2));
-            e.DeflectionEI[static_cast<std::size_t>(j)] += CalcTrapezoidalLoadSpanValues(L, x, a, b, q1, q2);
+            AddForces(e, j, load.EndForcesAt(x));
+            e.DeflectionEI[static_cast<std::size_t>(j)] += load.SpanDeflectionEIAt(x);
         });
     });
 }

@@ -2,6 +2,8 @@
 
 #include "model/Model.h"
 
+#include <array>
+
 namespace zarvel {
 
 // Closed forms of a single load on a span of length L with both ends clamped. x is measured from the
@@ -18,6 +20,27 @@ ShearAndMoment CalcPointLoadEndForces(double L, double x, double P, double& c);
 
 // Linearly varying load q1 at a to q2 at b (kN/m), exact; a full-span uniform load is a = 0, b = L.
 ShearAndMoment CalcDistributedLoadEndForces(double L, double x, double a, double b, double q1, double q2);
+
+// A linearly varying load q1 at a to q2 at b on a span of length L, prepared once for evaluation at
+// many stations: the simply supported reactions and the clamping moments (exact), and the 20
+// equal strips that stand for it in the clamped-span deflection.
+class DistributedLoad {
+public:
+    DistributedLoad(double L, double a, double b, double q1, double q2);
+    ShearAndMoment EndForcesAt(double x) const;
+    double SpanDeflectionEIAt(double x) const;
+
+private:
+    static constexpr int Strips = 20;
+    struct Strip {
+        double centre;
+        double leftFactor, leftB, leftC;    // x <= centre: f x2 (B - C x)
+        double rightFactor, rightB, rightC; // x > centre, y = L - x: f y2 (B - C y)
+    };
+    double L_, a_, b_, q1_, q2_, w_ = 0.0;
+    double ra_ = 0.0, rb_ = 0.0, ma_ = 0.0, mb_ = 0.0;
+    std::array<Strip, Strips> strips_{};
+};
 
 // Concentrated moment M (kNm) at d (m); d within 0.1 mm of a support is moved 0.1 mm into the span
 // (written back). A station at the load takes the value after the step.

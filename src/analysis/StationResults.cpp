@@ -175,12 +175,17 @@ void AddNodalDeflections(Model& model, int span)
     const double ei = r.AnalysisEModulus * r.SpanInertia[s];
     const double inverseEi = ei > 0.0 ? 1.0 / ei : 0.0;
     const int count = std::clamp<int>(r.StationCount[s], 0, MaxStations);
+    const double inverseL = 1.0 / L;
+    const double inverseL2 = inverseL * inverseL;
     for (int j = 3; j <= count; ++j) {
         const auto ji = static_cast<std::size_t>(j);
         const double x = r.StationX[s][ji];
-        const double xi = x / L;
-        const double nodal = w1 + (w2 - w1) * xi * xi * (3.0 - 2.0 * xi) +
-                             t1 * (x * x * x / (L * L) - 2.0 * x * x / L + x) + t2 * (x * x * x / (L * L) - x * x / L);
+        const double xi = x * inverseL;
+        const double x2 = x * x;
+        const double x3L2 = x2 * x * inverseL2;
+        // Cubic (Hermite) interpolation of the end deflections and rotations.
+        const double nodal = w1 + (w2 - w1) * xi * xi * (3.0 - 2.0 * xi) + t1 * (x3L2 - 2.0 * x2 * inverseL + x) +
+                             t2 * (x3L2 - x2 * inverseL);
         r.NodalDeflection[s][ji] = nodal;
         r.CaseDeflection[s][ji] = (nodal - r.FixedEndDeflectionEI[s][ji] * inverseEi) * 1000.0;
     }

@@ -16,8 +16,7 @@ enum class RecalculateOutcome {
     InputMissing,     // unstable supports, a missing span length or no loads: message 500
     LoadRefused,      // a load line was refused; its window shows it
     SectionRefused,   // the section cannot be computed
-    Unstable,         // the stiffness matrix cannot be factorised
-    AnalysisFailed,   // the load cases or their records could not be written
+    AnalysisFailed,   // unstable beam, or the load cases or their records could not be written
     CheckFailed,      // the code check could not read the analysis records
     AlreadyRunning,   // called from inside a recalculation: nothing done
 };
@@ -43,7 +42,7 @@ struct RecalculateContext {
     MessageBox& messages;
     MainForm* form = nullptr;
     RecalculateView* view = nullptr;
-    const LtbCheck* ltb = nullptr;  // the buckling step of the code check; none: no buckling
+    const LtbCheck* ltb = nullptr;  // the buckling step of the code check; none: the model's own
     bool running = false;           // guard against a recalculation started from inside one
 };
 

@@ -155,17 +155,15 @@ void CheckLtbUnloadedFlange(int span, int combination, int16_t flange, const Ltb
 
     const float Ma = d.Moment(1);
     const float Mb = d.Moment(2);
-    // A span under its self weight alone is checked here too; its flange may be compressed
-    // only between the ends, and then the largest compressing station moment is the design moment.
-    float momentEd = 0;
-    if (const auto end = SelectEndMoment(flange, Ma, Mb)) {
-        momentEd = *end;
-    } else {
-        for (int i = 1; i <= d.Count(); ++i) {
-            const float m = d.Moment(i);
-            if (flange == TopFlange ? m < momentEd : m > momentEd) {
-                momentEd = m;
-            }
+    // A span under its self weight alone is checked here too; between the ends its diagram may
+    // compress the flange more than either end moment, and then that station moment governs.
+    // For a linear diagram this is the end moment the rule selects.
+    float momentEd = SelectEndMoment(flange, Ma, Mb).value_or(0.0F);
+    for (int i = 3; i <= d.Count(); ++i) {
+        const float m = d.Moment(i);
+        const bool compresses = flange == TopFlange ? m < 0 : m > 0;
+        if (compresses && std::fabs(m) > std::fabs(momentEd)) {
+            momentEd = m;
         }
     }
     const EndMomentRatio ratio = CalcEndMomentRatio(Ma, Mb);
@@ -174,9 +172,9 @@ void CheckLtbUnloadedFlange(int span, int combination, int16_t flange, const Ltb
         (*out.C1)[span][combination] = c->C1;
         (*out.C3)[span][combination] = c->C3;
     }
-    // The table already holds the end fixity through k; the length stays the span length, but
-    // never shorter than the buckling length the user gave for a flange free to buckle beyond it.
-    const double length = static_cast<double>(d.length) * std::max(1.0, static_cast<double>(in.k));
+    // The table carries the end fixity through k, so the buckling length is the span length; a k
+    // above 1 (an end free to move sideways) lengthens it to k L, never less than the user gave.
+    const double length = static_cast<double>(d.Length()) * std::max(1.0, static_cast<double>(in.k));
     LtbResistance r;
     if (c) {
         r = CalcMcrAndMbRd(section, length, {c->C1, 0.0F, c->C3}, 0.0);

@@ -35,7 +35,10 @@ float SelectLoadedMoment(int16_t flange, int span, const SpanDiagram& d, const S
     if (largestAbsolute) {
         float m = 0;
         for (int i = 1; i <= d.Count(); ++i) {
-            m = std::fmax(m, std::fabs(d.Moment(i)));
+            const float a = std::fabs(d.Moment(i));
+            if (a > m) {
+                m = a;
+            }
         }
         return m;
     }
@@ -125,7 +128,7 @@ void CheckLtbLoadedFlange(int span, int combination, int16_t flange, const LtbCo
     (*out.C2)[span][combination] = c.C2;
     (*out.C3)[span][combination] = c.C3;
 
-    const double leff = static_cast<double>(in.k) * d.length;
+    const double leff = static_cast<double>(in.k) * d.Length();
     const LtbResistance r = CalcMcrAndMbRd(check->section, leff, c, zg);
     StoreFlangeResult(out, span, combination, 1.0F, m, r.MbRd, r.computable);
 }

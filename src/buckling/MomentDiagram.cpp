@@ -36,10 +36,27 @@ bool AnyStation(const SpanDiagram& d, bool negative)
 // Station 51 is the last regular interior station; a shorter list stands for its last station.
 float MomentAt51(const SpanDiagram& d) { return d.Moment(d.Count() >= 51 ? 51 : d.Count()); }
 
+// The jump test of one diagram, run at most once.
+class JumpTest {
+public:
+    explicit JumpTest(const SpanDiagram& d) : d_(d) {}
+    bool operator()()
+    {
+        if (result_ < 0) {
+            result_ = DetectMomentJump(d_) ? 1 : 0;
+        }
+        return result_ == 1;
+    }
+
+private:
+    const SpanDiagram& d_;
+    int result_ = -1;
+};
+
 // Appends "_m" to any of `codes` when the diagram has a jump.
-void MarkJump(std::string& code, std::initializer_list<const char*> codes, const SpanDiagram& d)
+void MarkJump(std::string& code, std::initializer_list<const char*> codes, JumpTest& jump)
 {
-    if (IsOneOf(code, codes) && DetectMomentJump(d)) {
+    if (IsOneOf(code, codes) && jump()) {
         code += "_m";
     }
 }
@@ -92,7 +109,7 @@ bool IsPeaked(const SpanDiagram& d, const std::string& code, const Extreme& e, f
     const float L = d.X(2);
     const float xe = xeMm / 1000.0F;
     const int i1 = FirstInteriorStationAtOrBeyond(d, xeMm / 2.0F);
-    const int i2 = FirstInteriorStationAtOrBeyond(d, (1000.0F * d.length - xeMm) / 2.0F + xeMm);
+    const int i2 = FirstInteriorStationAtOrBeyond(d, (1000.0F * d.Length() - xeMm) / 2.0F + xeMm);
     if (i1 == 0 || i2 == 0 || !(xe > 0) || !(L - xe > 0)) {
         return false;
     }
@@ -185,39 +202,42 @@ std::string ClassifyNegativeMomentDiagram(const SpanDiagram& d)
     }
     const float Ma = d.Moment(1);
     const float Mb = d.Moment(2);
+    JumpTest jump(d);
     std::string code;
     if (Mb <= MomentAt51(d)) {
         code = "1.6";
-        MarkJump(code, {"1.6"}, d);
+        MarkJump(code, {"1.6"}, jump);
         return code;
     }
     if (!AnyStation(d, true)) {
         code = "1.3";
-        MarkJump(code, {"1.3"}, d);
+        MarkJump(code, {"1.3"}, jump);
         return code;
     }
     float mMin = 0;
     for (int i = 3; i <= d.Count(); ++i) {
-        mMin = std::fmin(mMin, d.Moment(i));
+        if (d.Moment(i) < mMin) {
+            mMin = d.Moment(i);
+        }
     }
     const float t = std::fabs(mMin) / 10.0F;
     if (Ma >= t) {
         if (Mb >= t) code = "1.1";
         if (-t <= Mb && Mb <= t) code = "1.2";
         if (Mb <= -t) code = "1.11";
-        MarkJump(code, {"1.1", "1.2", "1.11"}, d);
+        MarkJump(code, {"1.1", "1.2", "1.11"}, jump);
     }
     if (-t <= Ma && Ma <= t) {
         if (-t <= Mb && Mb <= t) code = "1.4";
         if (Mb > 0.1F) code = "1.5";
         if (Mb <= -t) code = "1.7";
-        MarkJump(code, {"1.4", "1.5", "1.7"}, d);
+        MarkJump(code, {"1.4", "1.5", "1.7"}, jump);
     }
     if (Ma <= -t) {
         if (-t <= Mb && Mb <= t) code = "1.8";
         if (Mb <= -t) code = "1.7";
         if (Mb >= t) code = "1.10";
-        MarkJump(code, {"1.7", "1.8", "1.10"}, d);
+        MarkJump(code, {"1.7", "1.8", "1.10"}, jump);
     }
     return code;
 }
@@ -229,39 +249,42 @@ std::string ClassifyPositiveMomentDiagram(const SpanDiagram& d)
     }
     const float Ma = d.Moment(1);
     const float Mb = d.Moment(2);
+    JumpTest jump(d);
     std::string code;
     if (Mb >= MomentAt51(d)) {
         code = "2.20";
-        MarkJump(code, {"2.20"}, d);
+        MarkJump(code, {"2.20"}, jump);
         return code;
     }
     if (!AnyStation(d, false)) {
         code = "2.3";
-        MarkJump(code, {"2.3"}, d);
+        MarkJump(code, {"2.3"}, jump);
         return code;
     }
     float mMax = 0;
     for (int i = 1; i <= d.Count(); ++i) {
-        mMax = std::fmax(mMax, d.Moment(i));
+        if (d.Moment(i) > mMax) {
+            mMax = d.Moment(i);
+        }
     }
     const float t = std::fabs(mMax) / 10.0F;
     if (Ma <= -t) {
         if (Mb <= -t) code = "2.1";
         if (-t <= Mb && Mb <= t) code = "2.2";
         if (Mb >= t) code = "2.11";
-        MarkJump(code, {"2.1", "2.2", "2.11"}, d);
+        MarkJump(code, {"2.1", "2.2", "2.11"}, jump);
     }
     if (-t <= Ma && Ma <= t) {
         if (-t <= Mb && Mb <= t) code = "2.4";
         if (Mb <= -t) code = "2.5";
         if (Mb >= t) code = "2.7";
-        MarkJump(code, {"2.4", "2.5", "2.7"}, d);
+        MarkJump(code, {"2.4", "2.5", "2.7"}, jump);
     }
     if (Ma >= t) {
         if (-t <= Mb && Mb <= t) code = "2.8";
         if (Mb >= t) code = "2.7";
         if (Mb <= -t) code = "2.10";
-        MarkJump(code, {"2.7", "2.8", "2.10"}, d);
+        MarkJump(code, {"2.7", "2.8", "2.10"}, jump);
     }
     return code;
 }
@@ -361,7 +384,7 @@ MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& 
                              "2.1", "2.2", "2.3", "2.4", "2.5", "2.7", "2.8", "2.10"})) {
             const Extreme e = FindExtreme(d, r.code);
             const float xeMm = 1000.0F * d.X(e.station);
-            const float lengthMm = 1000.0F * d.length;
+            const float lengthMm = 1000.0F * d.Length();
             if (xeMm < lengthMm * 0.05F || xeMm > lengthMm * 0.95F) {
                 r.code += r.code == "1.3" ? "_m" : "_o";
             } else if (IsOneOf(r.code, {"1.1", "1.2", "1.3", "1.4", "1.5", "2.1", "2.2", "2.3",

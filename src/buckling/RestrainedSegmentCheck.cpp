@@ -47,7 +47,7 @@ SegmentStations FindSegmentStations(const SpanDiagram& d, int restraintCount, in
 {
     SegmentStations s;
     const int segments = restraintCount + 1;
-    const float segmentLength = d.length / static_cast<float>(segments);
+    const float segmentLength = d.Length() / static_cast<float>(segments);
     const int count = d.Count();
     if (segment == 1) {
         const int beyond = FirstInteriorBeyond(d, segmentLength, true);
@@ -118,7 +118,7 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
 
     const int n = std::clamp<int>(in.restraintCount, 1, MaxLtbRestraints);
     const int segments = n + 1;
-    const double segmentLength = static_cast<double>(in.k) * d.length / segments;
+    const double segmentLength = static_cast<double>(in.k) * d.Length() / segments;
     const auto compresses = [top](float m) { return top ? m < 0 : m > 0; };
 
     int governing = 0;

@@ -65,29 +65,29 @@ double ReducedUnequalFlanges(const CheckSection& s, const CheckMaterial& m, int 
 
 } // namespace
 
-BendingResistance CalcMomentShearInteractionI(const CheckSection& section, const CheckMaterial& material, float vEd)
+BendingResistance CalcMomentShearInteractionI(const CheckSection& section, const CheckMaterial& material, float vEd, float vRefRd)
 {
-    const ShearReduction r = ShearReductionFactor(vEd, section.SectVplRd);
+    const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
     return CappedAtMcRd(section, ReducedDoublySymmetric(section, material, 1, r.rho), r.reduced);
 }
 
-BendingResistance CalcMomentShearInteractionRhs(const CheckSection& section, const CheckMaterial& material, float vEd)
+BendingResistance CalcMomentShearInteractionRhs(const CheckSection& section, const CheckMaterial& material, float vEd, float vRefRd)
 {
-    const ShearReduction r = ShearReductionFactor(vEd, section.SectVplRd);
+    const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
     return CappedAtMcRd(section, ReducedDoublySymmetric(section, material, 2, r.rho), r.reduced);
 }
 
 BendingResistance CalcMomentShearInteractionMonoI(const CheckSection& section, const CheckMaterial& material,
-                                                  int16_t compressedClass, float mEd, float vEd)
+                                                  int16_t compressedClass, float mEd, float vEd, float vRefRd)
 {
-    const ShearReduction r = ShearReductionFactor(vEd, section.SectVplRd);
+    const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
     return {ToFloat(ReducedUnequalFlanges(section, material, 1, r.rho, compressedClass, mEd)), r.reduced};
 }
 
 BendingResistance CalcMomentShearInteractionHsq(const CheckSection& section, const CheckMaterial& material,
-                                                int16_t compressedClass, float mEd, float vEd)
+                                                int16_t compressedClass, float mEd, float vEd, float vRefRd)
 {
-    const ShearReduction r = ShearReductionFactor(vEd, section.SectVplRd);
+    const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
     float mvRd = ToFloat(ReducedUnequalFlanges(section, material, 2, r.rho, compressedClass, mEd));
     // The box with unequal flanges (27) carries no load on a flange outstand.
     if (section.SectionType != 27 && !material.FlangeLoadingIgnored) {
@@ -96,9 +96,9 @@ BendingResistance CalcMomentShearInteractionHsq(const CheckSection& section, con
     return {mvRd, r.reduced};
 }
 
-BendingResistance CalcMomentShearInteractionTube(const CheckSection& section, float vEd)
+BendingResistance CalcMomentShearInteractionTube(const CheckSection& section, float vEd, float vRefRd)
 {
-    const ShearReduction r = ShearReductionFactor(vEd, section.SectVplRd);
+    const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
     return {ToFloat((1.0 - r.rho) * static_cast<double>(section.SectMcRd)), r.reduced};
 }
 

@@ -22,23 +22,29 @@ ShearReduction ShearReductionFactor(float vEd, float vplRd);
 // resistance.
 double WebShearDeduction(int webs, float rho, float hw, float tw, int divisor, float fy, float gammaM0);
 
+// The routines below take the station's |V_Ed| and the shear resistance vRefRd that the
+// interaction refers to (kN): V_pl,Rd, or for a web that buckles in shear its web contribution
+// V_bw,Rd when that is smaller (EN 1993-1-1 6.2.8(2) with EN 1993-1-5 7.1(1)).
+
 struct BendingResistance {
     float MvRd = 0.0F;     // kNm
     bool reduced = false;  // the resistance was reduced for shear
 };
 
 // I sections and channels, one web, at most M_c,Rd.
-BendingResistance CalcMomentShearInteractionI(const CheckSection& section, const CheckMaterial& material, float vEd);
+BendingResistance CalcMomentShearInteractionI(const CheckSection& section, const CheckMaterial& material, float vEd,
+                                              float vRefRd);
 // Hollow sections and the box, two webs, at most M_c,Rd.
-BendingResistance CalcMomentShearInteractionRhs(const CheckSection& section, const CheckMaterial& material, float vEd);
+BendingResistance CalcMomentShearInteractionRhs(const CheckSection& section, const CheckMaterial& material, float vEd,
+                                              float vRefRd);
 // Welded I with unequal flanges; compressedClass is the class with the compressed flange of the
 // signed moment mEd (negative: top flange compressed).
 BendingResistance CalcMomentShearInteractionMonoI(const CheckSection& section, const CheckMaterial& material,
-                                                  int16_t compressedClass, float mEd, float vEd);
+                                                  int16_t compressedClass, float mEd, float vEd, float vRefRd);
 // HSQ sections and the box with unequal flanges: two webs, then the flange-loading factor.
 BendingResistance CalcMomentShearInteractionHsq(const CheckSection& section, const CheckMaterial& material,
-                                                int16_t compressedClass, float mEd, float vEd);
+                                                int16_t compressedClass, float mEd, float vEd, float vRefRd);
 // Circular tube: (1 - rho) M_c,Rd.
-BendingResistance CalcMomentShearInteractionTube(const CheckSection& section, float vEd);
+BendingResistance CalcMomentShearInteractionTube(const CheckSection& section, float vEd, float vRefRd);
 
 } // namespace zarvel

@@ -4,20 +4,25 @@
 #include "checks/StationLoop.h"
 #include "sections/SectionCalculation.h"
 
+#include <cmath>
+
 namespace zarvel {
 
 namespace {
 
 const char* const RecordsUnreadableText = "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.";
 
-// The geometry record and the combination count must describe a beam the arrays can hold.
-bool RecordsDescribeBeam(const AnalysisResults& a)
+// The geometry record must describe a beam the arrays can hold, and the beam that this
+// recalculation analysed: the result records are read back for the model's spans and stations.
+bool RecordsDescribeBeam(const Model& model)
 {
-    if (!IsSpanIndex(a.GeometrySpanCount) || a.LoadCaseCount < 1 || a.LoadCaseCount > MaxCombinations) {
+    const AnalysisResults& a = model.analysisResults;
+    if (!IsSpanIndex(a.GeometrySpanCount) || a.GeometrySpanCount != model.structureModel.SpanCount
+        || a.LoadCaseCount < 1 || a.LoadCaseCount > MaxCombinations || a.GeometryLoadCaseCount != a.LoadCaseCount) {
         return false;
     }
     for (int s = 1; s <= a.GeometrySpanCount; ++s) {
-        if (!IsStationIndex(a.GeometryStationCount[s])) {
+        if (!IsStationIndex(a.GeometryStationCount[s]) || a.GeometryStationCount[s] != a.StationCount[s]) {
             return false;
         }
     }
@@ -26,16 +31,22 @@ bool RecordsDescribeBeam(const AnalysisResults& a)
 
 void FormLtbSpanMaxima(Model& model, const LtbCheck& ltb, int spanCount, int combinationCount)
 {
-    SpanCombinationArray<float> top{};
-    SpanCombinationArray<float> bottom{};
+    SpanCombinationTable<float> top{};
+    SpanCombinationTable<float> bottom{};
+    CheckResults& cr = model.checkResults;
     for (int s = 1; s <= spanCount; ++s) {
+        cr.SpanLtbTopComputable[s] = true;
+        cr.SpanLtbBottomComputable[s] = true;
         for (int c = 1; c <= combinationCount; ++c) {
             const LtbSpanResult r = ltb.Result(model, static_cast<int16_t>(s), static_cast<int16_t>(c));
-            top[s][c] = r.TopUsage;
-            bottom[s][c] = r.BottomUsage;
+            const bool topOk = r.TopComputable && std::isfinite(r.TopUsage);
+            const bool bottomOk = r.BottomComputable && std::isfinite(r.BottomUsage);
+            cr.SpanLtbTopComputable[s] = cr.SpanLtbTopComputable[s] && topOk;
+            cr.SpanLtbBottomComputable[s] = cr.SpanLtbBottomComputable[s] && bottomOk;
+            top[s][c] = topOk ? r.TopUsage : 0.0F;
+            bottom[s][c] = bottomOk ? r.BottomUsage : 0.0F;
         }
     }
-    CheckResults& cr = model.checkResults;
     FindMaxAbsPerSpan(top, spanCount, combinationCount, cr.SpanMaxLtbTopUsage, cr.SpanMaxLtbTopComb);
     FindMaxAbsPerSpan(bottom, spanCount, combinationCount, cr.SpanMaxLtbBottomUsage, cr.SpanMaxLtbBottomComb);
     for (int s = 1; s <= spanCount; ++s) {
@@ -121,7 +132,7 @@ bool RunCodeCheck(Model& model, ScratchRecordReader& reader, const LtbCheck& ltb
     if (!reader.ReadGeometryRecord(model)) {
         return false;
     }
-    if (!RecordsDescribeBeam(analysis)) {
+    if (!RecordsDescribeBeam(model)) {
         messages.Show("", RecordsUnreadableText, MessageIcon::Exclamation);
         return false;
     }

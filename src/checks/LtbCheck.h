@@ -12,6 +12,8 @@ struct LtbSpanResult {
     float BottomUsage = 0.0F;      // with the bottom flange compressed
     float TopSegmentNo = 0.0F;     // governing restrained segment, top flange
     float BottomSegmentNo = 0.0F;  // bottom flange
+    bool TopComputable = true;     // false: this flange's check has no value (a zero property or length)
+    bool BottomComputable = true;
 };
 
 // The lateral restraints of one span, as far as the code check and its labels need them.
@@ -30,7 +32,8 @@ struct LtbSpanRestraints {
 //     model.analysisResults.ResultMoment / ResultShear, filling model.bucklingData;
 //   after the last combination, Result(model, s, c) for every span and combination and
 //     Restraints(model, s) for every span, from which it forms the per-span maxima in
-//     model.checkResults (SpanMaxLtbTopUsage ... SpanMaxLtbBottomSegment).
+//     model.checkResults (SpanMaxLtbTopUsage ... SpanMaxLtbBottomSegment); a flange that is not
+//     computable in any combination makes SpanLtbTopComputable / SpanLtbBottomComputable false.
 // When Runs is false, the per-span buckling maxima keep the values of the last check in which
 // buckling ran, and no buckling usage is shown.
 class LtbCheck {

@@ -33,7 +33,7 @@ ShearResistance ShearBucklingResistance(const CheckSection& s, const CheckMateri
                                         int sidesPerWeb, float mEd)
 {
     if (IsStockyWeb(s.SectHw, s.SectTw, s.Epsilon, m.Eta)) {
-        return {s.SectVplRd, false, 0.0F};
+        return {s.SectVplRd, false, 0.0F, 0.0F};
     }
     const double hw = s.SectHw;
     const double tw = s.SectTw;
@@ -55,10 +55,18 @@ ShearResistance ShearBucklingResistance(const CheckSection& s, const CheckMateri
     if (vRd > vMax) {
         vRd = ToFloat(vMax);
     }
-    return {vRd, true, ToFloat(shearArea)};
+    return {vRd, true, ToFloat(shearArea), ToFloat(webPart)};
 }
 
 } // namespace
+
+float InteractionShearResistance(const ShearResistance& shear, float vplRd)
+{
+    if (shear.buckling && shear.webContribution < vplRd) {
+        return shear.webContribution;
+    }
+    return vplRd;
+}
 
 bool IsStockyWeb(float hw, float tw, float epsilon, float eta)
 {

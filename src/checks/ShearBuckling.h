@@ -39,7 +39,14 @@ struct ShearResistance {
     float VRd = 0.0F;             // kN
     bool buckling = false;        // the web is slender: the shear-buckling resistance was used
     float shearArea = 0.0F;       // Av of the web contribution, mm2 (set only when buckling)
+    float webContribution = 0.0F; // V_bw,Rd, kN (set only when buckling)
 };
+
+// The shear resistance that the bending-shear interaction refers to: V_pl,Rd for a stocky web;
+// for a web that buckles in shear the web contribution V_bw,Rd when it is smaller, so that the
+// moment resistance falls towards that of the flanges as V_Ed approaches V_bw,Rd (EN 1993-1-1
+// 6.2.8(2), EN 1993-1-5 7.1(1) with eta3 = V_Ed / V_bw,Rd).
+float InteractionShearResistance(const ShearResistance& shear, float vplRd);
 
 // I sections and channels: web and flange contribution; mEd is the station's |M_Ed|.
 ShearResistance CalcShearResistanceI(const CheckSection& section, const CheckMaterial& material,

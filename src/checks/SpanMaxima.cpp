@@ -46,7 +46,7 @@ void StoreSpanMaxima(CheckResults& r, int s, int c, const SpanCombinationMaxima&
     r.ShearRd[s][c] = m.Shear.Rd;
 }
 
-void FindMaxAbsPerSpan(const SpanCombinationArray<float>& values, int spanCount, int columnCount,
+void FindMaxAbsPerSpan(const SpanCombinationTable<float>& values, int spanCount, int columnCount,
                        SpanArray<float>& maxima, SpanArray<int16_t>& columns)
 {
     if (spanCount > MaxSpans || columnCount > MaxCombinations) {

@@ -21,7 +21,7 @@ void StoreSpanMaxima(CheckResults& results, int span, int combination, const Spa
 // For each span 1..spanCount the largest absolute value over columns 1..columnCount and its
 // column; the running maximum starts at 0 and a column of equal value replaces it, so ties and an
 // all-zero row give the last column.
-void FindMaxAbsPerSpan(const SpanCombinationArray<float>& values, int spanCount, int columnCount,
+void FindMaxAbsPerSpan(const SpanCombinationTable<float>& values, int spanCount, int columnCount,
                        SpanArray<float>& maxima, SpanArray<int16_t>& columns);
 
 // The per-span maxima of bending and shear over combinations 1..combinationCount, with the

@@ -19,34 +19,53 @@ StationResistance ResistancesAt(SectionFamily family, const CheckSection& s, con
 {
     const float mAbs = std::abs(mSigned);
     StationResistance r;
+    // Shear first: a web that buckles in shear also lowers the reference of the interaction.
     switch (family) {
     case SectionFamily::IShape:
-        r.bending = CalcMomentShearInteractionI(s, m, vEd);
         r.shear = CalcShearResistanceI(s, m, web, mAbs);
         break;
     case SectionFamily::Hollow:
-        r.bending = CalcMomentShearInteractionRhs(s, m, vEd);
         r.shear = CalcShearResistanceRhs(s, m, web);
+        break;
+    case SectionFamily::MonoI:
+        r.shear = CalcShearResistanceMonoI(s, m, web, mAbs);
+        break;
+    case SectionFamily::Hsq:
+        r.shear = CalcShearResistanceHsq(s, m, web, mAbs);
+        break;
+    case SectionFamily::Tube:
+        r.shear.VRd = s.SectVplRd;
+        break;
+    case SectionFamily::General:
+        r.shear.VRd = s.SectVRd;
+        break;
+    case SectionFamily::None:
+        break;
+    }
+    const float vRef = InteractionShearResistance(r.shear, s.SectVplRd);
+    switch (family) {
+    case SectionFamily::IShape:
+        r.bending = CalcMomentShearInteractionI(s, m, vEd, vRef);
+        break;
+    case SectionFamily::Hollow:
+        r.bending = CalcMomentShearInteractionRhs(s, m, vEd, vRef);
         break;
     case SectionFamily::MonoI:
     case SectionFamily::Hsq: {
         r.hasBending = mSigned != 0.0F;
         if (r.hasBending) {
             const int16_t cls = mSigned < 0.0F ? s.SectClassTopCompressed : s.SectClassBottomCompressed;
-            r.bending = family == SectionFamily::MonoI ? CalcMomentShearInteractionMonoI(s, m, cls, mSigned, vEd)
-                                                       : CalcMomentShearInteractionHsq(s, m, cls, mSigned, vEd);
+            r.bending = family == SectionFamily::MonoI
+                            ? CalcMomentShearInteractionMonoI(s, m, cls, mSigned, vEd, vRef)
+                            : CalcMomentShearInteractionHsq(s, m, cls, mSigned, vEd, vRef);
         }
-        r.shear = family == SectionFamily::MonoI ? CalcShearResistanceMonoI(s, m, web, mAbs)
-                                                 : CalcShearResistanceHsq(s, m, web, mAbs);
         break;
     }
     case SectionFamily::Tube:
-        r.bending = CalcMomentShearInteractionTube(s, vEd);
-        r.shear.VRd = s.SectVplRd;
+        r.bending = CalcMomentShearInteractionTube(s, vEd, vRef);
         break;
     case SectionFamily::General:
         r.bending = {s.SectMvRd, false};
-        r.shear.VRd = s.SectVRd;
         break;
     case SectionFamily::None:
         break;

@@ -7,9 +7,9 @@
 namespace zarvel {
 
 template <typename T>
-using SpanCombinationArray = SpanArray<CombinationArray<T>>;  // [span 0..5][combination 0..50]
+using SpanCombinationTable = SpanArray<CombinationArray<T>>;  // [span 0..5][combination 0..50]
 template <typename T>
-using SpanStationArray = SpanArray<StationArray<T>>;          // [span 0..5][station 0..211]
+using SpanStationTable = SpanArray<StationArray<T>>;          // [span 0..5][station 0..211]
 
 // Results of the cross-section code check (bending with shear interaction, shear with shear
 // buckling), refilled on every recalculation, and the end-post and web-stiffener settings per
@@ -17,26 +17,26 @@ using SpanStationArray = SpanArray<StationArray<T>>;          // [span 0..5][sta
 // dimensionless; station numbers are held as reals with whole values. Element 0 is never written.
 struct CheckResults {
     // Governing values per span and ultimate combination. The design values are absolute.
-    SpanCombinationArray<float> PosMomentUsage{};   // largest |M_Ed| / M_Rd among stations with M > 0
-    SpanCombinationArray<float> PosMomentPoint{};   // its station
-    SpanCombinationArray<float> PosMomentEd{};      // |M_Ed| there
-    SpanCombinationArray<float> PosMomentRd{};      // M_V,Rd or M_c,Rd used there
-    SpanCombinationArray<int16_t> PosMomentShearReduced{};  // -1: resistance reduced for shear (EN 1993-1-1 6.2.8)
-    SpanCombinationArray<float> NegMomentUsage{};   // the same among stations with M < 0
-    SpanCombinationArray<float> NegMomentPoint{};
-    SpanCombinationArray<float> NegMomentEd{};
-    SpanCombinationArray<float> NegMomentRd{};
-    SpanCombinationArray<int16_t> NegMomentShearReduced{};
-    SpanCombinationArray<float> MaxMomentUsage{};   // the same over all stations
-    SpanCombinationArray<float> MaxMomentPoint{};
-    SpanCombinationArray<float> ShearUsage{};       // largest |V_Ed| / V_Rd over all stations
-    SpanCombinationArray<float> ShearPoint{};
-    SpanCombinationArray<float> ShearEd{};          // |V_Ed| there
-    SpanCombinationArray<float> ShearRd{};          // V_Rd there
+    SpanCombinationTable<float> PosMomentUsage{};   // largest |M_Ed| / M_Rd among stations with M > 0
+    SpanCombinationTable<float> PosMomentPoint{};   // its station
+    SpanCombinationTable<float> PosMomentEd{};      // |M_Ed| there
+    SpanCombinationTable<float> PosMomentRd{};      // M_V,Rd or M_c,Rd used there
+    SpanCombinationTable<int16_t> PosMomentShearReduced{};  // -1: resistance reduced for shear (EN 1993-1-1 6.2.8)
+    SpanCombinationTable<float> NegMomentUsage{};   // the same among stations with M < 0
+    SpanCombinationTable<float> NegMomentPoint{};
+    SpanCombinationTable<float> NegMomentEd{};
+    SpanCombinationTable<float> NegMomentRd{};
+    SpanCombinationTable<int16_t> NegMomentShearReduced{};
+    SpanCombinationTable<float> MaxMomentUsage{};   // the same over all stations
+    SpanCombinationTable<float> MaxMomentPoint{};
+    SpanCombinationTable<float> ShearUsage{};       // largest |V_Ed| / V_Rd over all stations
+    SpanCombinationTable<float> ShearPoint{};
+    SpanCombinationTable<float> ShearEd{};          // |V_Ed| there
+    SpanCombinationTable<float> ShearRd{};          // V_Rd there
 
     // Largest usage at each station over all combinations.
-    SpanStationArray<float> UsageMomentAlongBeam{};
-    SpanStationArray<float> UsageShearAlongBeam{};
+    SpanStationTable<float> UsageMomentAlongBeam{};
+    SpanStationTable<float> UsageShearAlongBeam{};
 
     // Per span: the largest usage over the combinations and the combination where it occurs.
     SpanArray<float> SpanMaxPosMomentUsage{};
@@ -60,6 +60,9 @@ struct CheckResults {
     // False for a span whose check could not be computed (unknown section family, missing or
     // non-positive section values, a resistance that comes out as zero): its usages are not shown.
     SpanArray<bool> SpanCheckComputable{};
+    // The same for the lateral-torsional buckling usages of each flange (when buckling ran).
+    SpanArray<bool> SpanLtbTopComputable{};
+    SpanArray<bool> SpanLtbBottomComputable{};
     // True only after a complete check; a failed read of the analysis records leaves it false.
     bool CodeCheckValid = false;
 

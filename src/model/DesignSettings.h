@@ -47,6 +47,31 @@ struct DesignSettings {
     float NorwayKfi = 0.0F;
     float DenmarkKfi = 0.0F;
     float FinlandKfi = 0.0F;
+
+    // Partial load factors of the chosen annex: serviceability (characteristic) combination and
+    // EN 1990 expressions 6.10a and 6.10b, per load group. Kept while the annex code is "Use".
+    float LoadFactorGSls = 0.0F;
+    float LoadFactorG610a = 0.0F;
+    float LoadFactorG610b = 0.0F;
+    float LoadFactorQ1Sls = 0.0F;
+    float LoadFactorQ1610a = 0.0F;
+    float LoadFactorQ1610b = 0.0F;
+    float LoadFactorQ2Sls = 0.0F;
+    float LoadFactorQ2610a = 0.0F;
+    float LoadFactorQ2610b = 0.0F;
+
+    // Captions of the main window's annex labels (named after the labels), written with the factors.
+    struct AnnexCaptionTexts {
+        std::string Lbl_psi0_1_2;
+        std::string Lbl_psi0_2_2;
+        std::string Lbl_safe_fac;
+        std::string Lbl_kfi_1;
+        std::string Lbl_kfi_2;
+        std::string Lbl_safe_fac_sdf;
+        std::string Lbl_kfi_sfd_1;
+        std::string Lbl_kfi_sfd_2;
+    };
+    AnnexCaptionTexts AnnexCaptions;
 };
 
 } // namespace zarvel

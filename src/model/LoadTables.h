@@ -68,6 +68,13 @@ struct LoadTables {
     bool CoincidentLoadsFound = false;
     bool MomentOnSharedSupportFound = false;
 
+    // Enabled states of the main window's load-combination choices as the reading leaves them:
+    // Opt_loadcomb1 (G with the total imposed load), Opt_loadcomb2 (pattern loading of Q1) and the
+    // explanation button Cmd_loadcomb2. The choice itself is StructureModel::LoadCombinationMode.
+    bool Opt_loadcomb1Enabled = true;
+    bool Opt_loadcomb2Enabled = true;
+    bool Cmd_loadcomb2Enabled = true;
+
     // Positions of concentrated loads per span (x - 0.001 m and x for each load), one list per group
     // and kind; each reader empties its own list before filling it.
     SpanArray<int16_t> GPointCountPerSpan{};

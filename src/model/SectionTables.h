@@ -61,7 +61,7 @@ using HeProfileTable = ProfileTable<24, 11, 28, std::array<int, 5>{2, 3, 4, 5, 7
 // IPE: 1 h, 2 b, 3 tf, 4 tw, 5 r, 6 A (mm2), 7 Iy, 8 Iz, 9 It (1e6 mm4), 10 Iw (1e9 mm6).
 using IpeProfileTable = ProfileTable<18, 10, 19, std::array<int, 5>{1, 2, 3, 4, 6}>;
 // UPE: 1 h, 2 b, 3 tw, 4 tf, 5 r, 6 et, 7 es, 8 A (mm2), 9 Iy, 10 Iz (1e4 mm4), 11 Wpl,y (1e3 mm3),
-// 12 Wel,z (1e3 mm3, not read), 13 It (1e3 mm4), 14 Iw (1e9 mm6).
+// 12 Wpl,z (1e3 mm3, not read), 13 It (1e3 mm4), 14 Iw (1e9 mm6).
 using UpeProfileTable = ProfileTable<14, 14, 15, std::array<int, 5>{1, 2, 3, 4, 8}>;
 // Hot-finished SHS: 1 width, 2 t, 3 A (1e2 mm2), 4 I (1e4 mm4), 5 Wpl (1e3 mm3), 6 It (1e4 mm4).
 using ShsProfileTable = ProfileTable<101, 6, 115, std::array<int, 5>{1, 2, 3, 0, 0}>;

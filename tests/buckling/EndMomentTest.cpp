@@ -106,19 +106,8 @@ TEST(EndMomentDiagram, CodesRatioMomentFactorAndDesignMoment)
     EXPECT_FALSE(SelectEndMoment(BottomFlange, -10, 0).has_value());
 }
 
-struct UnloadedSpanFixture {
-    StructureModel structure = Beam({5.7F}, {"R", "R"});
-    SpanArray<bool> loaded{};
-    LtbSectionValues section = testing::Ipe330S235();
-    SpanArray<SpanDiagram> diagrams{};
-    BucklingData data;
-
-    void Run(const DiagramFixture& f, int combination = 1)
-    {
-        diagrams[1] = f.diagram;
-        const LtbContext ctx{structure, loaded, section, diagrams, "Eng"};
-        CheckLateralTorsionalBuckling(1, combination, ctx, data);
-    }
+struct UnloadedSpanFixture : testing::LtbBeamFixture {
+    UnloadedSpanFixture() : LtbBeamFixture(false) {}
 };
 
 TEST(EndMomentCheck, UniformMomentOnTheTopFlangeByHand)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "buckling/LateralTorsionalBuckling.h"
 #include "buckling/LtbContext.h"
 #include "buckling/LtbSection.h"
 #include "buckling/SpanDiagram.h"
@@ -45,7 +46,7 @@ struct DiagramFixture {
             M[station] = static_cast<float>(moment(xi));
             ++station;
         }
-        diagram = {&x, &M, static_cast<int16_t>(station - 1), length};
+        diagram = {x, M, static_cast<int16_t>(station - 1), length};
     }
     DiagramFixture(const DiagramFixture&) = delete;
     DiagramFixture& operator=(const DiagramFixture&) = delete;
@@ -103,5 +104,31 @@ inline LtbSectionValues Ipe330S235()
     s.YieldStrength = 235;
     return s;
 }
+
+// One beam with the IPE 330 example section, its buckling data and the diagrams of one
+// combination; Run checks one span.
+struct LtbBeamFixture {
+    StructureModel structure = Beam({5.7F}, {"R", "R"});
+    SpanArray<bool> loaded{};
+    LtbSectionValues section = Ipe330S235();
+    SpanArray<SpanDiagram> diagrams{};
+    BucklingData data;
+    std::string language = "Eng";
+
+    explicit LtbBeamFixture(bool spansLoaded) { loaded.fill(spansLoaded); }
+
+    void Run(int span = 1, int combination = 1)
+    {
+        const LtbContext ctx{structure, loaded, section, diagrams, language};
+        CheckLateralTorsionalBuckling(span, combination, ctx, data);
+    }
+    // Checks span 1 of a single-span beam with the fixture's diagram and length.
+    void Run(const DiagramFixture& f)
+    {
+        structure.SpanLength[1] = f.diagram.Length();
+        diagrams[1] = f.diagram;
+        Run();
+    }
+};
 
 } // namespace zarvel::testing

@@ -92,6 +92,33 @@ TEST(LtbImperfectionFactor, UsesTheCurvesOfTable65ForRolledWeldedAndOtherSection
     EXPECT_FALSE(SelectImperfectionFactorLt(closed).has_value());
 }
 
+TEST(LtbFlangeSection, UnequalFlangesTakeTheValuesOfTheCompressedFlange)
+{
+    LtbSectionValues v = Ipe330S235();
+    v.SectionType = 22;
+    v.SectWDesignTopCompressed = 900e3;
+    v.SectWDesignBottomCompressed = 700e3;
+    v.SectMRdLtbTopCompressed = 211.5;
+    v.SectMRdLtbBottomCompressed = 164.5;
+    v.SectZjTopCompressed = 40;
+    v.SectZjBottomCompressed = -40;
+    const LtbFlangeSection top = SelectFlangeSection(v, TopFlange);
+    const LtbFlangeSection bottom = SelectFlangeSection(v, BottomFlange);
+    EXPECT_EQ(top.W, 900e3);
+    EXPECT_EQ(top.MRd, 211.5);
+    EXPECT_EQ(top.zj, 40);
+    EXPECT_EQ(bottom.W, 700e3);
+    EXPECT_EQ(bottom.MRd, 164.5);
+    EXPECT_EQ(bottom.zj, -40);
+    // Any other type has z_j = 0 and the one modulus; the general section its typed properties.
+    v.SectionType = 41;
+    v.GeneralIz = 1.0e6;
+    const LtbFlangeSection general = SelectFlangeSection(v, TopFlange);
+    EXPECT_EQ(general.zj, 0);
+    EXPECT_EQ(general.W, v.SectWDesign);
+    EXPECT_EQ(general.Iz, 1.0e6);
+}
+
 TEST(LtbImperfectionFactor, UnequalFlangesUseTheWidthOfTheCompressedFlange)
 {
     LtbSectionValues v = Ipe330S235();

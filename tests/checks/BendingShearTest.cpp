@@ -74,32 +74,32 @@ TEST(BendingShear, WebDeductionOfEN1993_1_1_6_2_8)
 TEST(BendingShear, ISectionBranchesByClassAndDesignMethod)
 {
     CheckSection s = Section();
-    BendingResistance r = CalcMomentShearInteractionI(s, Material(), 75.0F);
+    BendingResistance r = CalcMomentShearInteractionI(s, Material(), 75.0F, 100.0F);
     EXPECT_NEAR(r.MvRd, 500.0 - 35.5, 1e-3);
     EXPECT_TRUE(r.reduced);
     // Class 2 designed elastically: M_el,Rd less the elastic web term (divisor 6).
     s.SectClass = 2;
     s.SectMcRd = 440.0F;
-    EXPECT_NEAR(CalcMomentShearInteractionI(s, Material(true), 75.0F).MvRd, 440.0 - 23.667, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionI(s, Material(true), 75.0F, 100.0F).MvRd, 440.0 - 23.667, 1e-3);
     s.SectClass = 3;
-    EXPECT_NEAR(CalcMomentShearInteractionI(s, Material(), 75.0F).MvRd, 440.0 - 23.667, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionI(s, Material(), 75.0F, 100.0F).MvRd, 440.0 - 23.667, 1e-3);
     s.SectClass = 4;
     s.SectMcRd = 400.0F;
-    EXPECT_NEAR(CalcMomentShearInteractionI(s, Material(), 75.0F).MvRd, 400.0 - 23.667, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionI(s, Material(), 75.0F, 100.0F).MvRd, 400.0 - 23.667, 1e-3);
     // No shear reduction: the resistance never exceeds M_c,Rd (here a plastic section whose
     // M_c,Rd was set lower).
     s = Section();
     s.SectMcRd = 450.0F;
-    r = CalcMomentShearInteractionI(s, Material(), 50.0F);
+    r = CalcMomentShearInteractionI(s, Material(), 50.0F, 100.0F);
     EXPECT_FLOAT_EQ(r.MvRd, 450.0F);
     EXPECT_FALSE(r.reduced);
     // rho capped at 1: the whole web term 400^2 x 10 / 4 / 1e6 x 355 = 142 kNm.
-    EXPECT_NEAR(CalcMomentShearInteractionI(Section(), Material(), 200.0F).MvRd, 500.0 - 142.0, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionI(Section(), Material(), 200.0F, 100.0F).MvRd, 500.0 - 142.0, 1e-3);
 }
 
 TEST(BendingShear, HollowSectionsDeductTwoWebs)
 {
-    EXPECT_NEAR(CalcMomentShearInteractionRhs(Section(), Material(), 75.0F).MvRd, 500.0 - 71.0, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionRhs(Section(), Material(), 75.0F, 100.0F).MvRd, 500.0 - 71.0, 1e-3);
 }
 
 TEST(BendingShear, UnequalFlangesChooseByClassAndSignWithoutCap)
@@ -108,11 +108,11 @@ TEST(BendingShear, UnequalFlangesChooseByClassAndSignWithoutCap)
     s.SectionType = 22;
     s.SectMcRd = 100.0F;  // not a cap for these families
     // Class 4 with the top flange compressed (negative moment): the top-compressed effective resistance.
-    EXPECT_NEAR(CalcMomentShearInteractionMonoI(s, Material(), 4, -10.0F, 75.0F).MvRd, 380.0 - 23.667, 1e-3);
-    EXPECT_NEAR(CalcMomentShearInteractionMonoI(s, Material(), 4, 10.0F, 75.0F).MvRd, 420.0 - 23.667, 1e-3);
-    EXPECT_NEAR(CalcMomentShearInteractionMonoI(s, Material(), 2, 10.0F, 75.0F).MvRd, 500.0 - 35.5, 1e-3);
-    EXPECT_NEAR(CalcMomentShearInteractionMonoI(s, Material(true), 2, 10.0F, 75.0F).MvRd, 440.0 - 23.667, 1e-3);
-    EXPECT_NEAR(CalcMomentShearInteractionMonoI(s, Material(), 3, -10.0F, 75.0F).MvRd, 440.0 - 23.667, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionMonoI(s, Material(), 4, -10.0F, 75.0F, 100.0F).MvRd, 380.0 - 23.667, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionMonoI(s, Material(), 4, 10.0F, 75.0F, 100.0F).MvRd, 420.0 - 23.667, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionMonoI(s, Material(), 2, 10.0F, 75.0F, 100.0F).MvRd, 500.0 - 35.5, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionMonoI(s, Material(true), 2, 10.0F, 75.0F, 100.0F).MvRd, 440.0 - 23.667, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionMonoI(s, Material(), 3, -10.0F, 75.0F, 100.0F).MvRd, 440.0 - 23.667, 1e-3);
 }
 
 TEST(BendingShear, FlangeLoadingFactorOfHsqSections)
@@ -120,18 +120,18 @@ TEST(BendingShear, FlangeLoadingFactorOfHsqSections)
     CheckSection s = Section();
     s.SectionType = 24;
     // Two webs, plastic: 500 - 71 = 429, times the flange-loading factor 0.9.
-    EXPECT_NEAR(CalcMomentShearInteractionHsq(s, Material(), 1, 10.0F, 75.0F).MvRd, 0.9 * 429.0, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionHsq(s, Material(), 1, 10.0F, 75.0F, 100.0F).MvRd, 0.9 * 429.0, 1e-3);
     CheckMaterial ignored = Material();
     ignored.FlangeLoadingIgnored = true;
-    EXPECT_NEAR(CalcMomentShearInteractionHsq(s, ignored, 1, 10.0F, 75.0F).MvRd, 429.0, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionHsq(s, ignored, 1, 10.0F, 75.0F, 100.0F).MvRd, 429.0, 1e-3);
     s.SectionType = 27;  // box with unequal flanges: no flange loading
-    EXPECT_NEAR(CalcMomentShearInteractionHsq(s, Material(), 1, 10.0F, 75.0F).MvRd, 429.0, 1e-3);
+    EXPECT_NEAR(CalcMomentShearInteractionHsq(s, Material(), 1, 10.0F, 75.0F, 100.0F).MvRd, 429.0, 1e-3);
 }
 
 TEST(BendingShear, TubeLosesRhoTimesItsResistance)
 {
-    EXPECT_NEAR(CalcMomentShearInteractionTube(Section(), 75.0F).MvRd, 0.75 * 500.0, 1e-3);
-    EXPECT_FLOAT_EQ(CalcMomentShearInteractionTube(Section(), 40.0F).MvRd, 500.0F);
+    EXPECT_NEAR(CalcMomentShearInteractionTube(Section(), 75.0F, 100.0F).MvRd, 0.75 * 500.0, 1e-3);
+    EXPECT_FLOAT_EQ(CalcMomentShearInteractionTube(Section(), 40.0F, 100.0F).MvRd, 500.0F);
 }
 
 } // namespace

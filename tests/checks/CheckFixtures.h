@@ -35,6 +35,16 @@ public:
         return length * (station - 2) / 50.0;
     }
 
+    // What the analysis of the recalculation leaves in the model beside the records.
+    void Analyse(Model& model) const
+    {
+        model.structureModel.SpanCount = spanCount;
+        model.analysisResults.LoadCaseCount = loadCaseCount;
+        for (int s = 1; s <= spanCount && s <= MaxSpans; ++s) {
+            model.analysisResults.StationCount[s] = 51;
+        }
+    }
+
     bool ReadGeometryRecord(Model& model) override
     {
         if (failGeometry) {
@@ -42,7 +52,6 @@ public:
         }
         AnalysisResults& a = model.analysisResults;
         a.GeometrySpanCount = spanCount;
-        a.LoadCaseCount = loadCaseCount;
         a.GeometryLoadCaseCount = loadCaseCount;
         for (int s = 1; s <= spanCount && s <= MaxSpans; ++s) {
             a.GeometrySpanLength[s] = spanLength[s];

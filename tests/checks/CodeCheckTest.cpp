@@ -28,6 +28,7 @@ std::unique_ptr<Model> SimplySupportedIpe300(FakeRecordReader& reader, int combi
         const double l = 6.0;
         return FakeRecordReader::Forces{static_cast<float>(q * (l / 2.0 - x)), static_cast<float>(-q * x * (l - x) / 2.0)};
     };
+    reader.Analyse(*model);
     return model;
 }
 
@@ -142,14 +143,22 @@ TEST(CodeCheck, RecordsOutsideTheArraysAreRefusedWithTheReadMessage)
     RecordingMessageBox box;
     reader.stationCount = 212;
     EXPECT_FALSE(RunCodeCheck(*model, reader, NoLtbCheck{}, box));
+    // Records of another analysis: a station count, span count or combination count that is not
+    // the model's.
+    reader.stationCount = 50;
+    EXPECT_FALSE(RunCodeCheck(*model, reader, NoLtbCheck{}, box));
     reader.stationCount = 51;
-    reader.spanCount = 6;
-    reader.spanLength[5] = 6.0F;
+    reader.spanCount = 2;
+    reader.spanLength[2] = 6.0F;
     EXPECT_FALSE(RunCodeCheck(*model, reader, NoLtbCheck{}, box));
     reader.spanCount = 1;
+    reader.loadCaseCount = 2;
+    EXPECT_FALSE(RunCodeCheck(*model, reader, NoLtbCheck{}, box));
+    reader.loadCaseCount = 1;
+    model->analysisResults.LoadCaseCount = 0;
     reader.loadCaseCount = 0;
     EXPECT_FALSE(RunCodeCheck(*model, reader, NoLtbCheck{}, box));
-    ASSERT_EQ(box.messages.size(), 3U);
+    ASSERT_EQ(box.messages.size(), 5U);
     EXPECT_EQ(box.messages[0].text, "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.");
     EXPECT_EQ(box.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_FALSE(model->checkResults.CodeCheckValid);
@@ -201,6 +210,7 @@ TEST(CodeCheck, RecordsOfAnEarlierCheckNeverSurvive)
 class ScriptedLtbCheck : public LtbCheck {
 public:
     bool runs = true;
+    bool topFails = false;
     mutable int cleared = 0;
     mutable int checked = 0;
     bool Runs(const Model&) const override { return runs; }
@@ -209,7 +219,8 @@ public:
     LtbSpanResult Result(const Model&, int16_t span, int16_t combination) const override
     {
         // Span 1: top usage 0.5 in combination 1, 0.8 in 2; bottom 0.3 in both (tie: last).
-        return {span == 1 ? (combination == 1 ? 0.5F : 0.8F) : 0.0F, 0.3F, static_cast<float>(combination + 10), 7.0F};
+        return {span == 1 ? (combination == 1 ? 0.5F : 0.8F) : 0.0F, 0.3F, static_cast<float>(combination + 10), 7.0F,
+                !(topFails && combination == 2), true};
     }
     LtbSpanRestraints Restraints(const Model&, int16_t) const override { return {true, false, false, false}; }
 };
@@ -231,13 +242,21 @@ TEST(CodeCheck, BucklingStepRunsPerSpanAndCombinationAndFormsItsMaxima)
     EXPECT_FLOAT_EQ(r.SpanMaxLtbBottomUsage[1], 0.3F);
     EXPECT_EQ(r.SpanMaxLtbBottomComb[1], 2);
     EXPECT_FLOAT_EQ(r.SpanMaxLtbBottomSegment[1], 99.0F);  // no bottom restraints: not written
+    EXPECT_TRUE(r.SpanLtbTopComputable[1]);
+
+    // A flange that cannot be computed in one combination is not computable for the span.
+    ltb.topFails = true;
+    ASSERT_TRUE(RunCodeCheck(*model, reader, ltb, box));
+    EXPECT_FALSE(r.SpanLtbTopComputable[1]);
+    EXPECT_TRUE(r.SpanLtbBottomComputable[1]);
+    ltb.topFails = false;
 
     // Switched off: cleared, not run, the maxima keep their values.
     ltb.runs = false;
     model->checkResults.SpanMaxLtbTopUsage[1] = 0.25F;
     ASSERT_TRUE(RunCodeCheck(*model, reader, ltb, box));
-    EXPECT_EQ(ltb.cleared, 2);
-    EXPECT_EQ(ltb.checked, 2);
+    EXPECT_EQ(ltb.cleared, 3);
+    EXPECT_EQ(ltb.checked, 4);
     EXPECT_FLOAT_EQ(model->checkResults.SpanMaxLtbTopUsage[1], 0.25F);
 }
 

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <limits>
 
 namespace zarvel {
@@ -80,6 +81,32 @@ TEST_F(GeneralSpan, UsagesAlongTheBeamKeepTheLargestOverCombinations)
     EXPECT_FLOAT_EQ(maxima.All.Usage, 0.1F);  // the working record starts afresh
 }
 
+TEST_F(GeneralSpan, EveryFamilyShowsTheShearResistanceOfItsGoverningStation)
+{
+    // A stocky section (hw/tw = 10) whose resistances are the same in every family:
+    // V_Rd = V_pl,Rd = 100 kN, M_Rd = 200 kNm (the HSQ factor 1).
+    section.SectHw = 100.0F;
+    section.SectTw = 10.0F;
+    section.Epsilon = 1.0F;
+    section.SectVplRd = 100.0F;
+    section.SectClass = 1;
+    section.SectClassTopCompressed = 1;
+    section.SectClassBottomCompressed = 1;
+    section.SectMplRd = 200.0F;
+    section.SectMcRd = 200.0F;
+    section.SectHsqFlangeLoadFactor = 1.0F;
+    shear.fill(40.0F);
+    moment.fill(-50.0F);
+    for (SectionFamily family : {SectionFamily::IShape, SectionFamily::Hollow, SectionFamily::MonoI,
+                                 SectionFamily::Hsq, SectionFamily::Tube, SectionFamily::General}) {
+        shown = 0.0F;
+        ASSERT_TRUE(Check(family)) << static_cast<int>(family);
+        EXPECT_FLOAT_EQ(shown, 100.0F) << static_cast<int>(family);
+        EXPECT_FLOAT_EQ(maxima.Shear.Usage, 0.4F) << static_cast<int>(family);
+        EXPECT_FLOAT_EQ(maxima.All.Usage, 0.25F) << static_cast<int>(family);
+    }
+}
+
 TEST_F(GeneralSpan, ForcesThatAreNotNumbersMakeTheSpanNotComputable)
 {
     moment[3] = std::numeric_limits<float>::quiet_NaN();
@@ -116,7 +143,7 @@ TEST_F(GeneralSpan, UnequalFlangeSectionGivesNoBendingRecordWhereTheMomentIsZero
 
 TEST(SpanMaxima, FindMaxAbsPerSpanTakesTheLastOfEqualColumns)
 {
-    SpanCombinationArray<float> values{};
+    SpanCombinationTable<float> values{};
     values[1][1] = 0.7F;
     values[1][2] = -0.9F;  // absolute values count
     values[1][3] = 0.9F;   // tie: the later column
@@ -142,6 +169,54 @@ TEST(SpanMaxima, ClearingZeroesFlagsAndStationsToo)
     EXPECT_EQ(r.PosMomentShearReduced[2][50], 0);
     EXPECT_EQ(r.PosMomentPoint[2][50], 0.0F);
     EXPECT_EQ(r.ShearPoint[2][50], 0.0F);
+}
+
+} // namespace
+} // namespace zarvel
+
+namespace zarvel {
+namespace {
+
+TEST(StationLoop, SlenderWebReducesTheMomentResistanceAgainstItsShearBucklingResistance)
+{
+    // Welded I 1240 x 300 x 20 / 8, S355, unstiffened, non-rigid end post: V_bw,Rd = 9600 x 0.38897
+    // x 355 / sqrt(3) / 1000 = 765.35 kN, far below V_pl,Rd = 1967.6 kN. M_pl,Rd = (2 x 300 x 20 x 610
+    // + 8 x 1200^2 / 4) x 355 / 1e6 = 3621 kNm (taken as class 1 here), web term 1200^2 x 8 / 4 x 355
+    // / 1e6 = 1022.4 kNm. At V_Ed = 700 kN, above 0.5 V_bw,Rd but below 0.5 V_pl,Rd:
+    // rho = (2 x 700 / 765.35 - 1)^2 = 0.68763, M_V,Rd = 3621 - 0.68763 x 1022.4 = 2917.97 kNm.
+    // At V_Ed = V_bw,Rd rho = 1 and M_V,Rd = 3621 - 1022.4 = 2598.6 = M_f,Rd (EN 1993-1-5 7.1(1)).
+    CheckSection s;
+    s.SectionType = 21;
+    s.SectClass = 1;
+    s.SectH = 1240.0F;
+    s.SectB = 300.0F;
+    s.SectTf = 20.0F;
+    s.SectTw = 8.0F;
+    s.SectHw = 1200.0F;
+    s.SectMplRd = 3621.0F;
+    s.SectMcRd = 3621.0F;
+    s.SectMfRd = 2598.6F;
+    s.SectVplRd = 1967.6F;
+    s.Epsilon = static_cast<float>(std::sqrt(235.0 / 355.0));
+    const CheckMaterial m{355.0F, 1.0F, 1.0F, 1.2F, false, false};
+    StationArray<float> shear{};
+    StationArray<float> moment{};
+    shear.fill(700.0F);
+    moment.fill(-2500.0F);  // |M| < M_f,Rd: the flange contribution stays in V_Rd only
+    SpanCombinationMaxima maxima;
+    StationArray<float> momentAlong{};
+    StationArray<float> shearAlong{};
+    float shown = 0.0F;
+    StationWorkingValues working;
+    ASSERT_TRUE(CheckSpanStations(SectionFamily::IShape, s, m, {false, 10000.0F, false}, shear, moment, 3,
+                                  {maxima, momentAlong, shearAlong, shown, working}));
+    EXPECT_NEAR(maxima.All.Rd, 2917.97, 0.05);
+    EXPECT_EQ(maxima.All.ShearReduced, -1);
+
+    EXPECT_NEAR(CalcMomentShearInteractionI(s, m, 765.3486F, 765.3486F).MvRd, 2598.6, 0.01);
+    // A stocky web keeps V_pl,Rd as the reference: 700 kN < 0.5 x 1967.6, no reduction.
+    const ShearResistance stocky{1967.6F, false, 0.0F, 0.0F};
+    EXPECT_FLOAT_EQ(InteractionShearResistance(stocky, 1967.6F), 1967.6F);
 }
 
 } // namespace

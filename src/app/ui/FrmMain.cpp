@@ -3,6 +3,8 @@
 #include "app/HelpAndAbout.h"
 #include "app/MainLayout.h"
 #include "app/MainMenus.h"
+#include "app/MainFormView.h"
+#include "app/Recalculate.h"
 #include "app/StartupWindow.h"
 #include "app/ui/FrmAbout.h"
 #include "platform/HelpViewer.h"
@@ -130,12 +132,11 @@ FrmMain::FrmMain(Model& model, FrmMainServices services, QWidget* parent)
     // The span and load pictures draw in 0..100 across and 0..100 upwards.
     for (const char* name : {"Picfelt", "Picegenlast", "Picnyttelast"}) Picture(name)->SetScale(0, 100, 100, 0);
 
-    // Until the recalculation is wired in, a run writes what the window can show by itself:
-    // the captions of the language and the frames of the national annex.
+    // Every accepted change ends here: the whole model is recomputed and the window shows it.
+    view_ = std::make_unique<MainFormView>(*this);
     OnRecalculate = [this](MainForm& form) {
-        ApplyAllCaptions(form, model_.designSettings.LanguageCode, model_.structureModel.CombinationRule,
-                         model_.designSettings.AnnexCode);
-        ApplyAnnexFrames(form, model_.designSettings.AnnexCode);
+        RecalculateContext context{services_.messageBox, &form, view_.get(), nullptr};
+        zarvel::Recalculate(model_, context);
     };
     ConnectHandlers();
 }

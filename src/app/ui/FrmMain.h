@@ -2,11 +2,13 @@
 
 #include "app/ControlLayout.h"
 #include "app/MainForm.h"
+#include "app/Recalculate.h"
 #include "model/Model.h"
 
 #include <QMainWindow>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -87,6 +89,7 @@ private:
     int dpiX_ = 96;
     int dpiY_ = 96;
     bool recalculating_ = false;
+    std::unique_ptr<RecalculateView> view_;
     std::unordered_map<std::string, QObject*> controls_;
     std::unordered_map<std::string, TwipsRect> rects_;
 };

@@ -1,6 +1,7 @@
 #include "app/HelpAndAbout.h"
 #include "app/MainMenus.h"
 #include "app/ui/FrmAbout.h"
+#include "app/Startup.h"
 #include "app/ui/FrmMain.h"
 #include "platform/testing/FixedScreen.h"
 #include "platform/testing/RecordingHelpViewer.h"
@@ -72,6 +73,7 @@ struct Harness {
     explicit Harness(int dpi = 96) : screen(dpi)
     {
         model = std::make_unique<Model>();
+        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
         model->designSettings.AnnexCode = "Nor";
         model->designSettings.LanguageCode = "Eng";
         window = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
@@ -229,6 +231,27 @@ TEST(FrmMain, LanguageButtonsSwitchTheCaptions)
     h.model->appState.LoadingInProgress = true;
     norwegian->click();
     EXPECT_EQ(h.model->designSettings.LanguageCode, "Eng");
+}
+
+TEST(FrmMain, StartedProgramShowsTheNewProjectsUtilisations)
+{
+    Harness h;
+    h.model->designSettings.AnnexCode = "Euc";
+    h.window->Start();
+    ASSERT_TRUE(h.model->appState.ResultsValid);
+    // Two 5 m spans, HEA 200 in S355, 6.10a: q = 1.35 x 2 + 1.05 x 4 = 6.9 kN/m; support moment
+    // qL^2/8 = 21.56 kNm against Mc,Rd = 429.5e3 x 355 = 152.5 kNm: 0.14; shear 5qL/8 = 21.56 kN
+    // against Vc,Rd = 1808 x 355 / sqrt(3) = 370.6 kN: 0.06. Both green (&H8000).
+    for (const char* span : {"0", "1"}) {
+        const auto* moment = h.Find<QLabel>((std::string("Lbl_mom_") + span).c_str());
+        const auto* shear = h.Find<QLabel>((std::string("Lbl_tau_") + span).c_str());
+        ASSERT_NE(moment, nullptr);
+        ASSERT_NE(shear, nullptr);
+        EXPECT_EQ(moment->text().toStdString(), "0.14");
+        EXPECT_EQ(shear->text().toStdString(), "0.06");
+        EXPECT_EQ(moment->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    }
+    EXPECT_FALSE(h.Find<QLabel>("Lbl_mom_2")->isVisibleTo(h.window.get()));
 }
 
 TEST(FrmMain, RecalculationHookRunsOnceAndCannotReenter)

@@ -1,0 +1,237 @@
+#include "analysis/LoadCaseDrivers.h"
+
+#include "analysis/Combinations.h"
+#include "analysis/Envelopes.h"
+#include "analysis/ScratchFiles.h"
+#include "analysis/SpanLoads.h"
+#include "analysis/StationResults.h"
+#include "analysis/StiffnessSolver.h"
+#include "analysis/Supports.h"
+
+#include <array>
+
+namespace zarvel {
+namespace {
+
+// Q1 patterns per span count (index 2..5) and case (index 1..17): the spans loaded, in order.
+constexpr std::array<std::array<std::string_view, 18>, MaxSpans + 1> PatternTable{{
+    {},
+    {},
+    {{"", "", "12", "1", "2"}},
+    {{"", "", "123", "1", "2", "3", "13", "12", "23"}},
+    {{"", "", "1234", "1", "2", "3", "4", "13", "24", "12", "23", "34", "124", "341"}},
+    {{"", "", "12345", "1", "2", "3", "4", "5", "135", "24", "12", "23", "34", "45", "124", "341", "452", "235"}},
+}};
+
+constexpr std::array<int16_t, MaxSpans + 1> PatternCases{0, 1, 4, 8, 13, 17};
+
+struct Run {
+    Model& model;
+    MessageBox& messages;
+    ScratchRecordWriter writer;
+};
+
+int Spans(const Model& model) { return AnalysedSpanCount(model.structureModel); }
+
+void BuildGroupOnSpan(Model& model, LoadGroup group, int span)
+{
+    if (group == LoadGroup::Q1) {
+        BuildVariableLoad1Vector(model, span);
+        CalcVariableLoad1SpanResults(model, span);
+    } else {
+        BuildVariableLoad2Vector(model, span);
+        CalcVariableLoad2SpanResults(model, span);
+    }
+}
+
+void SolveGroup(Model& model)
+{
+    AssembleLoadVector(model);
+    SolveDisplacements(model);
+}
+
+// Method 1: post-processing of one solved group, combined over all spans.
+void PostProcessTotalGroup(Model& model, LoadGroup group)
+{
+    for (int span = 1; span <= Spans(model); ++span) {
+        PostProcessTotalCase(model, span);
+        CombineSpanResults(model, group, span);
+    }
+    CombineSupportReactions(model, group);
+}
+
+// Method 2: post-processing of one solved group of a pattern case. The case's record is written
+// once, after its last group (Q2 for case 1, Q1 otherwise), with the geometry record during case 1:
+// the earlier writes of a case would be overwritten before anything reads the file.
+enum class RecordWrite { Defer, Now };
+
+bool PostProcessLoadCase(Run& run, LoadGroup group, int16_t caseNumber, RecordWrite write)
+{
+    Model& model = run.model;
+    SolveGroup(model);
+    for (int span = 1; span <= Spans(model); ++span) {
+        CalcEndForcesAndReactions(model, span);
+        CalcStationForces(model, span);
+        AddNodalDeflections(model, span);
+        CombineSpanResults(model, group, span);
+        UpdateSpanEnvelope(model, span);
+        UpdateCombinationEnvelope(model, span);
+    }
+    CombineSupportReactions(model, group);
+    UpdateReactionEnvelope(model);
+    if (write == RecordWrite::Defer) {
+        return true;
+    }
+    if (caseNumber == 1 && !run.writer.WriteGeometryRecord(model, run.messages)) {
+        return false;
+    }
+    return run.writer.WriteResultRecord(model, run.messages, caseNumber);
+}
+
+bool SolvePermanentAndVariableLoad2Case(Run& run, int16_t caseNumber)
+{
+    Model& model = run.model;
+    BuildPermanentLoadVector(model);
+    CalcPermanentSpanResults(model);
+    if (!PostProcessLoadCase(run, LoadGroup::G, caseNumber, RecordWrite::Defer)) {
+        return false;
+    }
+    ClearLoadCaseResultsInUse(model);
+    for (int span = 1; span <= Spans(model); ++span) {
+        BuildGroupOnSpan(model, LoadGroup::Q2, span);
+    }
+    return PostProcessLoadCase(run, LoadGroup::Q2, caseNumber, caseNumber == 1 ? RecordWrite::Now : RecordWrite::Defer);
+}
+
+bool SolveVariableLoad1Pattern(Run& run, int16_t caseNumber, std::string_view spans)
+{
+    for (char digit : spans) {
+        BuildGroupOnSpan(run.model, LoadGroup::Q1, digit - '0');
+    }
+    return PostProcessLoadCase(run, LoadGroup::Q1, caseNumber, RecordWrite::Now);
+}
+
+bool TotalLoadCase(Run& run)
+{
+    Model& model = run.model;
+    BuildPermanentLoadVector(model);
+    CalcPermanentSpanResults(model);
+    SolveGroup(model);
+    PostProcessTotalGroup(model, LoadGroup::G);
+    for (LoadGroup group : {LoadGroup::Q1, LoadGroup::Q2}) {
+        ClearLoadCaseResultsInUse(model);
+        for (int span = 1; span <= Spans(model); ++span) {
+            BuildGroupOnSpan(model, group, span);
+        }
+        SolveGroup(model);
+        PostProcessTotalGroup(model, group);
+    }
+    for (int span = 1; span <= Spans(model); ++span) {
+        UpdateTotalSpanEnvelope(model, span);
+        UpdateTotalCombinationEnvelope(model, span);
+    }
+    UpdateTotalReactionEnvelope(model);
+    model.analysisResults.LoadCaseCount = 1;
+    return run.writer.WriteGeometryRecord(model, run.messages) && run.writer.WriteResultRecord(model, run.messages, 1);
+}
+
+bool PatternLoadCases(Run& run)
+{
+    Model& model = run.model;
+    const int spans = Spans(model);
+    if (spans == 1) {
+        return TotalLoadCase(run);
+    }
+    const int16_t cases = PatternCaseCount(spans);
+    model.analysisResults.LoadCaseCount = cases;
+    for (int16_t c = 1; c <= cases; ++c) {
+        ClearLoadCaseResultsInUse(model);
+        ClearCombinationResultsInUse(model);
+        if (!SolvePermanentAndVariableLoad2Case(run, c)) {
+            return false;
+        }
+        if (c >= 2) {
+            ClearLoadCaseResultsInUse(model);
+            if (!SolveVariableLoad1Pattern(run, c, PatternLoadedSpans(spans, c))) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool StartRun(Run& run)
+{
+    PrepareLoadEffects(run.model);
+    return run.writer.Open(run.model, run.messages);
+}
+
+constexpr const char* NoStationsMessageTitle = "Stiffness analysis";
+constexpr const char* NoStationsMessageText = "Data  missing, no executing of stiffness analysis";
+
+} // namespace
+
+bool StationsMatchSpans(const Model& model)
+{
+    const AnalysisResults& r = model.analysisResults;
+    for (int span = 1; span <= Spans(model); ++span) {
+        const auto s = static_cast<std::size_t>(span);
+        const int count = r.StationCount[s];
+        if (count < 2 || count > MaxStations || r.StationX[s][1] != 0.0F ||
+            r.StationX[s][2] != model.structureModel.SpanLength[s]) {
+            return false;
+        }
+        for (int j = 3; j <= count; ++j) {
+            const float x = r.StationX[s][static_cast<std::size_t>(j)];
+            if (!(x > 0.0F) || x > r.StationX[s][2]) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+int16_t PatternCaseCount(int spans)
+{
+    return spans >= 1 && spans <= MaxSpans ? PatternCases[static_cast<std::size_t>(spans)] : 0;
+}
+
+std::string_view PatternLoadedSpans(int spans, int caseNumber)
+{
+    if (spans < 2 || spans > MaxSpans || caseNumber < 1 || caseNumber > PatternCaseCount(spans)) {
+        return {};
+    }
+    return PatternTable[static_cast<std::size_t>(spans)][static_cast<std::size_t>(caseNumber)];
+}
+
+bool RunTotalLoadCase(Model& model, MessageBox& messages)
+{
+    Run run{model, messages, {}};
+    return StartRun(run) && TotalLoadCase(run);
+}
+
+bool RunPatternLoadCases(Model& model, MessageBox& messages)
+{
+    Run run{model, messages, {}};
+    return StartRun(run) && PatternLoadCases(run);
+}
+
+bool AnalyseBeam(Model& model, MessageBox& messages)
+{
+    if (!StationsMatchSpans(model)) {
+        messages.Show(NoStationsMessageTitle, NoStationsMessageText, MessageIcon::Exclamation);
+        return false;
+    }
+    if (!BuildAndFactorStiffness(model, messages)) {
+        return false;
+    }
+    ClearLoadCaseResults(model.analysisResults);
+    ClearCombinationResults(model.analysisResults);
+    ClearEnvelopeResults(model.analysisResults);
+    if (model.structureModel.LoadCombinationMode == 2) {
+        return RunPatternLoadCases(model, messages);
+    }
+    return RunTotalLoadCase(model, messages);
+}
+
+} // namespace zarvel

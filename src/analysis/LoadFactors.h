@@ -1,0 +1,17 @@
+#pragma once
+
+#include "model/Model.h"
+
+namespace zarvel {
+
+// Derives psi0 of Q1 and Q2, the class factors of every annex and the nine annex load factors
+// (serviceability, EN 1990 6.10a and 6.10b for G, Q1 and Q2) from the annex code and classes, and
+// writes the annex captions. An unknown annex code (in particular "Use") leaves the factors; a class
+// or psi0 index outside its table leaves that value as it was.
+void CalcLoadFactors(Model& model);
+
+// Partial factors of the resistances gammaM0, gammaM1 and eta (1.2 up to fy = 460 N/mm2) of the
+// annex, or the user's values for "Use"; also EModulus from the typed modulus.
+void SetMaterialFactors(Model& model);
+
+} // namespace zarvel

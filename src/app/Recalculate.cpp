@@ -1,0 +1,196 @@
+#include "app/Recalculate.h"
+
+#include "analysis/InputGuard.h"
+#include "analysis/LoadCaseDrivers.h"
+#include "analysis/LoadFactors.h"
+#include "analysis/StiffnessSolver.h"
+#include "app/MainForm.h"
+#include "app/Messages.h"
+#include "app/NumberFormat.h"
+#include "buckling/ModelLtbCheck.h"
+#include "checks/AnalysisRecordReader.h"
+#include "checks/ResultLabels.h"
+#include "files/ProgramTitle.h"
+#include "loads/LoadReading.h"
+#include "model/Model.h"
+#include "platform/MessageBox.h"
+#include "sections/SectionCalculation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace zarvel {
+
+namespace {
+
+char DecimalSeparator(const Model& model) { return model.appState.DecimalCommaLocale != 0 ? ',' : '.'; }
+
+// Captions, tube controls, title and the combination frame by annex (window only).
+void RefreshMainWindowFrame(Model& model, MainForm& form)
+{
+    const DesignSettings& ds = model.designSettings;
+    ApplyAllCaptions(form, ds.LanguageCode, model.structureModel.CombinationRule, ds.AnnexCode);
+    const bool tube = model.currentSection.SectionType == 31;
+    form.SetVisible("cbuttsupport", !tube);
+    form.SetEnabled("Fra_web", !tube);
+    form.SetText("frmMain", UpdateProgramTitle(model));
+    ApplyAnnexFrames(form, ds.AnnexCode);
+}
+
+// The buckling labels under the spans: shown for the spans in use when buckling is checked.
+void RefreshBucklingLabels(const Model& model, MainForm& form)
+{
+    const bool checked = !model.bucklingData.SkipLateralTorsionalBuckling;
+    form.SetVisible("lbl_m_acc_na", !checked);
+    form.SetVisible("Label8", checked);
+    form.SetVisible("Label11", checked);
+    form.SetVisible("Cmd_acc_moment", checked);
+    for (int i = 0; i < MaxSpans; ++i) {
+        const bool shown = checked && i < model.structureModel.SpanCount;
+        form.SetVisible("Lbl_span_no_" + std::to_string(i), shown);
+        form.SetVisible("Lbl_ok_" + std::to_string(i), shown);
+    }
+}
+
+// A run that stops shows no results as valid: the diagrams and labels are cleared.
+RecalculateOutcome Stop(Model& model, RecalculateContext& context, RecalculateOutcome outcome)
+{
+    model.appState.ResultsValid = false;
+    model.appState.LoadingInProgress = false;
+    if (context.view != nullptr) {
+        context.view->ClearEnvelopes();
+        context.view->ShowResultLabels(model, ClearedResultLabels());
+    }
+    return outcome;
+}
+
+} // namespace
+
+void ApplyHsqFlangeLoadingLimit(Model& model, MessageBox& messages)
+{
+    const int16_t type = model.currentSection.SectionType;
+    if (type != 24 && type != 25) return;
+    SectionInputs& in = model.sectionInputs;
+    const LoadTables& loads = model.loadTables;
+    const int spans = std::clamp<int>(model.structureModel.SpanCount, 0, MaxSpans);
+
+    // The one flange-loading factor must be safe for every span: take the largest span load.
+    float governing = 0.0F;
+    for (int i = 1; i <= spans; ++i) {
+        const float q = loads.SpanUniformSum[static_cast<std::size_t>(i)];
+        if (std::fabs(q) > std::fabs(governing)) governing = q;
+    }
+    in.CheckedSpanUniformLoad = governing;
+    if (in.FlangeLoadingIgnored != 0) return;
+
+    // Bending of the bottom flange by the load taken over a lever arm of 60 mm, against the
+    // flange's plastic resistance per unit length fy x 1.75 / gammaM0 x t^2 / 6 (N mm/mm).
+    const double t = type == 24 ? in.HsqSymFlangeThickness2 : in.HsqUnsymFlangeThickness2;
+    const double gammaM0 = model.designSettings.GammaM0;
+    const double m = gammaM0 > 0 ? model.designSettings.YieldStrength * 1.75 / gammaM0 * t * t / 6.0 : 0.0;
+    for (int i = 1; i <= spans; ++i) {
+        if (!loads.SpanLoaded[static_cast<std::size_t>(i)]) continue; // an unloaded span cannot overload
+        const double q = loads.SpanUniformSum[static_cast<std::size_t>(i)];
+        double w = std::fabs(q * 60.0);
+        if (type == 24) w = std::fabs(in.HsqFlangeLoadPercent / 100.0 * q * 60.0);
+        const bool exceeded = m <= 0.0 || (w > 0.2 * m && static_cast<float>(1.0 - w / m) < 0.0F);
+        if (!exceeded) continue;
+        const std::string& lang = model.designSettings.LanguageCode;
+        if (lang == "Eng") {
+            messages.Show("Zarvel EC3", " Flange overloaded! Program removes flangeloading ", MessageIcon::Exclamation);
+        } else if (lang == "Nor") {
+            messages.Show("Zarvel EC3", " Flens er overbelastet! Program fjerner flens last ", MessageIcon::Exclamation);
+        }
+        in.FlangeLoadingIgnored = 1;
+        return;
+    }
+}
+
+RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
+{
+    if (context.running) return RecalculateOutcome::AlreadyRunning;
+    struct Guard {
+        bool& flag;
+        explicit Guard(bool& f) : flag(f) { flag = true; }
+        ~Guard() { flag = false; }
+    } guard(context.running);
+
+    MessageBox& messages = context.messages;
+    DesignSettings& ds = model.designSettings;
+    const StructureModel& s = model.structureModel;
+
+    // 1. Missing input: no calculation, and the old results are no longer shown as valid.
+    if (HasInputError(model)) {
+        ShowMessageEnglish(messages, 500);
+        return Stop(model, context, RecalculateOutcome::InputMissing);
+    }
+
+    // 2-5. Captions, title and the combination frame.
+    if (context.form != nullptr) RefreshMainWindowFrame(model, *context.form);
+    else UpdateProgramTitle(model);
+
+    // 6-8. Load factors and partial factors.
+    if (ds.AnnexCode != "Use") {
+        CalcLoadFactors(model);
+        SetMaterialFactors(model);
+    } else {
+        ds.Eta = ds.EtaUser;
+        ds.GammaM0 = ds.GammaM0User;
+        ds.GammaM1 = ds.GammaM1User;
+        ds.EModulus = ds.EModulusInput;
+    }
+    if (context.form != nullptr) {
+        context.form->SetText("lbl_gammam0_2", FormatNumber(ds.GammaM0, "0.00", DecimalSeparator(model)));
+        context.form->SetText("lbl_gammam1_2", FormatNumber(ds.GammaM1, "0.00", DecimalSeparator(model)));
+    }
+
+    // 9. The loads. A refused line never reaches the analysis.
+    const LoadReadingResult loads = ReadAllLoads(model, messages);
+    if (loads.refusal.has_value()) {
+        if (context.view != nullptr) context.view->ShowLoadWindow(static_cast<int>(loads.refusal->group));
+        return Stop(model, context, RecalculateOutcome::LoadRefused);
+    }
+    if (model.loadTables.NoLoadsAtAll) {
+        ShowMessageEnglish(messages, 500);
+        return Stop(model, context, RecalculateOutcome::InputMissing);
+    }
+
+    // 10. The elastic modulus of the analysis and of the resistances.
+    ds.EModulus = ds.EModulusInput;
+
+    // 11. Flange loading of the hat-shaped sections.
+    ApplyHsqFlangeLoadingLimit(model, messages);
+
+    // 12-13. The section of every span and the span stiffness.
+    if (!CalculateSectionAllSpans(model, messages)) return Stop(model, context, RecalculateOutcome::SectionRefused);
+    SetStiffnessInputs(model, ds.EModulusInput, model.currentSection.SectIy);
+
+    // 14-15. Stiffness matrix (an unstable beam stops here), load cases, combinations, envelopes
+    // and the records for the code check.
+    if (!AnalyseBeam(model, messages)) return Stop(model, context, RecalculateOutcome::AnalysisFailed);
+
+    // 16. Envelope diagrams.
+    if (context.view != nullptr) {
+        context.view->ClearEnvelopes();
+        context.view->PlotEnvelopes(model);
+    }
+
+    // 17. Buckling labels.
+    if (context.form != nullptr) RefreshBucklingLabels(model, *context.form);
+
+    // 18. The code check with its buckling step, then the result labels.
+    static const ModelLtbCheck buckling;
+    const LtbCheck& ltb = context.ltb != nullptr ? *context.ltb : buckling;
+    if (!RunCodeCheck(model, ltb, messages)) return Stop(model, context, RecalculateOutcome::CheckFailed);
+    if (context.view != nullptr) context.view->ShowResultLabels(model, CodeCheckResultLabels(model, ltb));
+
+    // 19-22.
+    model.appState.LastCalculatedSpanCount = s.SpanCount;
+    model.appState.LoadingInProgress = false;
+    model.appState.ResultsValid = true;
+    if (context.form != nullptr) context.form->SetEnabled("cbuttsupport", model.currentSection.SectionType != 41);
+    if (context.view != nullptr) context.view->ShowSectionResults(model);
+    return RecalculateOutcome::Completed;
+}
+
+} // namespace zarvel

@@ -1,0 +1,95 @@
+#include "app/Startup.h"
+
+#include "analysis/LoadFactors.h"
+#include "app/NewProject.h"
+#include "app/SteelState.h"
+#include "files/DefaultsFile.h"
+#include "files/ProgramTitle.h"
+#include "model/Model.h"
+#include "platform/MessageBox.h"
+#include "sections/ProfileTables.h"
+#include "sections/SteelGrades.h"
+
+#include <filesystem>
+
+namespace zarvel {
+
+namespace {
+
+template <typename Table>
+void AddIfIncomplete(std::vector<std::string>& names, const Table& table, const char* fileName)
+{
+    if (table.RowsComplete < Table::RowsRead) names.emplace_back(fileName);
+}
+
+} // namespace
+
+std::vector<std::string> IncompleteDataFiles(const Model& model)
+{
+    const SectionTables& t = model.sectionTables;
+    std::vector<std::string> names;
+    AddIfIncomplete(names, t.HeaTable, HeaFileName);
+    AddIfIncomplete(names, t.HebTable, "heb.dat");
+    AddIfIncomplete(names, t.HemTable, "hem.dat");
+    AddIfIncomplete(names, t.IpeTable, "ipe.dat");
+    AddIfIncomplete(names, t.UpeTable, "upe.dat");
+    AddIfIncomplete(names, t.ShsTable, "shs.dat");
+    AddIfIncomplete(names, t.RhsTable, "rhs.dat");
+    AddIfIncomplete(names, t.CfshsTable, "cfshs.dat");
+    AddIfIncomplete(names, t.CfrhsTable, "cfrhs.dat");
+    AddIfIncomplete(names, t.InpTable, "inp.dat");
+    AddIfIncomplete(names, t.UnpTable, "unp.dat");
+    AddIfIncomplete(names, t.UbTable, "ub.dat");
+    AddIfIncomplete(names, t.UbpTable, "ubp.dat");
+    AddIfIncomplete(names, t.UcTable, "uc.dat");
+    AddIfIncomplete(names, t.JoistTable, "j.dat");
+    AddIfIncomplete(names, t.ChTable, "ch.dat");
+    AddIfIncomplete(names, t.PfcTable, "pfc.dat");
+    if (t.SteelGrades.SteelGradeLastIndex < 0) names.emplace_back("PildorECmat.dat");
+    return names;
+}
+
+void StartupModel(Model& model, const StartupFolders& folders, MessageBox& messages)
+{
+    AppState& app = model.appState;
+    DesignSettings& ds = model.designSettings;
+    app.ThemeColor = 0x985500; // RGB(0, 85, 152)
+    app.ProgramVersion = ProgramVersionText;
+    app.CombinationKind1On = true;
+    app.CombinationKind2On = false;
+    app.CombinationKind3On = false;
+    app.AppPath = folders.programFolder;
+    app.ProjectFileFilter = "*.zec3";
+    app.ProjectFileExt = "zec3";
+
+    const std::filesystem::path folder(folders.programFolder);
+    ReadDefaultsFile(ds, {folders.userDefaultsFile, (folder / DefaultsFileName).string()}, messages);
+    if (ds.AnnexCode == "Use") {
+        ds.Eta = ds.EtaUser;
+        ds.GammaM0 = ds.GammaM0User;
+        ds.GammaM1 = ds.GammaM1User;
+        ds.EModulus = ds.EModulusInput;
+    } else {
+        SetMaterialFactors(model);
+    }
+    // The language follows the annex: Norwegian for the Norwegian annex, English otherwise.
+    ds.LanguageCode = ds.AnnexCode == "Nor" ? "Nor" : "Eng";
+    UpdateProgramTitle(model);
+
+    app.LoadingInProgress = true;
+    InitNewProject(model);
+    InitSteelState(model);
+    const char separator = app.DecimalCommaLocale != 0 ? ',' : '.';
+    ReadMaterialFile(model.sectionTables.SteelGrades, folder, separator);
+    ReadAllProfileTables(model.sectionTables, folder);
+
+    const std::vector<std::string> missing = IncompleteDataFiles(model);
+    if (!missing.empty()) {
+        std::string text = "These data files in the program folder are missing or incomplete:";
+        for (const std::string& name : missing) text += "\n" + name;
+        text += "\nSections and steel grades that depend on them cannot be computed.";
+        messages.Show("Zarvel EC3", text, MessageIcon::Exclamation);
+    }
+}
+
+} // namespace zarvel

@@ -1,0 +1,104 @@
+#include "buckling/ModelLtbCheck.h"
+
+#include "buckling/LateralTorsionalBuckling.h"
+
+namespace zarvel {
+
+LtbSectionValues LtbSectionOf(const Model& model)
+{
+    const CurrentSection& c = model.currentSection;
+    const SectionInputs& in = model.sectionInputs;
+    LtbSectionValues s;
+    s.SectionType = c.SectionValid ? c.SectionType : int16_t{0};
+    s.SectH = c.SectH;
+    s.SectB = c.SectB;
+    s.SectB1 = c.SectB1;
+    s.SectB2 = c.SectB2;
+    s.SectIz = c.SectIz;
+    s.SectIt = c.SectIt;
+    s.SectIw = c.SectIw;
+    s.SectWDesign = c.SectWDesign;
+    s.SectMRdLtb = c.SectMRdLtb;
+    s.SectZc = c.SectZc;
+    s.SectZs = c.SectZs;
+    s.SectZjTopCompressed = c.SectZjTopCompressed;
+    s.SectZjBottomCompressed = c.SectZjBottomCompressed;
+    s.SectWDesignTopCompressed = c.SectWDesignTopCompressed;
+    s.SectWDesignBottomCompressed = c.SectWDesignBottomCompressed;
+    s.SectMRdLtbTopCompressed = c.SectMRdLtbTopCompressed;
+    s.SectMRdLtbBottomCompressed = c.SectMRdLtbBottomCompressed;
+    s.SectPsiFTopCompressed = c.SectPsiFTopCompressed;
+    s.SectPsiFBottomCompressed = c.SectPsiFBottomCompressed;
+    s.GeneralIz = in.GeneralIz;
+    s.GeneralIt = in.GeneralIt;
+    s.GeneralIw = in.GeneralIw;
+    s.EModulus = model.designSettings.EModulus;
+    s.YieldStrength = model.designSettings.YieldStrength;
+    return s;
+}
+
+SpanArray<SpanDiagram> LtbDiagramsOf(const Model& model)
+{
+    const AnalysisResults& a = model.analysisResults;
+    SpanArray<SpanDiagram> diagrams{};
+    for (int s = 1; s <= MaxSpans; ++s) {
+        diagrams[s] = {a.GeometryStationX[s], a.ResultMoment[s], a.GeometryStationCount[s],
+                       model.structureModel.SpanLength[s]};
+    }
+    return diagrams;
+}
+
+bool ModelLtbCheck::Runs(const Model& model) const
+{
+    return !model.bucklingData.SkipLateralTorsionalBuckling && !model.bucklingData.LtbNotApplicable;
+}
+
+void ModelLtbCheck::ClearCombinationResults(Model& model) const
+{
+    BucklingData& data = model.bucklingData;
+    ClearLtbCombinationResults(data);
+    // The labels under the spans show what this check finds, never an earlier project's codes.
+    data.DiagramCode.clear();
+    data.DiagramLabels.fill(DiagramLabel{});
+}
+
+void ModelLtbCheck::CheckSpan(Model& model, int16_t span, int16_t combination) const
+{
+    const LtbSectionValues section = LtbSectionOf(model);
+    const SpanArray<SpanDiagram> diagrams = LtbDiagramsOf(model);
+    const LtbContext ctx{model.structureModel, model.loadTables.SpanLoaded, section, diagrams,
+                         model.designSettings.LanguageCode};
+    CheckLateralTorsionalBuckling(span, combination, ctx, model.bucklingData);
+}
+
+LtbSpanResult ModelLtbCheck::Result(const Model& model, int16_t span, int16_t combination) const
+{
+    LtbSpanResult r;
+    if (!IsSpanIndex(span) || !IsCombinationIndex(combination)) {
+        return r;
+    }
+    const BucklingData& d = model.bucklingData;
+    r.TopUsage = d.LtbTopUsage[span][combination];
+    r.BottomUsage = d.LtbBottomUsage[span][combination];
+    r.TopSegmentNo = d.LtbTopSegmentNo[span][combination];
+    r.BottomSegmentNo = d.LtbBottomSegmentNo[span][combination];
+    r.TopComputable = !d.LtbTopNotComputable[span][combination];
+    r.BottomComputable = !d.LtbBottomNotComputable[span][combination];
+    return r;
+}
+
+LtbSpanRestraints ModelLtbCheck::Restraints(const Model& model, int16_t span) const
+{
+    LtbSpanRestraints r;
+    if (!IsSpanIndex(span)) {
+        return r;
+    }
+    const BucklingData& d = model.bucklingData;
+    r.TopHasRestraints = d.TopRestraintCount[span] > 0;
+    r.BottomHasRestraints = d.BottomRestraintCount[span] > 0;
+    r.TopContinuouslyRestrained = d.TopContinuouslyRestrained[span];
+    r.BottomContinuouslyRestrained = d.BottomContinuouslyRestrained[span];
+    return r;
+}
+
+} // namespace zarvel

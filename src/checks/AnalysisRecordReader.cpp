@@ -1,0 +1,27 @@
+#include "checks/AnalysisRecordReader.h"
+
+#include "analysis/ScratchFiles.h"
+
+namespace zarvel {
+
+namespace {
+constexpr int16_t AllStationArrays = 4;  // shear, moment and deflection
+}
+
+bool AnalysisRecordReader::ReadGeometryRecord(Model& model)
+{
+    return zarvel::ReadGeometryRecord(model, messages_);
+}
+
+bool AnalysisRecordReader::ReadResultRecord(Model& model, int16_t combination)
+{
+    return zarvel::ReadResultRecord(model, messages_, combination, AllStationArrays);
+}
+
+bool RunCodeCheck(Model& model, const LtbCheck& ltb, MessageBox& messages)
+{
+    AnalysisRecordReader reader(messages);
+    return RunCodeCheck(model, reader, ltb, messages);
+}
+
+} // namespace zarvel

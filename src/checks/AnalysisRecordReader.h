@@ -1,0 +1,23 @@
+#pragma once
+
+#include "checks/CodeCheck.h"
+#include "platform/MessageBox.h"
+
+namespace zarvel {
+
+// Reads the analysis's record files "Geometri" and "Resultater" of the current recalculation; a
+// failed read shows the read-error message through the given message box.
+class AnalysisRecordReader final : public ScratchRecordReader {
+public:
+    explicit AnalysisRecordReader(MessageBox& messages) : messages_(messages) {}
+    bool ReadGeometryRecord(Model& model) override;
+    bool ReadResultRecord(Model& model, int16_t combination) override;
+
+private:
+    MessageBox& messages_;
+};
+
+// The code check of a recalculation on the analysis's record files.
+bool RunCodeCheck(Model& model, const LtbCheck& ltb, MessageBox& messages);
+
+} // namespace zarvel

@@ -1,0 +1,302 @@
+#include "BeamFixture.h"
+
+#include "analysis/LoadCaseDrivers.h"
+#include "analysis/ScratchFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <vector>
+
+#include <stdlib.h>
+
+namespace zarvel {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::Beam;
+
+constexpr const char* ReadError = "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.";
+
+// A beam analysed with every user factor 1, so that each combination is the plain sum of the groups,
+// and with its records in a folder of its own.
+struct AnalysedBeam : Beam {
+    fs::path folder;
+
+    AnalysedBeam(std::initializer_list<float> spans, const std::string& start, const std::string& end)
+        : Beam(spans, start, end)
+    {
+        std::string pattern = (fs::temp_directory_path() / "zarvel-test-XXXXXX").string();
+        std::vector<char> buffer(pattern.begin(), pattern.end());
+        buffer.push_back('\0');
+        folder = ::mkdtemp(buffer.data());
+        m.analysisResults.ScratchFolder = folder.string();
+        auto& d = m.designSettings;
+        d.AnnexCode = "Use";
+        for (float* f : {&d.UserLoadFactorGSlsA, &d.UserLoadFactorGUlsA, &d.UserLoadFactorQ1SlsA,
+                         &d.UserLoadFactorQ1UlsA, &d.UserLoadFactorQ2SlsA, &d.UserLoadFactorQ2UlsA}) {
+            *f = 1.0F;
+        }
+        m.structureModel.LoadCombinationMode = 2;
+    }
+    ~AnalysedBeam() { fs::remove_all(folder); }
+
+    bool Analyse()
+    {
+        BuildStations();
+        return AnalyseBeam(m, messages);
+    }
+
+    std::vector<unsigned char> FileBytes(const char* name) const
+    {
+        std::ifstream in(folder / name, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // Most negative (largest sagging) combined-moment envelope over a span.
+    float LargestSagging(int span) const
+    {
+        const auto& r = m.analysisResults;
+        float most = 0.0F;
+        for (int j = 1; j <= r.StationCount[static_cast<std::size_t>(span)]; ++j) {
+            most = std::min(most, r.MomentMin[static_cast<std::size_t>(span)][static_cast<std::size_t>(j)]);
+        }
+        return most;
+    }
+};
+
+float FloatAt(const std::vector<unsigned char>& bytes, std::size_t offset)
+{
+    float v = 0.0F;
+    std::memcpy(&v, bytes.data() + offset, 4); // the test host is little-endian, as the records
+    return v;
+}
+
+TEST(PatternLoading, CombinationAndRecordCountsForOneToFiveSpans)
+{
+    const int expected[] = {0, 1, 4, 8, 13, 17};
+    for (int spans = 1; spans <= 5; ++spans) {
+        AnalysedBeam beam({6, 6, 6, 6, 6}, "R", "R");
+        beam.m.structureModel.SpanCount = static_cast<int16_t>(spans);
+        beam.m.structureModel.SupportCount = static_cast<int16_t>(spans + 1);
+        for (int s = 1; s <= spans; ++s) {
+            beam.Uniform(LoadGroup::G, s, 2);
+            beam.Uniform(LoadGroup::Q1, s, 10);
+        }
+        ASSERT_TRUE(beam.Analyse()) << spans;
+        EXPECT_EQ(beam.m.analysisResults.LoadCaseCount, expected[spans]);
+        EXPECT_EQ(beam.FileBytes(ResultCaseFileName).size(),
+                  static_cast<std::size_t>(expected[spans]) * ResultRecordLength);
+        ASSERT_TRUE(ReadGeometryRecord(beam.m, beam.messages));
+        EXPECT_EQ(beam.m.analysisResults.GeometryLoadCaseCount, expected[spans]);
+        EXPECT_EQ(beam.m.analysisResults.GeometrySpanCount, spans);
+    }
+    // Five spans: case 8 loads spans 1, 3 and 5, case 9 spans 2 and 4.
+    EXPECT_EQ(PatternLoadedSpans(5, 8), "135");
+    EXPECT_EQ(PatternLoadedSpans(5, 9), "24");
+    EXPECT_EQ(PatternLoadedSpans(5, 1), "");
+    EXPECT_EQ(PatternLoadedSpans(5, 18), "");
+}
+
+TEST(PatternLoading, TwoSpansOneSpanLoadedGivesTheLargerSpanMomentBothTheLargerSupportMoment)
+{
+    // Two 6 m spans, Q1 = 10 kN/m. Both loaded: support moment qL2/8 = 45. Span 1 alone: support
+    // moment qL2/16 = 22.5, R1 = qL/2 - 22.5/L = 26.25, largest span moment R1^2/(2q) = 34.45 at
+    // 2.625 m (the nearest station 2.64 m gives 26.25 x 2.64 - 5 x 2.64^2 = 34.452), against
+    // 9qL2/128 = 25.31 with both spans loaded.
+    AnalysedBeam beam({6, 6}, "R", "R");
+    beam.Uniform(LoadGroup::Q1, 1, 10);
+    beam.Uniform(LoadGroup::Q1, 2, 10);
+    ASSERT_TRUE(beam.Analyse());
+    const auto& r = beam.m.analysisResults;
+    EXPECT_NEAR(r.MomentMax[1][2], 45.0, 1e-3);
+    EXPECT_NEAR(r.MomentMax[2][1], 45.0, 1e-3);
+    EXPECT_NEAR(beam.LargestSagging(1), -34.452, 2e-3);
+    EXPECT_NEAR(beam.LargestSagging(2), -34.452, 2e-3);
+    EXPECT_NEAR(r.SupportForceMax[2], 75.0, 1e-3); // 10/8 qL with both spans loaded
+}
+
+TEST(PatternLoading, ThreeSpansAlternateAndAdjacentPatterns)
+{
+    // Three 6 m spans, q = 10, qL2 = 360. Spans 1 and 3 loaded: support moments 0.05 qL2, R1 = 0.45 qL,
+    // span moment 27 x - 5 x2, largest at the stations 2.64/2.76 m: 36.432 (all spans: 0.08 qL2 = 28.8).
+    // Spans 1 and 2 loaded: support B moment 7/60 qL2 = 42.0 (all spans: 0.1 qL2 = 36).
+    AnalysedBeam beam({6, 6, 6}, "R", "R");
+    for (int s = 1; s <= 3; ++s) {
+        beam.Uniform(LoadGroup::Q1, s, 10);
+    }
+    ASSERT_TRUE(beam.Analyse());
+    const auto& r = beam.m.analysisResults;
+    EXPECT_NEAR(r.MomentMax[1][2], 42.0, 1e-3);
+    EXPECT_NEAR(r.MomentMax[2][2], 42.0, 1e-3);
+    EXPECT_NEAR(beam.LargestSagging(1), -36.432, 2e-3);
+    EXPECT_NEAR(beam.LargestSagging(3), -36.432, 2e-3);
+}
+
+TEST(PatternLoading, EnvelopesAlsoHoldGAloneWhereQ2ActsAgainstIt)
+{
+    // G = 10 down, Q2 = 8 up on two 6 m spans: every record holds (10 - 8) qL2/8 = 9 over the inner
+    // support, the envelope the 45 of G alone.
+    AnalysedBeam beam({6, 6}, "R", "R");
+    for (int s = 1; s <= 2; ++s) {
+        beam.Uniform(LoadGroup::G, s, 10);
+        beam.Uniform(LoadGroup::Q2, s, -8);
+    }
+    ASSERT_TRUE(beam.Analyse());
+    EXPECT_NEAR(beam.m.analysisResults.MomentMax[1][2], 45.0, 1e-3);
+    ResultCaseRecord record;
+    for (int16_t c = 1; c <= 4; ++c) {
+        ASSERT_TRUE(ReadCombinationRecord(beam.m.analysisResults, c, record));
+        EXPECT_NEAR(record.Moment[1][2], 9.0, 1e-3) << c;
+    }
+}
+
+TEST(PatternLoading, OneSpanFallsBackToTheTotalLoadMethod)
+{
+    AnalysedBeam pattern({6}, "R", "R");
+    pattern.Uniform(LoadGroup::G, 1, 3);
+    pattern.Uniform(LoadGroup::Q1, 1, 10);
+    pattern.Point(LoadGroup::Q2, 1, 5, 2);
+    ASSERT_TRUE(pattern.Analyse());
+    AnalysedBeam total({6}, "R", "R");
+    total.m.loadTables = pattern.m.loadTables;
+    total.m.structureModel.LoadCombinationMode = 1;
+    ASSERT_TRUE(total.Analyse());
+    EXPECT_EQ(pattern.m.analysisResults.LoadCaseCount, 1);
+    EXPECT_EQ(pattern.m.analysisResults.MomentMin, total.m.analysisResults.MomentMin);
+    EXPECT_EQ(pattern.FileBytes(ResultCaseFileName), total.FileBytes(ResultCaseFileName));
+    // Total load: a single combination stored directly, 1.0 (G + Q1 + Q2) with the user factors 1.
+    const int mid = total.StationAt(1, 3);
+    EXPECT_NEAR(total.m.analysisResults.MomentMin[1][static_cast<std::size_t>(mid)],
+                -(13 * 36 / 8.0 + 5 * 2 * 3 / 6.0 * 1.0), 1e-3); // qL2/8 + P b x / L (x = 3 right of c = 2)
+}
+
+TEST(ScratchRecords, RecordOffsetsAndReadBack)
+{
+    // Two spans of 51 stations, combination 3 of 4 (Q1 on span 1 alone): record 3 starts at byte
+    // 56080 and the shear of span 2, station 51 lies at 56080 + 4 (2 + 11 x 51). Span 2 is unloaded:
+    // its moment falls linearly from the support moment -qL2/16 = -22.5 to 0, so V = 22.5 / 6 = 3.75.
+    AnalysedBeam beam({6, 6}, "R", "R");
+    beam.Uniform(LoadGroup::Q1, 1, 10);
+    beam.Uniform(LoadGroup::Q1, 2, 10);
+    ASSERT_TRUE(beam.Analyse());
+    ASSERT_EQ(beam.m.analysisResults.StationCount[2], 51);
+    const auto bytes = beam.FileBytes(ResultCaseFileName);
+    ASSERT_EQ(bytes.size(), 4U * ResultRecordLength);
+    EXPECT_NEAR(FloatAt(bytes, 56080 + 2252), 3.75F, 1e-5F);
+    // Support elements 0 and 4..6 of a beam with three reaction supports are 0.
+    for (std::size_t i : {0U, 4U, 5U, 6U}) {
+        EXPECT_EQ(FloatAt(bytes, 2 * ResultRecordLength + 27984 + 4 * i), 0.0F) << i;
+        EXPECT_EQ(FloatAt(bytes, 2 * ResultRecordLength + 28012 + 4 * i), 0.0F) << i;
+    }
+    // Record 3 support force 2 = reaction of the inner support, span 1 loaded: qL/2 + 22.5/6 x 2 = 37.5.
+    EXPECT_NEAR(FloatAt(bytes, 2 * ResultRecordLength + 27984 + 8), 37.5F, 1e-4F);
+
+    ASSERT_TRUE(ReadResultRecord(beam.m, beam.messages, 3, 4));
+    const auto& r = beam.m.analysisResults;
+    EXPECT_NEAR(r.ResultShear[2][51], 3.75F, 1e-5F);
+    EXPECT_NEAR(r.ResultMoment[1][2], 22.5F, 1e-4F); // hogging positive
+    EXPECT_NEAR(r.ResultSupportForce[2], 37.5F, 1e-4F);
+    ASSERT_TRUE(ReadResultRecord(beam.m, beam.messages, 4, 2)); // moment only; supports always
+    EXPECT_NEAR(r.ResultShear[2][51], 3.75F, 1e-5F);
+    EXPECT_NEAR(r.ResultMoment[2][1], 22.5F, 1e-4F);
+
+    ASSERT_TRUE(ReadGeometryRecord(beam.m, beam.messages));
+    EXPECT_EQ(r.GeometryStationCount[2], 51);
+    EXPECT_EQ(r.GeometryStationX[2][2], 6.0F);
+    EXPECT_EQ(r.GeometrySpanLength[1], 6.0F);
+    const auto geometry = beam.FileBytes(GeometryFileName);
+    ASSERT_EQ(geometry.size(), static_cast<std::size_t>(GeometryRecordLength));
+    EXPECT_EQ(FloatAt(geometry, 70 + 4 * (2 + 11 * 3)), r.StationX[2][3]);
+    EXPECT_TRUE(beam.messages.messages.empty());
+}
+
+TEST(ScratchRecords, GeometryKeepsTheSpansOfAnEarlierLargerRun)
+{
+    AnalysedBeam beam({5, 6, 7, 8, 9}, "R", "R");
+    for (int s = 1; s <= 5; ++s) {
+        beam.Uniform(LoadGroup::G, s, 10);
+    }
+    ASSERT_TRUE(beam.Analyse());
+    beam.m.structureModel.SpanCount = 2;
+    beam.m.structureModel.SupportCount = 3;
+    ASSERT_TRUE(beam.Analyse());
+    const auto geometry = beam.FileBytes(GeometryFileName);
+    EXPECT_EQ(geometry[0], 2);
+    EXPECT_EQ(FloatAt(geometry, 4 + 4 * 4), 8.0F); // span 4 of the five-span run
+    // Records 5..17 of the earlier run stay in the file and are never read.
+    EXPECT_EQ(beam.FileBytes(ResultCaseFileName).size(), 17U * ResultRecordLength);
+    EXPECT_EQ(beam.m.analysisResults.LoadCaseCount, 4);
+}
+
+TEST(ScratchRecords, WrittenInThePrivateFolderOfTheProcessNotTheCurrentFolder)
+{
+    Beam beam({6}, "R", "R");
+    beam.Uniform(LoadGroup::G, 1, 10);
+    beam.BuildStations();
+    ASSERT_TRUE(AnalyseBeam(beam.m, beam.messages));
+    const fs::path folder = beam.m.analysisResults.ScratchFolder;
+    EXPECT_EQ(folder, fs::path(ProcessScratchFolder()));
+    EXPECT_EQ(folder.parent_path(), fs::temp_directory_path());
+    EXPECT_TRUE(fs::exists(folder / ResultCaseFileName));
+    EXPECT_TRUE(fs::exists(folder / GeometryFileName));
+    EXPECT_NE(fs::canonical(folder), fs::canonical(fs::current_path()));
+    EXPECT_EQ(fs::status(folder).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
+}
+
+TEST(ScratchRecords, AFailureToWriteOrReadStopsWithAMessage)
+{
+    AnalysedBeam beam({6, 6}, "R", "R");
+    beam.Uniform(LoadGroup::G, 1, 10);
+    beam.m.analysisResults.ScratchFolder = "/nonexistent-zarvel-folder/records";
+    EXPECT_FALSE(beam.Analyse());
+    ASSERT_EQ(beam.messages.messages.size(), 1U);
+    EXPECT_EQ(beam.messages.messages[0].icon, MessageIcon::Exclamation);
+
+    beam.m.analysisResults.ResultShear[1][1] = 42.0F;
+    EXPECT_FALSE(ReadResultRecord(beam.m, beam.messages, 1, 4));
+    EXPECT_EQ(beam.messages.messages.back().text, ReadError);
+    EXPECT_EQ(beam.m.analysisResults.ResultShear[1][1], 42.0F);
+    EXPECT_FALSE(ReadGeometryRecord(beam.m, beam.messages));
+
+    // A record beyond the end of the file is a read failure, not zeros.
+    beam.m.analysisResults.ScratchFolder = beam.folder.string();
+    ASSERT_TRUE(beam.Analyse());
+    EXPECT_FALSE(ReadResultRecord(beam.m, beam.messages, 5, 4));
+    EXPECT_EQ(beam.messages.messages.back().text, ReadError);
+}
+
+TEST(ScratchRecords, CorruptGeometryRecordIsRefused)
+{
+    AnalysedBeam beam({6}, "R", "R");
+    for (auto [spanCount, stations] : {std::pair<int16_t, int16_t>{9, 51}, {2, 300}, {0, 51}}) {
+        std::vector<unsigned char> bytes(GeometryRecordLength, 0);
+        bytes[0] = static_cast<unsigned char>(spanCount);
+        bytes[48 + 2] = static_cast<unsigned char>(stations & 0xFF);
+        bytes[48 + 3] = static_cast<unsigned char>(stations >> 8);
+        std::ofstream(beam.folder / GeometryFileName, std::ios::binary)
+            .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+        const std::size_t before = beam.messages.messages.size();
+        EXPECT_FALSE(ReadGeometryRecord(beam.m, beam.messages)) << spanCount << " " << stations;
+        EXPECT_EQ(beam.messages.messages.size(), before + 1);
+        EXPECT_EQ(beam.m.analysisResults.GeometrySpanCount, 0);
+    }
+}
+
+TEST(PatternLoading, StationsOfAnotherSpanLengthAreRefused)
+{
+    AnalysedBeam beam({6, 6}, "R", "R");
+    beam.Uniform(LoadGroup::G, 1, 10);
+    beam.BuildStations();
+    beam.m.structureModel.SpanLength[2] = 7.0F; // changed after the stations were built
+    EXPECT_FALSE(AnalyseBeam(beam.m, beam.messages));
+    ASSERT_EQ(beam.messages.messages.size(), 1U);
+    EXPECT_EQ(beam.messages.messages[0].title, "Stiffness analysis");
+    EXPECT_FALSE(fs::exists(beam.folder / ResultCaseFileName));
+}
+
+} // namespace
+} // namespace zarvel

@@ -1,0 +1,197 @@
+#include "app/MainFormView.h"
+#include "app/Recalculate.h"
+#include "app/Startup.h"
+#include "app/testing/RecordingMainForm.h"
+#include "checks/ResultLabels.h"
+#include "model/Model.h"
+#include "platform/testing/RecordingMessageBox.h"
+
+#include <cmath>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace zarvel {
+namespace {
+
+// Extreme value of an envelope over the stations of a span.
+float Extreme(const StationValueTable& values, const AnalysisResults& r, int span, bool largest)
+{
+    float best = largest ? -1e30F : 1e30F;
+    for (int j = 1; j <= r.StationCount[static_cast<std::size_t>(span)]; ++j) {
+        const float v = values[static_cast<std::size_t>(span)][static_cast<std::size_t>(j)];
+        best = largest ? std::max(best, v) : std::min(best, v);
+    }
+    return best;
+}
+
+// The program as it starts: the data files of the build's program folder, no user defaults.
+class RecalculateTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        model = std::make_unique<Model>();
+        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
+        ASSERT_TRUE(messages.messages.empty()) << messages.messages.front().text;
+    }
+
+    RecalculateOutcome Run()
+    {
+        RecalculateContext context{messages, nullptr, nullptr, nullptr};
+        return Recalculate(*model, context);
+    }
+
+    std::unique_ptr<Model> model;
+    RecordingMessageBox messages;
+};
+
+TEST_F(RecalculateTest, NewProjectMatchesTheHandCalculationOfTwoEqualSpans)
+{
+    ASSERT_EQ(Run(), RecalculateOutcome::Completed);
+    EXPECT_TRUE(model->appState.ResultsValid);
+    EXPECT_EQ(model->loadTables.G.UniformCount, 2);
+    EXPECT_EQ(model->loadTables.Q1.UniformCount, 2);
+
+    // Recommended values, expression 6.10a, psi0 = 0.7: q = 1.35 x 2.0 + 1.5 x 0.7 x 4.0 = 6.9 kN/m
+    // on both 5 m spans (total-load method). Support moment qL^2/8 = 21.5625 kNm (hogging,
+    // positive); span moment R x - q x^2 / 2 with R = 3qL/8 = 12.9375 kN, largest at the station
+    // x = 1.9 m: 12.1268 kNm sagging (negative); end shear 5qL/8 = 21.5625 kN at the inner support.
+    const AnalysisResults& r = model->analysisResults;
+    EXPECT_NEAR(r.MomentMax[1][2], 21.5625, 1e-3);
+    EXPECT_NEAR(Extreme(r.MomentMin, r, 1, false), -12.1268, 1e-3);
+    EXPECT_NEAR(Extreme(r.MomentMin, r, 2, false), -12.1268, 1e-3);
+    EXPECT_NEAR(std::max(std::fabs(Extreme(r.ShearMax, r, 1, true)), std::fabs(Extreme(r.ShearMin, r, 1, false))),
+                21.5625, 1e-3);
+
+    // Characteristic deflection, q = 2 + 4 = 6 kN/m: each span deflects as a propped cantilever,
+    // w(x) = q x (L^3 - 3 L x^2 + 2 x^3) / (48 E I); at the station x = 2.1 m with
+    // E = 210000 N/mm2 and I = 36.92e6 mm4 (HEA 200): 2.620 mm downwards.
+    EXPECT_NEAR(Extreme(r.DeflectionMin, r, 1, false), -2.620, 0.03);
+
+    // HEA 200 in S355 (t <= 40 mm), class 2: Mc,Rd = Wpl fy / gammaM0 = 429.5e3 x 355 = 152.47 kNm;
+    // Vc,Rd = Av fy / sqrt(3) = 1808 x 355 / 1.732 = 370.57 kN; V/Vpl < 0.5, no reduction.
+    const CheckResults& c = model->checkResults;
+    EXPECT_NEAR(c.SpanMaxMomentUsage[1], 21.5625 / 152.47, 0.0015);
+    EXPECT_NEAR(c.SpanMaxShearUsage[1], 21.5625 / 370.57, 0.0006);
+    EXPECT_NEAR(c.SpanMaxMomentUsage[2], c.SpanMaxMomentUsage[1], 1e-6);
+}
+
+TEST_F(RecalculateTest, MissingInputShowsMessage500InEnglishAndInvalidatesTheResults)
+{
+    ASSERT_EQ(Run(), RecalculateOutcome::Completed);
+    model->designSettings.LanguageCode = "Nor";
+    model->appState.BeamUnstable = true;
+    EXPECT_EQ(Run(), RecalculateOutcome::InputMissing);
+    ASSERT_EQ(messages.messages.size(), 1U);
+    EXPECT_EQ(messages.messages[0].title, "Stiffness analysis");
+    EXPECT_EQ(messages.messages[0].text, "Data  missing, no executing of stiffness analysis");
+    EXPECT_FALSE(model->appState.ResultsValid);
+    EXPECT_FALSE(model->appState.LoadingInProgress);
+}
+
+TEST_F(RecalculateTest, ARefusedLoadLineStopsBeforeTheAnalysis)
+{
+    ASSERT_EQ(Run(), RecalculateOutcome::Completed);
+    const float before = model->analysisResults.MomentMax[1][2];
+    model->loadFormTexts.G.UniformSpan[0].Text = "7"; // span 7 of a two-span beam
+    EXPECT_EQ(Run(), RecalculateOutcome::LoadRefused);
+    EXPECT_FALSE(model->appState.ResultsValid);
+    EXPECT_FLOAT_EQ(model->analysisResults.MomentMax[1][2], before); // the analysis did not run
+    ASSERT_FALSE(messages.messages.empty());
+    EXPECT_EQ(messages.messages.back().text, "Span number > number of spans");
+}
+
+TEST_F(RecalculateTest, PatternLoadingOfThreeSpansGivesTheGoverningSupportAndSpanMoments)
+{
+    StructureModel& s = model->structureModel;
+    s.SpanCount = 3;
+    s.SupportCount = 4;
+    s.ReactionSupportCount = 4;
+    s.SpanLength[3] = 5.0F;
+    s.SupportCode[3] = "R";
+    s.SupportCode[4] = "R";
+    s.EndSupportCode = "R";
+    model->loadFormTexts.G.UniformSpan[2].Text = "3";
+    model->loadFormTexts.G.UniformLoad[2].Text = "2";
+    model->loadFormTexts.Q1.UniformSpan[2].Text = "3";
+    model->loadFormTexts.Q1.UniformLoad[2].Text = "4";
+    s.LoadCombinationMode = 2;
+    ASSERT_EQ(Run(), RecalculateOutcome::Completed);
+    EXPECT_GT(model->analysisResults.LoadCaseCount, 1);
+
+    // g = 1.35 x 2 = 2.7 kN/m everywhere, q = 1.05 x 4 = 4.2 kN/m by pattern, L = 5 m.
+    // Support B: G on all spans (0.1 g L^2) with Q on spans 1 and 2 (7/60 q L^2):
+    // 6.75 + 12.25 = 19.0 kNm.
+    const AnalysisResults& r = model->analysisResults;
+    EXPECT_NEAR(r.MomentMax[1][2], 19.0, 2e-3);
+    // Span 1: Q on spans 1 and 3 gives M_B = 0.1 g L^2 + q L^2 / 20 = 12.0 kNm, R_A = 6.9 x 2.5 -
+    // 12.0 / 5 = 14.85 kN; at the station x = 2.2 m: 14.85 x 2.2 - 6.9 x 2.2^2 / 2 = 15.972 kNm.
+    EXPECT_NEAR(Extreme(r.MomentMin, r, 1, false), -15.972, 2e-3);
+    // The middle span under G alone on it hogs more than with Q1 on it: its largest sagging comes
+    // with Q on span 2 only: M_B = M_C = 0.1 g L^2 + 0.05 q L^2 = 12.0, mid-span 6.9 x 25 / 8 - 12.0.
+    EXPECT_NEAR(Extreme(r.MomentMin, r, 2, false), -(6.9 * 25.0 / 8.0 - 12.0), 2e-3);
+}
+
+TEST(FlangeLoadingLimit, HatSectionWithinTheFlangeResistanceKeepsFlangeLoading)
+{
+    // Type 24, half the load on the flange, q = 10 kN/m, fy = 355, gammaM0 = 1.0, t = 10 mm:
+    // w = 0.5 x 10 x 60 = 300 N mm/mm, m = 355 x 1.75 x 10^2 / 6 = 10354.2: no overload.
+    Model m;
+    RecordingMessageBox messages;
+    m.currentSection.SectionType = 24;
+    m.structureModel.SpanCount = 1;
+    m.loadTables.SpanLoaded[1] = true;
+    m.loadTables.SpanUniformSum[1] = 10.0F;
+    m.sectionInputs.HsqFlangeLoadPercent = 50;
+    m.sectionInputs.HsqSymFlangeThickness2 = 10;
+    m.sectionInputs.HsqUnsymFlangeThickness2 = 1; // another type's input is not used
+    m.designSettings.YieldStrength = 355;
+    m.designSettings.GammaM0 = 1.0F;
+    ApplyHsqFlangeLoadingLimit(m, messages);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(m.sectionInputs.FlangeLoadingIgnored, 0);
+
+    // 200 kN/m on the flange: w = 6000 x ... beyond m, the warning and flange loading off.
+    m.loadTables.SpanUniformSum[1] = 400.0F; // w = 0.5 x 400 x 60 = 12000 > 10354
+    ApplyHsqFlangeLoadingLimit(m, messages);
+    ASSERT_EQ(messages.messages.size(), 1U);
+    EXPECT_EQ(messages.messages[0].text, " Flange overloaded! Program removes flangeloading ");
+    EXPECT_EQ(m.sectionInputs.FlangeLoadingIgnored, 1);
+}
+
+TEST(FlangeLoadingLimit, AnUnloadedSpanDoesNotSwitchFlangeLoadingOffAndLaterSpansAreTested)
+{
+    Model m;
+    RecordingMessageBox messages;
+    m.currentSection.SectionType = 25;
+    m.structureModel.SpanCount = 2;
+    m.structureModel.IncludeSelfWeight = true;
+    m.loadTables.SpanLoaded[1] = false;
+    m.loadTables.SpanLoaded[2] = true;
+    m.loadTables.SpanUniformSum[2] = -500.0F; // w = 30000 > m = 355 x 1.75 x 15^2 / 6 = 23297
+    m.sectionInputs.HsqUnsymFlangeThickness2 = 15;
+    m.designSettings.YieldStrength = 355;
+    m.designSettings.GammaM0 = 1.0F;
+    m.designSettings.LanguageCode = "Nor";
+    ApplyHsqFlangeLoadingLimit(m, messages);
+    EXPECT_FLOAT_EQ(m.sectionInputs.CheckedSpanUniformLoad, -500.0F);
+    ASSERT_EQ(messages.messages.size(), 1U);
+    EXPECT_EQ(messages.messages[0].text, " Flens er overbelastet! Program fjerner flens last ");
+    EXPECT_EQ(m.sectionInputs.FlangeLoadingIgnored, 1);
+}
+
+TEST_F(RecalculateTest, ResultLabelsReachTheMainWindowFormattedAndColoured)
+{
+    RecordingMainForm form;
+    MainFormView view(form);
+    RecalculateContext context{messages, &form, &view, nullptr};
+    ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
+    // 21.5625 / 152.47 = 0.141 -> "0.14", green.
+    EXPECT_EQ(form.Text("Lbl_mom_0"), "0.14");
+    EXPECT_EQ(form.controls["Lbl_mom_0"].foreColor, UsageOkColor);
+    EXPECT_EQ(form.Text("Lbl_tau_1"), "0.06");
+    EXPECT_FALSE(form.controls["Lbl_mom_2"].visible);
+    EXPECT_EQ(form.Text("frmMain"), "Zarvel EC3                  : New File");
+}
+
+} // namespace
+} // namespace zarvel
