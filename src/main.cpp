@@ -39,6 +39,7 @@ int main(int argc, char** argv)
     // Declared after the window: the handlers go before the window takes its controls down.
     zarvel::MainWindowHandlers handlers(window, *model, messageBox, shell);
     handlers.ShowBeam();
+    handlers.ShowSteelGrade();
     window.Start();
     return QApplication::exec();
 }

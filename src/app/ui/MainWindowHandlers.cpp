@@ -1,5 +1,6 @@
 #include "app/ui/MainWindowHandlers.h"
 
+#include "analysis/InputGuard.h"
 #include "app/MainOptions.h"
 #include "app/ui/FrmMain.h"
 #include "platform/Shell.h"
@@ -20,6 +21,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace zarvel {
 namespace {
@@ -191,7 +193,7 @@ bool MainWindowHandlers::eventFilter(QObject* watched, QEvent* event)
         break;
     }
     case QEvent::KeyPress:
-        return HandleKey(watched, static_cast<QKeyEvent*>(event)->key());
+        return HandleKey(watched, *static_cast<QKeyEvent*>(event));
     default: break;
     }
     return QObject::eventFilter(watched, event);
@@ -199,8 +201,9 @@ bool MainWindowHandlers::eventFilter(QObject* watched, QEvent* event)
 
 // Enter and Tab walk the boxes in the order of the beam input. Returns true when the key is
 // used up.
-bool MainWindowHandlers::HandleKey(QObject* watched, int key)
+bool MainWindowHandlers::HandleKey(QObject* watched, const QKeyEvent& event)
 {
+    const int key = event.key();
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
     const auto focus = [this](const std::string& name) {
         if (auto* widget = qobject_cast<QWidget*>(form_.Control(name))) widget->setFocus(Qt::TabFocusReason);
@@ -213,6 +216,9 @@ bool MainWindowHandlers::HandleKey(QObject* watched, int key)
         return true;
     }
     const std::string name = watched->objectName().toStdString();
+    for (int option = 0; option < MaxSpans; ++option) {
+        if (name == ArrayElement("Optfelt", option)) return HandleSpanCountKey(option, event);
+    }
     if (name == "txtprosjekt" && enter) {
         focus("txtid");
         return true;
@@ -222,6 +228,33 @@ bool MainWindowHandlers::HandleKey(QObject* watched, int key)
         return true;
     }
     return false;
+}
+
+// Enter and the digits 1..9 on a span-count option lead on to the first span length. Active also
+// while a project is being loaded.
+bool MainWindowHandlers::HandleSpanCountKey(int option, const QKeyEvent& event)
+{
+    constexpr int16_t EnterCode = 13;
+    int16_t keyAscii = 0;
+    if (event.key() == Qt::Key_Return || event.key() == Qt::Key_Enter) keyAscii = EnterCode;
+    else if (event.text().size() == 1) keyAscii = static_cast<int16_t>(event.text().at(0).unicode());
+    if (keyAscii == 0) return false;
+    const SpanCountKeyAction action = HandleSpanCountOptionKey(static_cast<int16_t>(option), keyAscii);
+    QLineEdit* first = SpanBox(0);
+    if (action.focus == SpanCountKeyFocus::FirstSpanLength && first != nullptr) {
+        first->setFocus(Qt::TabFocusReason);
+    } else if (action.focus == SpanCountKeyFocus::OneSpanOption) {
+        if (auto* one = qobject_cast<QWidget*>(form_.Control("Optfelt_0"))) one->setFocus(Qt::TabFocusReason);
+    }
+    if (action.setText && first != nullptr) {
+        first->setText(QString::fromStdString(action.text));
+        // Typing goes on after the digit, once the box has selected its text on arrival.
+        QPointer<QLineEdit> guarded(first);
+        QTimer::singleShot(0, first, [guarded] {
+            if (guarded) guarded->end(false);
+        });
+    }
+    return keyAscii == 0;
 }
 
 void MainWindowHandlers::EnterBox(QLineEdit* box)
@@ -310,6 +343,20 @@ void MainWindowHandlers::ShowBeam()
     WriteSpanFields(fields);
     PlaceSupportControls(LayoutSupportButtons(beam, 3.0F, 25.0F));
     RedrawSpanSketch();
+}
+
+void MainWindowHandlers::ShowSteelGrade()
+{
+    const SteelGradeTable& grades = model_.sectionTables.SteelGrades;
+    std::vector<std::string> names;
+    for (int i = 0; i <= grades.SteelGradeLastIndex && i < MaxSteelGrades; ++i) {
+        names.push_back(grades.SteelGradeName[static_cast<std::size_t>(i)]);
+    }
+    form_.SetListItems("cbofyk", names);
+    const int16_t index = model_.designSettings.SteelGradeIndex;
+    form_.SetListIndex("cbofyk", index);
+    form_.SetEnabled("ifyk", grades.SteelGradeLastIndex >= 0 && index == grades.SteelGradeLastIndex);
+    form_.SetText("ifyk", PlainNumberText(model_, model_.designSettings.YieldStrength));
 }
 
 void MainWindowHandlers::ChooseSpanCount(int index)

@@ -7,6 +7,7 @@
 
 #include <string>
 
+class QKeyEvent;
 class QLineEdit;
 class QWidget;
 
@@ -33,6 +34,9 @@ public:
     // Shows the beam of the model: the span-count option, the span boxes, the support buttons and
     // lists. For the start of the program and after a project is opened.
     void ShowBeam();
+    // Fills the steel-grade list from the grade table, selects the current grade and shows the
+    // yield strength; the box takes a typed strength only with the last entry.
+    void ShowSteelGrade();
 
     // Windows that the program does not have yet: their buttons and menu items stay disabled,
     // also after a recalculation has enabled them.
@@ -67,7 +71,8 @@ private:
     void EnterBox(QLineEdit* box);
     void SetBoxColor(QLineEdit* box, uint32_t color);
     void ReturnFocus(QWidget* widget);
-    bool HandleKey(QObject* watched, int key);
+    bool HandleKey(QObject* watched, const QKeyEvent& event);
+    bool HandleSpanCountKey(int option, const QKeyEvent& event);
 
     FrmMain& form_;
     Model& model_;

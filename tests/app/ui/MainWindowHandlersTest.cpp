@@ -2,6 +2,7 @@
 
 #include "analysis/Supports.h"
 #include "app/NewProject.h"
+#include "app/Startup.h"
 #include "app/ui/FrmMain.h"
 #include "platform/testing/FixedScreen.h"
 #include "platform/testing/RecordingHelpViewer.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMouseEvent>
@@ -29,9 +31,23 @@ namespace {
 // input handlers, shown and active so that the boxes take the focus as on a desktop. Every
 // recalculation is counted.
 struct Window {
-    Window()
+    // `program`: the model of the program's start-up and its full recalculation, started as the
+    // program starts; otherwise a new project whose recalculations are only counted.
+    explicit Window(bool program = false)
     {
         model = std::make_unique<Model>();
+        if (program) {
+            StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
+            model->designSettings.AnnexCode = "Euc";
+            model->designSettings.LanguageCode = "Eng";
+            form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
+            handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
+            handlers->ShowBeam();
+            handlers->ShowSteelGrade();
+            form->Start();
+            Activate();
+            return;
+        }
         model->designSettings.LanguageCode = "Eng";
         model->designSettings.AnnexCode = "Euc";
         model->appState.ProgramTitle = "Zarvel EC3 - NA/EN       ";
@@ -50,10 +66,15 @@ struct Window {
         form->SetListItems("cbofyk", {"S355", "fyk"});
         handlers->ShowBeam();
         form->show();
+        Activate();
+    }
+    void Activate()
+    {
         form->activateWindow();
         QApplication::setActiveWindow(form.get());
         QApplication::processEvents();
     }
+    std::string Label(const std::string& name) const { return Find<QLabel>(name)->text().toStdString(); }
     ~Window()
     {
         handlers.reset();
@@ -251,6 +272,30 @@ TEST(MainWindowInput, SpanCountTwoToFourAndBack)
     EXPECT_NEAR(w.Find<QWidget>("Cmd_end")->x(), 0.356 * pictureWidth, 1.0);
 }
 
+TEST(MainWindowInput, ADigitOnASpanCountOptionStartsTheFirstSpanLength)
+{
+    Window w;
+    auto* twoSpans = w.Find<QRadioButton>("Optfelt_1");
+    w.ClickInto(twoSpans);
+    w.Type(twoSpans, "7");
+    QApplication::processEvents();
+    EXPECT_EQ(w.FocusName(), "Txtfelt_0");
+    EXPECT_EQ(w.SpanBox(0)->text(), "7");
+    w.Type(w.SpanBox(0), "5");
+    w.Press(w.SpanBox(0), Qt::Key_Return);
+    EXPECT_FLOAT_EQ(w.model->structureModel.SpanLength[1], 75.0F);
+    // "0" is no digit here; Enter on the five-span option goes back to the one-span option.
+    w.ClickInto(twoSpans);
+    w.Type(twoSpans, "0");
+    EXPECT_EQ(w.FocusName(), "Optfelt_1");
+    EXPECT_EQ(w.SpanBox(0)->text(), "75.000");
+    auto* fiveSpans = w.Find<QRadioButton>("Optfelt_4");
+    w.ClickInto(fiveSpans);
+    w.Press(fiveSpans, Qt::Key_Return);
+    EXPECT_EQ(w.FocusName(), "Optfelt_0");
+    EXPECT_EQ(w.model->structureModel.SpanCount, 2) << "the keys choose no span count";
+}
+
 TEST(MainWindowInput, ProjectTextsAreStoredFixedLengthAndEnterWalksOn)
 {
     Window w;
@@ -281,6 +326,86 @@ TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
     w.Find<QAction>("mnuTheory")->trigger();
     ASSERT_EQ(w.shell.opened.size(), 1U);
     EXPECT_NE(w.shell.opened[0].find("Documentation/Zarvel EC3 Theory Manual.pdf"), std::string::npos);
+}
+
+// The program as started: two 5 m spans of HEA 200 in S355 under 6.10a,
+// q = 1.35 x 2 + 1.05 x 4 = 6.9 kN/m; Mc,Rd = 429.5e3 x 355 = 152.5 kNm, Vc,Rd = 1808 x 355 / sqrt(3) = 370.6 kN.
+
+TEST(RecalculatedWindow, LongerSpansTypedIntoTheBoxesRaiseTheUsages)
+{
+    Window w(true);
+    ASSERT_EQ(w.Label("Lbl_mom_0"), "0.14"); // qL^2/8 = 21.56 kNm
+    for (int box = 0; box < 2; ++box) {
+        w.ClickInto(w.SpanBox(box));
+        w.Type(w.SpanBox(box), "10");
+        w.Press(w.SpanBox(box), Qt::Key_Return);
+    }
+    ASSERT_TRUE(w.model->appState.ResultsValid);
+    // L = 10 m: support moment 6.9 x 100 / 8 = 86.25 kNm / 152.5 = 0.566; shear 5qL/8 = 43.1 kN / 370.6 = 0.116.
+    for (const char* span : {"0", "1"}) {
+        EXPECT_EQ(w.Label(std::string("Lbl_mom_") + span), "0.57");
+        EXPECT_EQ(w.Label(std::string("Lbl_tau_") + span), "0.12");
+    }
+}
+
+TEST(RecalculatedWindow, ARefusedYieldStrengthKeepsTheResultsAndAnAcceptedOneChangesThem)
+{
+    Window w(true);
+    auto* grades = w.Find<QComboBox>("cbofyk");
+    auto* fy = w.Find<QLineEdit>("ifyk");
+    const int typed = w.model->sectionTables.SteelGrades.SteelGradeLastIndex;
+    ASSERT_GT(typed, 0);
+    ASSERT_EQ(grades->count(), typed + 1);
+    EXPECT_FALSE(fy->isEnabled());
+    grades->setCurrentIndex(typed);
+    emit grades->activated(typed);
+    ASSERT_TRUE(fy->isEnabled());
+    EXPECT_EQ(fy->text(), "355");
+    EXPECT_EQ(w.Label("Lbl_mom_0"), "0.14");
+
+    w.ClickInto(fy);
+    w.Type(fy, "49");
+    w.ClickInto(w.SpanBox(0));
+    QApplication::processEvents();
+    EXPECT_EQ(w.FocusName(), "ifyk");
+    EXPECT_FLOAT_EQ(w.model->designSettings.YieldStrength, 355.0F);
+    EXPECT_EQ(w.Label("Lbl_mom_0"), "0.14");
+
+    // fy = 235: Mc,Rd = 429.5e3 x 235 = 100.9 kNm, 21.56 / 100.9 = 0.214; Vc,Rd = 245.3 kN, 21.56 / 245.3 = 0.088.
+    w.Type(fy, "235");
+    w.ClickInto(w.SpanBox(0));
+    EXPECT_FLOAT_EQ(w.model->designSettings.YieldStrength, 235.0F);
+    EXPECT_EQ(w.Label("Lbl_mom_0"), "0.21");
+    EXPECT_EQ(w.Label("Lbl_tau_0"), "0.09");
+}
+
+TEST(RecalculatedWindow, AFixedStartSupportMovesMomentToTheInnerSupport)
+{
+    Window w(true);
+    w.Find<QPushButton>("Cmd_start")->click();
+    w.ClickRow(w.Find<QListWidget>("lst_opplegg_start"), 2);
+    ASSERT_TRUE(w.model->appState.ResultsValid);
+    // Fixed - roller - roller, equal spans: three-moment equations 2 MA + MB = -qL^2/4,
+    // MA + 4 MB = -qL^2/2 give MA = -qL^2/14, MB = -3qL^2/28 = -18.48 kNm; 18.48 / 152.5 = 0.121.
+    // Shear at B: span 1 qL/2 + (3/28 - 1/14) qL = 18.48 kN (0.050), span 2 qL/2 + 3qL/28 = 20.95 kN (0.057).
+    EXPECT_EQ(w.Label("Lbl_mom_0"), "0.12");
+    EXPECT_EQ(w.Label("Lbl_mom_1"), "0.12");
+    EXPECT_EQ(w.Label("Lbl_tau_0"), "0.05");
+    EXPECT_EQ(w.Label("Lbl_tau_1"), "0.06");
+}
+
+TEST(RecalculatedWindow, SpanCountTwoToFourAndBackShowsAResultRowPerSpan)
+{
+    Window w(true);
+    w.Find<QRadioButton>("Optfelt_3")->click();
+    ASSERT_TRUE(w.model->appState.ResultsValid);
+    EXPECT_TRUE(w.Find<QLabel>("Lbl_mom_3")->isVisibleTo(w.form.get()));
+    EXPECT_FALSE(w.Find<QLabel>("Lbl_mom_4")->isVisibleTo(w.form.get()));
+    w.Find<QRadioButton>("Optfelt_1")->click();
+    ASSERT_TRUE(w.model->appState.ResultsValid);
+    EXPECT_FALSE(w.Find<QLabel>("Lbl_mom_2")->isVisibleTo(w.form.get()));
+    EXPECT_EQ(w.Label("Lbl_mom_0"), "0.14"); // the 5 m spans kept their lengths
+    EXPECT_EQ(w.Label("Lbl_mom_1"), "0.14");
 }
 
 } // namespace
