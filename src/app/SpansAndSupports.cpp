@@ -167,6 +167,8 @@ InputOutcome ChangeEndSupportAndDropLoads(Model& model, MessageBox& messages, in
     InputOutcome outcome;
     outcome.accepted = true;
     outcome.recalculate = !model.appState.BeamUnstable;
+    // An unstable beam is not analysed: the results of the supports before are no longer valid.
+    if (model.appState.BeamUnstable) model.appState.ResultsValid = false;
     return outcome;
 }
 

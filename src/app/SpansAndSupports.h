@@ -111,7 +111,7 @@ void ClampLoadPositions(Model& model);
 // A choice in the start- or end-support list (0 free, 1 roller, 2 fixed): the support code, the
 // restraints and the stability test with its warning; then moment loads at a fixed end and point
 // loads at a held end are dropped from G, Q1 and Q2 (they go straight into the support). A
-// recalculation follows unless the beam is unstable.
+// recalculation follows unless the beam is unstable; the results are then no longer valid.
 InputOutcome ChangeStartSupport(Model& model, MessageBox& messages, int16_t listIndex);
 InputOutcome ChangeEndSupport(Model& model, MessageBox& messages, int16_t listIndex);
 

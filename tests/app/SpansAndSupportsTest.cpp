@@ -259,11 +259,13 @@ TEST_F(Beam, ASingleSpanFreeAtOneEndAndARollerAtTheOtherIsUnstableAndNotRecalcul
 {
     fields.text[1].clear();
     ChangeSpanCount(model, messages, 1, fields);
+    model.appState.ResultsValid = true;
     model.loadFormTexts.G.PointSpan[0].Text = "1";
     model.loadFormTexts.G.PointPos[0].Text = "0";
     const InputOutcome outcome = ChangeStartSupport(model, messages, 0);
     EXPECT_FALSE(outcome.recalculate);
     EXPECT_TRUE(model.appState.BeamUnstable);
+    EXPECT_FALSE(model.appState.ResultsValid);
     ASSERT_EQ(messages.messages.size(), 1U);
     EXPECT_EQ(messages.messages[0].title, "Support conditions");
     EXPECT_EQ(model.loadFormTexts.G.PointSpan[0].Text, "1"); // a free end carries it

@@ -1,7 +1,9 @@
 #include "app/ui/MainWindowHandlers.h"
 
 #include "analysis/InputGuard.h"
+#include "app/MainFormView.h"
 #include "app/MainOptions.h"
+#include "checks/ResultLabels.h"
 #include "app/ui/FrmMain.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtImageSurface.h"
@@ -422,6 +424,7 @@ void MainWindowHandlers::ChooseSupport(bool start, int listIndex)
         for (const char* picture : {"Picresult", "Picdisp"}) {
             if (DrawingSurface* surface = form_.Picture(picture)) surface->Clear();
         }
+        ApplyResultLabels(form_, ClearedResultLabels(), model_.appState.DecimalCommaLocale != 0 ? ',' : '.');
     }
     RedrawSpanSketch();
     if (outcome.recalculate) RunRecalculation();

@@ -394,6 +394,22 @@ TEST(RecalculatedWindow, AFixedStartSupportMovesMomentToTheInnerSupport)
     EXPECT_EQ(w.Label("Lbl_tau_1"), "0.06");
 }
 
+TEST(RecalculatedWindow, BothEndsFreeMakeTheBeamUnstableAndItsResultsGo)
+{
+    Window w(true);
+    ASSERT_TRUE(w.Find<QLabel>("Lbl_mom_0")->isVisibleTo(w.form.get()));
+    w.Find<QPushButton>("Cmd_start")->click();
+    w.ClickRow(w.Find<QListWidget>("lst_opplegg_start"), 0);
+    EXPECT_TRUE(w.model->appState.ResultsValid) << "an overhang on two supports is stable";
+    w.Find<QPushButton>("Cmd_end")->click();
+    w.ClickRow(w.Find<QListWidget>("lst_opplegg_end"), 0);
+    EXPECT_TRUE(w.model->appState.BeamUnstable);
+    EXPECT_FALSE(w.model->appState.ResultsValid);
+    ASSERT_FALSE(w.messages.messages.empty());
+    EXPECT_EQ(w.messages.messages.back().title, "Support conditions"); // no analysis, so no message 500
+    EXPECT_FALSE(w.Find<QLabel>("Lbl_mom_0")->isVisibleTo(w.form.get()));
+}
+
 TEST(RecalculatedWindow, SpanCountTwoToFourAndBackShowsAResultRowPerSpan)
 {
     Window w(true);
