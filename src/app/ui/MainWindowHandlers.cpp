@@ -1,6 +1,7 @@
 #include "app/ui/MainWindowHandlers.h"
 
 #include "analysis/InputGuard.h"
+#include "app/FocusChains.h"
 #include "app/MainFormView.h"
 #include "app/MainOptions.h"
 #include "checks/ResultLabels.h"
@@ -212,9 +213,8 @@ bool MainWindowHandlers::HandleKey(QObject* watched, const QKeyEvent& event)
     };
     if (const int index = SpanBoxIndex(watched); index >= 0) {
         if (!enter && key != Qt::Key_Tab) return false;
-        const int spans = model_.structureModel.SpanCount;
-        if (index <= spans - 2) focus(ArrayElement("Txtfelt", index + 1));
-        else if (index == spans - 1) focus("Picfelt");
+        const std::string next = NextAfterSpanField(index, model_.structureModel.SpanCount);
+        if (!next.empty()) focus(next);
         return true;
     }
     const std::string name = watched->objectName().toStdString();
