@@ -87,6 +87,28 @@ private:
     GeometryRecordBytes geometryBytes_{};
 };
 
+// Keeps "Resultater" open for the reads of one code check (the free functions below open and close
+// the file for every record).
+class ScratchRecordReader {
+public:
+    ScratchRecordReader() = default;
+    ScratchRecordReader(const ScratchRecordReader&) = delete;
+    ScratchRecordReader& operator=(const ScratchRecordReader&) = delete;
+    ~ScratchRecordReader();
+
+    bool Open(AnalysisResults& results);
+    // As ReadResultRecord below, from the open file (shows the read-error message on failure).
+    bool ReadResult(Model& model, MessageBox& messages, int16_t caseNumber, int16_t selector);
+    // As ReadCombinationRecord below, from the open file.
+    bool ReadCombination(int16_t caseNumber, ResultCaseRecord& record);
+    void Close();
+
+private:
+    bool ReadBytes(int16_t caseNumber);
+    int file_ = -1;
+    ResultRecordBytes bytes_{};
+};
+
 // Single-record writes that open and close the file (the drivers use ScratchRecordWriter).
 bool WriteResultRecord(Model& model, MessageBox& messages, int16_t caseNumber);
 bool WriteGeometryRecord(Model& model, MessageBox& messages);

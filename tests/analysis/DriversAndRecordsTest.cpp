@@ -204,6 +204,24 @@ TEST(ScratchRecords, RecordOffsetsAndReadBack)
     EXPECT_NEAR(r.ResultShear[2][51], 3.75F, 1e-5F);
     EXPECT_NEAR(r.ResultMoment[2][1], 22.5F, 1e-4F);
 
+    // A reader kept open for the whole check reads the same records.
+    ScratchRecordReader reader;
+    ASSERT_TRUE(reader.Open(beam.m.analysisResults));
+    ResultCaseRecord kept;
+    ResultCaseRecord single;
+    for (int16_t c = 1; c <= 4; ++c) {
+        ASSERT_TRUE(reader.ReadCombination(c, kept));
+        ASSERT_TRUE(ReadCombinationRecord(beam.m.analysisResults, c, single));
+        EXPECT_EQ(kept.Moment, single.Moment);
+        EXPECT_EQ(kept.SupportForce, single.SupportForce);
+    }
+    EXPECT_NEAR(kept.Shear[2][51], FloatAt(bytes, 3 * ResultRecordLength + 4 * (2 + 11 * 51)), 0.0F);
+    ASSERT_TRUE(reader.ReadResult(beam.m, beam.messages, 3, 1));
+    EXPECT_NEAR(r.ResultShear[2][51], 3.75F, 1e-5F);
+    EXPECT_FALSE(reader.ReadResult(beam.m, beam.messages, 5, 1));
+    EXPECT_EQ(beam.messages.messages.size(), 1U);
+    beam.messages.messages.clear();
+
     ASSERT_TRUE(ReadGeometryRecord(beam.m, beam.messages));
     EXPECT_EQ(r.GeometryStationCount[2], 51);
     EXPECT_EQ(r.GeometryStationX[2][2], 6.0F);
