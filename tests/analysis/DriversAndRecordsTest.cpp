@@ -250,6 +250,33 @@ TEST(ScratchRecords, GeometryKeepsTheSpansOfAnEarlierLargerRun)
     EXPECT_EQ(beam.m.analysisResults.LoadCaseCount, 4);
 }
 
+TEST(PatternLoading, ASmallerBeamLeavesNothingOfTheLargerOneInTheResultArrays)
+{
+    AnalysedBeam beam({5, 6, 7, 8, 9}, "R", "R");
+    for (int s = 1; s <= 5; ++s) {
+        beam.Uniform(LoadGroup::Q1, s, 10);
+    }
+    ASSERT_TRUE(beam.Analyse());
+    beam.m.structureModel.SpanCount = 1;
+    beam.m.structureModel.SupportCount = 2;
+    beam.m.loadTables.Q1.UniformCount = 1;
+    ASSERT_TRUE(beam.Analyse());
+    const auto& r = beam.m.analysisResults;
+    for (std::size_t s = 2; s <= 5; ++s) {
+        for (std::size_t j = 1; j <= 211; ++j) {
+            ASSERT_EQ(r.CombinedShear[s][j], 0.0F);
+            ASSERT_EQ(r.MomentMin[s][j], 0.0F);
+            ASSERT_EQ(r.MomentMax[s][j], 0.0F);
+            ASSERT_EQ(r.DeflectionMin[s][j], 0.0F);
+        }
+    }
+    for (std::size_t i = 3; i <= 6; ++i) {
+        EXPECT_EQ(r.CombinedSupportForce[i], 0.0F);
+        EXPECT_EQ(r.SupportForceMax[i], 0.0F);
+    }
+    EXPECT_NEAR(r.SupportForceMax[1], 25.0, 1e-4); // qL/2 of the single 5 m span
+}
+
 TEST(ScratchRecords, WrittenInThePrivateFolderOfTheProcessNotTheCurrentFolder)
 {
     Beam beam({6}, "R", "R");
