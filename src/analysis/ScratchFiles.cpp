@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +27,9 @@ constexpr std::size_t GeometryStationOffset = 70;
 
 constexpr const char* ReadErrorText = "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.";
 constexpr const char* WriteErrorText = "Error occurred trying to write resultdata , please retry.";
+// Results beyond the range of the records (absurd loads or stiffness): no analysis is handed on.
+constexpr const char* NoResultTitle = "Stiffness analysis";
+constexpr const char* NoResultText = "Data  missing, no executing of stiffness analysis";
 
 std::size_t Cell(int span, int station)
 {
@@ -225,6 +229,7 @@ bool ScratchRecordWriter::WriteResultRecord(const Model& model, MessageBox& mess
     const AnalysisResults& r = model.analysisResults;
     unsigned char* bytes = resultBytes_.data();
     std::memset(bytes, 0, resultBytes_.size());
+    bool finite = true; // an overflowing result is not handed to the check as a number
     const int spans = AnalysedSpanCount(model.structureModel);
     for (int i = 1; i <= spans; ++i) {
         const auto si = static_cast<std::size_t>(i);
@@ -232,16 +237,25 @@ bool ScratchRecordWriter::WriteResultRecord(const Model& model, MessageBox& mess
         for (int j = 1; j <= stations; ++j) {
             const auto sj = static_cast<std::size_t>(j);
             const std::size_t cell = Cell(i, j);
-            PutFloat(bytes + cell, r.CombinedShear[si][sj]);
-            PutFloat(bytes + MomentOffset + cell, r.CombinedMoment[si][sj]);
-            PutFloat(bytes + DeflectionOffset + cell, r.CombinedDeflection[si][sj]);
+            const float shear = r.CombinedShear[si][sj];
+            const float moment = r.CombinedMoment[si][sj];
+            const float deflection = r.CombinedDeflection[si][sj];
+            finite = finite && std::isfinite(shear) && std::isfinite(moment) && std::isfinite(deflection);
+            PutFloat(bytes + cell, shear);
+            PutFloat(bytes + MomentOffset + cell, moment);
+            PutFloat(bytes + DeflectionOffset + cell, deflection);
         }
     }
     const int supports = std::clamp<int>(model.structureModel.ReactionSupportCount, 0, MaxSupports);
     for (int i = 1; i <= supports; ++i) {
         const auto si = static_cast<std::size_t>(i);
+        finite = finite && std::isfinite(r.CombinedSupportForce[si]) && std::isfinite(r.CombinedSupportMoment[si]);
         PutFloat(bytes + SupportForceOffset + 4 * si, r.CombinedSupportForce[si]);
         PutFloat(bytes + SupportMomentOffset + 4 * si, r.CombinedSupportMoment[si]);
+    }
+    if (!finite) {
+        messages.Show(NoResultTitle, NoResultText, MessageIcon::Exclamation);
+        return false;
     }
     if (!WriteAll(resultFile_, resultBytes_, static_cast<off_t>(caseNumber - 1) * ResultRecordLength)) {
         messages.Show("", WriteErrorText, MessageIcon::Exclamation);

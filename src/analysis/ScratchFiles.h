@@ -74,7 +74,8 @@ public:
 
     // Opens (creating if needed) both files; shows the write-error message and returns false on failure.
     bool Open(Model& model, MessageBox& messages);
-    // Writes record `caseNumber` (1..MaxCombinations) of "Resultater" from the combined values.
+    // Writes record `caseNumber` (1..MaxCombinations) of "Resultater" from the combined values;
+    // refuses (with a message) a combination holding a non-finite value.
     bool WriteResultRecord(const Model& model, MessageBox& messages, int16_t caseNumber);
     // Rewrites record 1 of "Geometri" with SpanCount, LoadCaseCount, span lengths and stations.
     bool WriteGeometryRecord(const Model& model, MessageBox& messages);

@@ -1,5 +1,6 @@
 #include "analysis/SpanLoads.h"
 
+#include "analysis/Float32.h"
 #include "analysis/Supports.h"
 
 #include <algorithm>
@@ -52,8 +53,8 @@ void AddForces(SpanLoadEffects& e, int j, ShearAndMoment vm)
 {
     auto& shear = e.Forces[static_cast<std::size_t>(2 * j - 1)];
     auto& moment = e.Forces[static_cast<std::size_t>(2 * j)];
-    shear = static_cast<float>(static_cast<double>(shear) + vm.V);
-    moment = static_cast<float>(static_cast<double>(moment) + vm.M);
+    shear = ToFloat32(static_cast<double>(shear) + vm.V);
+    moment = ToFloat32(static_cast<double>(moment) + vm.M);
 }
 
 void AddUniform(const AnalysisResults& r, int span, double L, double q, SpanLoadEffects& e)

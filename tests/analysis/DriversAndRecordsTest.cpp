@@ -314,6 +314,16 @@ TEST(ScratchRecords, AFailureToWriteOrReadStopsWithAMessage)
     EXPECT_EQ(beam.messages.messages.back().text, ReadError);
 }
 
+TEST(ScratchRecords, ResultsBeyondTheRecordRangeAreNotHandedOn)
+{
+    // 1e38 kN/m gives a span moment qL2/8 = 4.5e38 kNm, beyond the 32-bit range.
+    AnalysedBeam beam({6}, "R", "R");
+    beam.Uniform(LoadGroup::G, 1, 1e38F);
+    EXPECT_FALSE(beam.Analyse());
+    ASSERT_EQ(beam.messages.messages.size(), 1U);
+    EXPECT_EQ(beam.messages.messages[0].title, "Stiffness analysis");
+}
+
 TEST(ScratchRecords, CorruptGeometryRecordIsRefused)
 {
     AnalysedBeam beam({6}, "R", "R");
