@@ -1,6 +1,9 @@
 #include "BeamFixture.h"
 
+#include "analysis/Combinations.h"
+#include "analysis/Envelopes.h"
 #include "analysis/LoadCaseDrivers.h"
+#include "analysis/LoadFactors.h"
 #include "analysis/ScratchFiles.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +102,104 @@ TEST(PatternLoading, CombinationAndRecordCountsForOneToFiveSpans)
     EXPECT_EQ(PatternLoadedSpans(5, 9), "24");
     EXPECT_EQ(PatternLoadedSpans(5, 1), "");
     EXPECT_EQ(PatternLoadedSpans(5, 18), "");
+}
+
+// The pattern cases group by group as the method states them: every case solves G, then Q2, then
+// Q1 on its spans, combines, updates the running envelopes and writes its record after each group.
+void RunCaseByCase(AnalysedBeam& beam)
+{
+    Model& m = beam.m;
+    ASSERT_TRUE(BuildAndFactorStiffness(m, beam.messages));
+    ClearLoadCaseResults(m.analysisResults);
+    ClearCombinationResults(m.analysisResults);
+    ClearEnvelopeResults(m.analysisResults);
+    PrepareLoadEffects(m);
+    const int spans = m.structureModel.SpanCount;
+    const int16_t cases = PatternCaseCount(spans);
+    m.analysisResults.LoadCaseCount = cases;
+    auto postProcess = [&](LoadGroup group, int16_t c) {
+        AssembleLoadVector(m);
+        SolveDisplacements(m);
+        for (int e = 1; e <= spans; ++e) {
+            CalcEndForcesAndReactions(m, e);
+            CalcStationForces(m, e);
+            AddNodalDeflections(m, e);
+            CombineSpanResults(m, group, e);
+            UpdateSpanEnvelope(m, e);
+            UpdateCombinationEnvelope(m, e);
+        }
+        CombineSupportReactions(m, group);
+        UpdateReactionEnvelope(m);
+        if (c == 1) {
+            ASSERT_TRUE(WriteGeometryRecord(m, beam.messages));
+        }
+        ASSERT_TRUE(WriteResultRecord(m, beam.messages, c));
+    };
+    for (int16_t c = 1; c <= cases; ++c) {
+        ClearLoadCaseResults(m.analysisResults);
+        ClearCombinationResults(m.analysisResults);
+        BuildPermanentLoadVector(m);
+        CalcPermanentSpanResults(m);
+        postProcess(LoadGroup::G, c);
+        ClearLoadCaseResults(m.analysisResults);
+        for (int s = 1; s <= spans; ++s) {
+            BuildVariableLoad2Vector(m, s);
+            CalcVariableLoad2SpanResults(m, s);
+        }
+        postProcess(LoadGroup::Q2, c);
+        if (c >= 2) {
+            ClearLoadCaseResults(m.analysisResults);
+            for (char digit : PatternLoadedSpans(spans, c)) {
+                BuildVariableLoad1Vector(m, digit - '0');
+                CalcVariableLoad1SpanResults(m, digit - '0');
+            }
+            postProcess(LoadGroup::Q1, c);
+        }
+    }
+}
+
+TEST(PatternLoading, DriverGivesExactlyTheRecordsAndEnvelopesOfTheCaseByCaseSequence)
+{
+    auto load = [](AnalysedBeam& beam) {
+        beam.m.designSettings.AnnexCode = "Euc";
+        beam.m.designSettings.Psi0Q1Index = 5;
+        beam.m.designSettings.Psi0Q2Index = 3;
+        CalcLoadFactors(beam.m);
+        beam.m.structureModel.CombinationRule = "610b";
+        for (int s = 1; s <= 4; ++s) {
+            beam.Uniform(LoadGroup::G, s, 4);
+            beam.Trapezoid(LoadGroup::Q1, s, 2, 9, 0.5F, 3.5F);
+        }
+        beam.Uniform(LoadGroup::Q2, 2, -6);
+        beam.Point(LoadGroup::Q1, 3, 25, 1.7F);
+        beam.Moment(LoadGroup::Q2, 4, 8, 2.2F);
+        beam.Point(LoadGroup::G, 1, 5, 0.0F);
+        beam.BuildStations();
+    };
+    AnalysedBeam driver({4, 5, 4.5F, 6}, "I", "F");
+    load(driver);
+    ASSERT_TRUE(AnalyseBeam(driver.m, driver.messages));
+    AnalysedBeam literal({4, 5, 4.5F, 6}, "I", "F");
+    load(literal);
+    RunCaseByCase(literal);
+
+    const auto& a = driver.m.analysisResults;
+    const auto& b = literal.m.analysisResults;
+    EXPECT_EQ(a.LoadCaseCount, 13);
+    EXPECT_EQ(a.ShearMax, b.ShearMax);
+    EXPECT_EQ(a.ShearMin, b.ShearMin);
+    EXPECT_EQ(a.MomentMax, b.MomentMax);
+    EXPECT_EQ(a.MomentMin, b.MomentMin);
+    EXPECT_EQ(a.DeflectionMax, b.DeflectionMax);
+    EXPECT_EQ(a.DeflectionMin, b.DeflectionMin);
+    EXPECT_EQ(a.SupportForceMax, b.SupportForceMax);
+    EXPECT_EQ(a.SupportForceMin, b.SupportForceMin);
+    EXPECT_EQ(a.SupportMomentMax, b.SupportMomentMax);
+    EXPECT_EQ(a.SupportMomentMin, b.SupportMomentMin);
+    EXPECT_EQ(a.CombinedMoment, b.CombinedMoment);
+    EXPECT_EQ(driver.FileBytes(ResultCaseFileName), literal.FileBytes(ResultCaseFileName));
+    EXPECT_EQ(driver.FileBytes(GeometryFileName), literal.FileBytes(GeometryFileName));
+    EXPECT_TRUE(driver.messages.messages.empty());
 }
 
 TEST(PatternLoading, TwoSpansOneSpanLoadedGivesTheLargerSpanMomentBothTheLargerSupportMoment)
