@@ -198,14 +198,20 @@ double DistributedLoad::SpanDeflectionEIAt(double x) const
     if (w_ <= 0.0) {
         return 0.0;
     }
+    // The strips lie in ascending order: those left of the station use the right-hand branch.
+    std::size_t right = 0;
+    while (right < strips_.size() && x > strips_[right].centre) {
+        ++right;
+    }
     const double y = L_ - x;
     double delta = 0.0;
-    for (const Strip& strip : strips_) {
-        if (x <= strip.centre) {
-            delta += strip.leftFactor * x * x * (strip.leftB - strip.leftC * x);
-        } else {
-            delta += strip.rightFactor * y * y * (strip.rightB - strip.rightC * y);
-        }
+    for (std::size_t i = 0; i < right; ++i) {
+        const Strip& strip = strips_[i];
+        delta += strip.rightFactor * y * y * (strip.rightB - strip.rightC * y);
+    }
+    for (std::size_t i = right; i < strips_.size(); ++i) {
+        const Strip& strip = strips_[i];
+        delta += strip.leftFactor * x * x * (strip.leftB - strip.leftC * x);
     }
     return delta;
 }
