@@ -24,6 +24,9 @@ int16_t PatternCaseCount(int spans);
 // loading order ("" for case 1, which holds G and Q2 only; "" also for a case out of range).
 std::string_view PatternLoadedSpans(int spans, int caseNumber);
 
+// The two methods expect the stiffness built and factorised and the per-case, combination and
+// envelope arrays zeroed, as AnalyseBeam does before it calls them.
+//
 // Method 1: G, Q1 and Q2 each on all spans, combined into one combination; envelopes, the geometry
 // record and result record 1. LoadCaseCount = 1.
 bool RunTotalLoadCase(Model& model, MessageBox& messages);

@@ -257,6 +257,20 @@ TEST(Beams, MomentLoadAtARollerGivesReactionForcesButNoReactionMoment)
     EXPECT_NEAR(two.Reaction(1) + two.Reaction(2) + two.Reaction(3), 0, 1e-4);
 }
 
+TEST(Beams, MomentAtTheFreeEndOfACantilever)
+{
+    // M = 6 kNm (clockwise) at the tip of a 3 m cantilever: constant hogging moment -M, reaction
+    // moment +M, tip deflection -M L2 / (2 E I).
+    Beam beam({3}, "I", "F");
+    beam.Moment(LoadGroup::G, 1, 6, 3);
+    ASSERT_TRUE(beam.SolvePermanent());
+    EXPECT_NEAR(beam.MomentAt(1, 1), -6, 1e-4);
+    EXPECT_NEAR(beam.MomentAt(1, beam.StationAt(1, 1.5F)), -6, 1e-4);
+    EXPECT_NEAR(beam.Reaction(1), 0, 1e-4);
+    EXPECT_NEAR(beam.ReactionMoment(1), 6, 1e-4);
+    EXPECT_NEAR(beam.Deflection(1, 2), -6 * 9 / (2 * TestEI) * 1000, 1e-5);
+}
+
 TEST(Beams, PartialTrapezoidPointAndMomentLoadsAreInEquilibrium)
 {
     // Propped cantilever L = 8: trapezoid 5 -> 15 kN/m on 1..5 m, P = 20 kN at 6 m, M = 12 kNm
