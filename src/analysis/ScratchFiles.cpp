@@ -307,16 +307,16 @@ bool WriteGeometryRecord(Model& model, MessageBox& messages)
     return writer.Open(model, messages) && writer.WriteGeometryRecord(model, messages);
 }
 
-ScratchRecordReader::~ScratchRecordReader() { Close(); }
+ScratchResultFile::~ScratchResultFile() { Close(); }
 
-bool ScratchRecordReader::Open(AnalysisResults& results)
+bool ScratchResultFile::Open(AnalysisResults& results)
 {
     Close();
     file_ = OpenForReading(results, ResultCaseFileName);
     return file_ >= 0;
 }
 
-void ScratchRecordReader::Close()
+void ScratchResultFile::Close()
 {
     if (file_ >= 0) {
         ::close(file_);
@@ -324,13 +324,13 @@ void ScratchRecordReader::Close()
     }
 }
 
-bool ScratchRecordReader::ReadBytes(int16_t caseNumber)
+bool ScratchResultFile::ReadBytes(int16_t caseNumber)
 {
     return file_ >= 0 && IsCaseNumber(caseNumber) &&
            ReadUpTo(file_, bytes_, static_cast<off_t>(caseNumber - 1) * ResultRecordLength) == ResultRecordLength;
 }
 
-bool ScratchRecordReader::ReadCombination(int16_t caseNumber, ResultCaseRecord& record)
+bool ScratchResultFile::ReadCombination(int16_t caseNumber, ResultCaseRecord& record)
 {
     if (!ReadBytes(caseNumber)) {
         return false;
@@ -339,7 +339,7 @@ bool ScratchRecordReader::ReadCombination(int16_t caseNumber, ResultCaseRecord& 
     return true;
 }
 
-bool ScratchRecordReader::ReadResult(Model& model, MessageBox& messages, int16_t caseNumber, int16_t selector)
+bool ScratchResultFile::ReadResult(Model& model, MessageBox& messages, int16_t caseNumber, int16_t selector)
 {
     if (!ReadBytes(caseNumber)) {
         messages.Show("", ReadErrorText, MessageIcon::Exclamation);
@@ -376,7 +376,7 @@ bool ScratchRecordReader::ReadResult(Model& model, MessageBox& messages, int16_t
 
 bool ReadCombinationRecord(AnalysisResults& results, int16_t caseNumber, ResultCaseRecord& record)
 {
-    ScratchRecordReader reader;
+    ScratchResultFile reader;
     return reader.Open(results) && reader.ReadCombination(caseNumber, record);
 }
 
@@ -398,7 +398,7 @@ bool ReadGeometryRecordData(AnalysisResults& results, GeometryRecord& record)
 
 bool ReadResultRecord(Model& model, MessageBox& messages, int16_t caseNumber, int16_t selector)
 {
-    ScratchRecordReader reader;
+    ScratchResultFile reader;
     if (!reader.Open(model.analysisResults)) {
         messages.Show("", ReadErrorText, MessageIcon::Exclamation);
         return false;

@@ -90,12 +90,12 @@ private:
 
 // Keeps "Resultater" open for the reads of one code check (the free functions below open and close
 // the file for every record).
-class ScratchRecordReader {
+class ScratchResultFile {
 public:
-    ScratchRecordReader() = default;
-    ScratchRecordReader(const ScratchRecordReader&) = delete;
-    ScratchRecordReader& operator=(const ScratchRecordReader&) = delete;
-    ~ScratchRecordReader();
+    ScratchResultFile() = default;
+    ScratchResultFile(const ScratchResultFile&) = delete;
+    ScratchResultFile& operator=(const ScratchResultFile&) = delete;
+    ~ScratchResultFile();
 
     bool Open(AnalysisResults& results);
     // As ReadResultRecord below, from the open file (shows the read-error message on failure).

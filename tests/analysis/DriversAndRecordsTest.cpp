@@ -306,7 +306,7 @@ TEST(ScratchRecords, RecordOffsetsAndReadBack)
     EXPECT_NEAR(r.ResultMoment[2][1], 22.5F, 1e-4F);
 
     // A reader kept open for the whole check reads the same records.
-    ScratchRecordReader reader;
+    ScratchResultFile reader;
     ASSERT_TRUE(reader.Open(beam.m.analysisResults));
     ResultCaseRecord kept;
     ResultCaseRecord single;
