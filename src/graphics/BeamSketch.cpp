@@ -33,39 +33,20 @@ void FillSupportTriangle(DrawingSurface& picture, double px, double py, int s)
 
 } // namespace
 
-float SketchSpans::Start(int span) const
-{
-    float x = margin;
-    for (int i = 1; i < span && i <= count; ++i) x += width[static_cast<std::size_t>(i)];
-    return x;
-}
-
-float SketchSpans::End() const { return Start(count + 1); }
-
 char PictureDecimalSeparator(const Model& model) { return model.appState.DecimalCommaLocale != 0 ? ',' : '.'; }
 
-SketchSpans EqualSketchSpans(const StructureModel& structure, float margin)
+SpanLayout EqualSpanLayout(const StructureModel& structure, float margin)
 {
-    SketchSpans spans;
+    SpanLayout spans;
     spans.count = SpanCountOf(structure);
     spans.margin = margin;
     spans.width = structure.SketchSpanWidth;
     return spans;
 }
 
-SketchSpans SetSketchSpanShares(const StructureModel& structure, float margin)
+SpanLayout SetSketchSpanShares(const StructureModel& structure, float margin)
 {
-    SketchSpans spans;
-    spans.count = SpanCountOf(structure);
-    spans.margin = margin;
-    float total = 0.0F;
-    for (int i = 1; i <= spans.count; ++i) total += structure.SpanLength[static_cast<std::size_t>(i)];
-    if (total <= 0.0F) return spans;  // no length to share: every width stays 0
-    const float usable = 100.0F - 2.0F * margin;
-    for (int i = 1; i <= spans.count; ++i) {
-        spans.width[static_cast<std::size_t>(i)] = usable * structure.SpanLength[static_cast<std::size_t>(i)] / total;
-    }
-    return spans;
+    return ProportionalSpans(structure, margin, 100.0F - 2.0F * margin);
 }
 
 int BuildTrianglePoints(SymbolPoints& points, int s)
@@ -91,7 +72,7 @@ void DrawSupportSymbol(DrawingSurface& picture, double px, double py, int suppor
     for (int d = -10; d <= 10; d += 5) picture.Line(px, py + d, px + direction * 5, py + d, ColorBlack);
 }
 
-void DrawSupports(DrawingSurface& picture, const StructureModel& structure, const SketchSpans& spans,
+void DrawSupports(DrawingSurface& picture, const StructureModel& structure, const SpanLayout& spans,
                   float yBeam, int triangleSize, bool withNumbers)
 {
     const double w = picture.PixelWidth();
@@ -135,7 +116,7 @@ void DrawSupports(DrawingSurface& picture, const StructureModel& structure, cons
     SetPictureScale(picture, 0.0F, 100.0F, 100.0F, 0.0F);
 }
 
-void DrawSpanDimensions(DrawingSurface& picture, const StructureModel& structure, const SketchSpans& spans,
+void DrawSpanDimensions(DrawingSurface& picture, const StructureModel& structure, const SpanLayout& spans,
                         float yd, char decimalSeparator)
 {
     const float m = spans.margin;
@@ -159,7 +140,7 @@ void DrawSpanSketch(DrawingSurface& picture, Model& model, float margin, float y
 {
     StructureModel& structure = model.structureModel;
     SetEqualSketchSpanShares(structure, margin);
-    const SketchSpans spans = EqualSketchSpans(structure, margin);
+    const SpanLayout spans = EqualSpanLayout(structure, margin);
     const float ys = y - 5;
 
     picture.SetFont(PictureFont);
@@ -178,7 +159,7 @@ void DrawSpansAndSupports(DrawingSurface& picture, const Model& model, float mar
 {
     const StructureModel& structure = model.structureModel;
     const AnalysisResults& results = model.analysisResults;
-    const SketchSpans spans = SetSketchSpanShares(structure, margin);
+    const SpanLayout spans = SetSketchSpanShares(structure, margin);
     const char separator = PictureDecimalSeparator(model);
 
     for (int i = 1; i <= spans.count; ++i) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/Limits.h"
+#include "graphics/SpanLayout.h"
 #include "model/Model.h"
 #include "platform/DrawingSurface.h"
 
@@ -15,16 +16,6 @@ struct PolyPoint {
 };
 using SymbolPoints = std::array<PolyPoint, 10>;
 
-// Which spans a beam sketch draws and how wide each one is, in the picture's 0..100 units.
-struct SketchSpans {
-    int count = 0;           // spans 1..count are drawn
-    float margin = 0.0F;     // x of the left end of the beam
-    SpanArray<float> width{};
-
-    float Start(int span) const;  // x of the left support of the span
-    float End() const;            // x of the right end of the beam
-};
-
 // The main window's beam sketch: the spans side by side at equal widths (room for five spans),
 // span numbers, support symbols with their numbers and one overall dimension line with the total
 // length. Sets the shared equal span widths of the sketch with `margin` (the window passes
@@ -37,15 +28,15 @@ void DrawSpanSketch(DrawingSurface& picture, Model& model, float margin, float y
 void DrawSpansAndSupports(DrawingSurface& picture, const Model& model, float margin, float y);
 
 // The proportional span widths of the permanent-load picture: (100 - 2 margin) L_i / sum L.
-SketchSpans SetSketchSpanShares(const StructureModel& structure, float margin);
+SpanLayout SetSketchSpanShares(const StructureModel& structure, float margin);
 
 // The equal span widths of the beam sketch as the model holds them.
-SketchSpans EqualSketchSpans(const StructureModel& structure, float margin);
+SpanLayout EqualSpanLayout(const StructureModel& structure, float margin);
 
 // The support symbols of a sketch at the beam line yBeam: rollers as filled triangles of
 // `triangleSize` pixels with a ground line, fixed ends as a wall with a comb, free ends without a
 // symbol; the support numbers only when `withNumbers`.
-void DrawSupports(DrawingSurface& picture, const StructureModel& structure, const SketchSpans& spans,
+void DrawSupports(DrawingSurface& picture, const StructureModel& structure, const SpanLayout& spans,
                   float yBeam, int triangleSize, bool withNumbers);
 
 // The comb of a fixed end at the pixel point (px, py): to the left at support 1, to the right at
@@ -56,7 +47,7 @@ void DrawSupportSymbol(DrawingSurface& picture, double px, double py, int suppor
 int BuildTrianglePoints(SymbolPoints& points, int s);
 
 // The overall dimension line of the beam sketch at height yd with the total length.
-void DrawSpanDimensions(DrawingSurface& picture, const StructureModel& structure, const SketchSpans& spans,
+void DrawSpanDimensions(DrawingSurface& picture, const StructureModel& structure, const SpanLayout& spans,
                         float yd, char decimalSeparator);
 
 // The decimal separator the pictures print with.

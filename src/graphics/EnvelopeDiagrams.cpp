@@ -25,7 +25,7 @@ struct SpanCurve {
 };
 
 // Fills the curve of one span. Returns false when the span has fewer than two stations.
-bool BuildSpanCurve(SpanCurve& curve, const Model& model, const EnvelopeLayout& layout, int span, float baseLine,
+bool BuildSpanCurve(SpanCurve& curve, const Model& model, const SpanLayout& layout, int span, float baseLine,
                     const StationValueTable& envelope, float scaleValue, float share)
 {
     const AnalysisResults& results = model.analysisResults;
@@ -114,26 +114,9 @@ int SpanCountOf(const Model& model) { return std::clamp<int>(model.structureMode
 
 } // namespace
 
-float EnvelopeLayout::Start(int span) const
+SpanLayout SetEnvelopeSpanShares(const StructureModel& structure, float margin, float beamWidth)
 {
-    float x = margin;
-    for (int i = 1; i < span && i <= spanCount; ++i) x += width[static_cast<std::size_t>(i)];
-    return x;
-}
-
-EnvelopeLayout SetEnvelopeSpanShares(const StructureModel& structure, float margin, float beamWidth)
-{
-    EnvelopeLayout layout;
-    layout.spanCount = std::clamp<int>(structure.SpanCount, 0, MaxSpans);
-    layout.margin = margin;
-    float total = 0.0F;
-    for (int i = 1; i <= layout.spanCount; ++i) total += structure.SpanLength[static_cast<std::size_t>(i)];
-    if (total <= 0.0F) return layout;
-    const float perMetre = beamWidth / total;
-    for (int i = 1; i <= layout.spanCount; ++i) {
-        layout.width[static_cast<std::size_t>(i)] = structure.SpanLength[static_cast<std::size_t>(i)] * perMetre;
-    }
-    return layout;
+    return ProportionalSpans(structure, margin, beamWidth);
 }
 
 float EnvelopeScaleValue(const Model& model, const StationValueTable& maxEnvelope,
@@ -177,14 +160,14 @@ void DrawZeroPointLabel(DrawingSurface& picture, double x, float baseLine, float
     picture.SetForeColor(style.textColor);
 }
 
-void DrawMomentCurve(DrawingSurface& picture, const Model& model, const EnvelopeLayout& layout, float baseLine,
+void DrawMomentCurve(DrawingSurface& picture, const Model& model, const SpanLayout& layout, float baseLine,
                      const StationValueTable& envelope, float scaleValue, bool maximumCurve,
                      const EnvelopeStyle& style)
 {
     const StructureModel& structure = model.structureModel;
     const char separator = PictureDecimalSeparator(model);
     const Color color = CurveColor(EnvelopeKind::Moment, maximumCurve, style);
-    const int spanCount = std::min(SpanCountOf(model), layout.spanCount);
+    const int spanCount = std::min(SpanCountOf(model), layout.count);
     const bool singleLoadCase = structure.LoadCombinationMode == 1 || structure.SpanCount == 1;
     SpanCurve c;
 
@@ -227,13 +210,13 @@ void DrawMomentCurve(DrawingSurface& picture, const Model& model, const Envelope
     }
 }
 
-void DrawShearCurve(DrawingSurface& picture, const Model& model, const EnvelopeLayout& layout, float baseLine,
+void DrawShearCurve(DrawingSurface& picture, const Model& model, const SpanLayout& layout, float baseLine,
                     const StationValueTable& envelope, float scaleValue, bool maximumCurve,
                     const EnvelopeStyle& style)
 {
     const char separator = PictureDecimalSeparator(model);
     const Color color = CurveColor(EnvelopeKind::Shear, maximumCurve, style);
-    const int spanCount = std::min(SpanCountOf(model), layout.spanCount);
+    const int spanCount = std::min(SpanCountOf(model), layout.count);
     SpanCurve c;
 
     for (int span = 1; span <= spanCount; ++span) {
@@ -246,18 +229,24 @@ void DrawShearCurve(DrawingSurface& picture, const Model& model, const EnvelopeL
                 DrawOrdinate(picture, c, 1, baseLine);
                 const float a1 = std::fabs(c.v[1]);
                 const float a2 = std::fabs(c.v[2]);
-                if (a1 > style.shearThreshold && (maximumCurve ? a2 < a1 : a2 >= a1)) {
+                const bool startShown = style.shearLabelsByCurve ? (maximumCurve ? a2 < a1 : a2 >= a1) : a2 <= a1;
+                if (a1 > style.shearThreshold && startShown) {
                     const double x = c.x[1] + (c.v[1] > 0.0F ? style.shearStartAbove.dx : style.shearStartBelow.dx);
                     const double y =
                         c.v[1] > 0.0F ? c.y[1] + style.shearStartAbove.dy : c.y[2] + style.shearStartBelow.dy;
                     WriteValue(picture, x, y, c.v[1], style, separator);
                 }
             }
-            if (k == n - 1) {
+            if (style.shearOrdinateAtEveryStation) {
+                DrawOrdinate(picture, c, k + 1, baseLine);
+            } else if (k == n - 1) {
                 DrawOrdinate(picture, c, n, baseLine);
+            }
+            if (k == n - 1) {
                 const float an = std::fabs(c.v[last]);
                 const float before = std::fabs(c.v[last - 1]);
-                if (an > style.shearThreshold && (maximumCurve ? an < before : an >= before)) {
+                const bool endShown = !style.shearLabelsByCurve || (maximumCurve ? an < before : an >= before);
+                if (an > style.shearThreshold && endShown) {
                     const bool above = c.v[last - 1] > 0.0F;
                     const double x = c.x[last] + (above ? style.shearEndAbove.dx : style.shearEndBelow.dx);
                     const double y =
@@ -269,14 +258,14 @@ void DrawShearCurve(DrawingSurface& picture, const Model& model, const EnvelopeL
     }
 }
 
-void DrawDeflectionCurve(DrawingSurface& picture, const Model& model, const EnvelopeLayout& layout, float baseLine,
+void DrawDeflectionCurve(DrawingSurface& picture, const Model& model, const SpanLayout& layout, float baseLine,
                          const StationValueTable& envelope, float scaleValue, bool maximumCurve,
                          const EnvelopeStyle& style)
 {
     const StructureModel& structure = model.structureModel;
     const char separator = PictureDecimalSeparator(model);
     const Color color = CurveColor(EnvelopeKind::Deflection, maximumCurve, style);
-    const int spanCount = std::min(SpanCountOf(model), layout.spanCount);
+    const int spanCount = std::min(SpanCountOf(model), layout.count);
     SpanCurve c;
 
     for (int span = 1; span <= spanCount; ++span) {
@@ -324,9 +313,10 @@ void DrawDeflectionCurve(DrawingSurface& picture, const Model& model, const Enve
                 DrawOrdinate(picture, c, n, baseLine);
                 const float vn = c.v[last];
                 const float before = c.v[last - 1];
-                if (HasCurveSign(before, maximumCurve, style) && std::fabs(vn) > style.deflectionEndThreshold) {
+                const float decisive = style.deflectionEndFromPointBefore ? before : vn;
+                if (HasCurveSign(before, maximumCurve, style) && std::fabs(decisive) > style.deflectionEndThreshold) {
                     const double xb = c.x[last - 1];
-                    if (vn > 0.0F) {
+                    if (decisive > 0.0F) {
                         WriteValue(picture, xb + style.deflectionEndAbove.dx, c.y[last - 1] + style.deflectionEndAbove.dy,
                                    vn, style, separator);
                     } else {
@@ -345,19 +335,19 @@ void DrawDeflectionCurve(DrawingSurface& picture, const Model& model, const Enve
     }
 }
 
-void DrawDiagramAxis(DrawingSurface& picture, const Model& model, const EnvelopeLayout& layout, float baseLine)
+void DrawDiagramAxis(DrawingSurface& picture, const Model& model, const SpanLayout& layout, float baseLine)
 {
     const AnalysisResults& results = model.analysisResults;
     const float m = layout.margin;
     picture.Line(m, baseLine - 20.0, m, baseLine + 20.0, ColorBlack);
-    for (int span = 1; span <= layout.spanCount; ++span) {
+    for (int span = 1; span <= layout.count; ++span) {
         const auto s = static_cast<std::size_t>(span);
         const double x = layout.Start(span);
         const double end = x + layout.width[s];
         picture.Line(x, baseLine, end, baseLine, ColorBlack);
         picture.Line(end, baseLine - 20.0, end, baseLine + 20.0, ColorBlack);
     }
-    for (int span = 1; span <= layout.spanCount; ++span) {
+    for (int span = 1; span <= layout.count; ++span) {
         const auto s = static_cast<std::size_t>(span);
         const float length = model.structureModel.SpanLength[s];
         if (length <= 0.0F) continue;
@@ -380,7 +370,7 @@ void DrawDiagramAxis(DrawingSurface& picture, const Model& model, const Envelope
 void PlotEnvelopes(DrawingSurface& result, DrawingSurface& deflection, const Model& model, const EnvelopeStyle& style)
 {
     const AnalysisResults& r = model.analysisResults;
-    const EnvelopeLayout layout = SetEnvelopeSpanShares(model.structureModel, style.margin, style.beamWidth);
+    const SpanLayout layout = SetEnvelopeSpanShares(model.structureModel, style.margin, style.beamWidth);
     SetPictureScale(result, 0.0F, 100.0F, 100.0F, 0.0F);
     SetPictureScale(deflection, 0.0F, 100.0F, 100.0F, 0.0F);
     result.SetDrawWidth(1);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "graphics/SpanLayout.h"
 #include "model/Model.h"
 #include "platform/DrawingSurface.h"
 
@@ -71,7 +72,12 @@ struct EnvelopeStyle {
     MarkText zeroUnderText{-2.0F, -5.0F, 7.0};
     MarkText zeroUnderValue{1.0F, -5.0F, 7.0};
 
-    // Shear curve: labels at both ends of every span.
+    // Shear curve: labels at both ends of every span. With shearLabelsByCurve the maximum curve
+    // labels an end value that the curve falls away from and the minimum curve one it does not;
+    // without it, a start value is labelled where the curve does not rise from it, and every end
+    // value. An ordinate closes the curve at both span ends, or stands at every station.
+    bool shearLabelsByCurve = true;
+    bool shearOrdinateAtEveryStation = false;
     float shearThreshold = 0.099F;
     LabelOffset shearStartAbove{1.0F, 5.0F};
     LabelOffset shearStartBelow{1.0F, -2.0F};  // from the second point
@@ -91,6 +97,9 @@ struct EnvelopeStyle {
     LabelOffset deflectionExtremeBelow{-3.0F, -2.0F};
     float deflectionExtremeRatioTextDx = 3.0F;
     float deflectionExtremeRatioValueDx = 7.0F;
+    // At a free right end the threshold and the side of the label follow the end value, or with
+    // deflectionEndFromPointBefore the value of the point before it.
+    bool deflectionEndFromPointBefore = false;
     LabelOffset deflectionEndAbove{-6.0F, 5.0F};    // from the last point but one
     LabelOffset deflectionEndBelow{-12.0F, -6.0F};  // x from the last point but one, y from the last
     float deflectionEndRatioTextDx = -6.0F;         // from the last point but one
@@ -104,16 +113,8 @@ struct EnvelopeStyle {
 // Which diagram a curve belongs to.
 enum class EnvelopeKind { Moment, Shear, Deflection };
 
-// The horizontal layout of a diagram: span i starts at Start(i) and is width[i] wide.
-struct EnvelopeLayout {
-    int spanCount = 0;
-    float margin = 0.0F;
-    SpanArray<float> width{};
-    float Start(int span) const;
-};
-
 // The span widths of the diagrams: beamWidth shared in proportion to the span lengths.
-EnvelopeLayout SetEnvelopeSpanShares(const StructureModel& structure, float margin, float beamWidth);
+SpanLayout SetEnvelopeSpanShares(const StructureModel& structure, float margin, float beamWidth);
 
 // The main window's diagrams after a recalculation: moment and shear in `result` (base lines 75
 // and 29), deflection in `deflection` (base line 60). The caller clears both pictures first.
@@ -126,18 +127,18 @@ float EnvelopeScaleValue(const Model& model, const StationValueTable& maxEnvelop
 
 // One envelope curve with its labels. `scaleValue` is the diagram's largest magnitude; with 0
 // (every value zero) the curve lies on the base line. `maximumCurve` is true for a Max envelope.
-void DrawMomentCurve(DrawingSurface& picture, const Model& model, const EnvelopeLayout& layout, float baseLine,
+void DrawMomentCurve(DrawingSurface& picture, const Model& model, const SpanLayout& layout, float baseLine,
                      const StationValueTable& envelope, float scaleValue, bool maximumCurve,
                      const EnvelopeStyle& style);
-void DrawShearCurve(DrawingSurface& picture, const Model& model, const EnvelopeLayout& layout, float baseLine,
+void DrawShearCurve(DrawingSurface& picture, const Model& model, const SpanLayout& layout, float baseLine,
                     const StationValueTable& envelope, float scaleValue, bool maximumCurve,
                     const EnvelopeStyle& style);
-void DrawDeflectionCurve(DrawingSurface& picture, const Model& model, const EnvelopeLayout& layout, float baseLine,
+void DrawDeflectionCurve(DrawingSurface& picture, const Model& model, const SpanLayout& layout, float baseLine,
                          const StationValueTable& envelope, float scaleValue, bool maximumCurve,
                          const EnvelopeStyle& style);
 
 // Base line, span-end lines and tenth-point ticks of one screen diagram.
-void DrawDiagramAxis(DrawingSurface& picture, const Model& model, const EnvelopeLayout& layout, float baseLine);
+void DrawDiagramAxis(DrawingSurface& picture, const Model& model, const SpanLayout& layout, float baseLine);
 
 // Placement of a zero-point mark.
 enum class ZeroPointPlacement { None, Over, Under };

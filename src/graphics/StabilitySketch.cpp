@@ -20,22 +20,6 @@ constexpr Color Blue = Rgb(0, 0, 255);
 constexpr Color Magenta = Rgb(255, 0, 255);
 const FontSpec SketchFont{"arial", 7.5};
 
-// Proportional span widths over 100 - 1.8 x0, starting at x0.
-SketchSpans StabilitySpans(const StructureModel& structure, float x0)
-{
-    SketchSpans spans;
-    spans.count = std::clamp<int>(structure.SpanCount, 0, MaxSpans);
-    spans.margin = x0;
-    float total = 0.0F;
-    for (int i = 1; i <= spans.count; ++i) total += structure.SpanLength[static_cast<std::size_t>(i)];
-    if (total <= 0.0F) return spans;
-    const float available = 100.0F - 1.8F * x0;
-    for (int i = 1; i <= spans.count; ++i) {
-        spans.width[static_cast<std::size_t>(i)] = structure.SpanLength[static_cast<std::size_t>(i)] * available / total;
-    }
-    return spans;
-}
-
 // A roller: a filled triangle of size 8 with its tip on the bottom flange.
 void DrawRoller(DrawingSurface& picture, double x, double y)
 {
@@ -79,7 +63,8 @@ StabilitySketchOutcome DrawStabilitySketch(DrawingSurface& picture, const Model&
 
     picture.Clear();
     SetPictureScale(picture, 0.0F, 100.0F, 100.0F, 0.0F);
-    const SketchSpans spans = StabilitySpans(structure, sketchScaleX);
+    // The spans share 100 - 1.8 x0 in proportion to their lengths (97.3 for x0 = 1.5).
+    const SpanLayout spans = ProportionalSpans(structure, sketchScaleX, 100.0F - 1.8F * sketchScaleX);
 
     // Beam: a grey web between two blue flanges per span.
     picture.SetForeColor(ColorBlack);

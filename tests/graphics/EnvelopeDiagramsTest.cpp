@@ -114,7 +114,7 @@ std::string Describe(const std::vector<const Op*>& texts)
 TEST(EnvelopeDiagrams, SpanWidthsFollowTheSpanLengths)
 {
     const Model model = MakeBeam({2.0F, 6.0F});
-    const EnvelopeLayout layout = SetEnvelopeSpanShares(model.structureModel, 2.0F, 96.0F);
+    const SpanLayout layout = SetEnvelopeSpanShares(model.structureModel, 2.0F, 96.0F);
     EXPECT_FLOAT_EQ(layout.width[1], 24.0F);
     EXPECT_FLOAT_EQ(layout.width[2], 72.0F);
     EXPECT_FLOAT_EQ(layout.Start(2), 26.0F);
@@ -368,6 +368,96 @@ TEST(EnvelopeDiagrams, DiagramsWhoseValuesAreAllZeroLieOnTheBaseLineWithoutLabel
     int curveSegments = 0;
     for (const Op* line : d.result.OfKind(Kind::Line)) curveSegments += line->color == Blue ? 1 : 0;
     EXPECT_EQ(curveSegments, 2 * 2 * 4);
+}
+
+} // namespace zarvel
+
+namespace zarvel {
+
+using namespace zarvel::testing;
+
+namespace {
+
+// The constants of a diagram on the printed page (mm, y up): the beam from 15 mm over 170 mm,
+// every diagram 7.5 mm high for its largest value, all black, no sign condition on the labels.
+EnvelopeStyle PageStyle()
+{
+    EnvelopeStyle style;
+    style.margin = 15.0F;
+    style.beamWidth = 170.0F;
+    style.shearBaseLine = 100.0F;
+    style.deflectionBaseLine = 78.0F;
+    style.shearShare = 0.075F;
+    style.deflectionShare = 0.075F;
+    style.shearMaxColor = style.shearMinColor = ColorBlack;
+    style.deflectionMaxColor = style.deflectionMinColor = ColorBlack;
+    style.valueFont = FontSpec{"Times New Roman", 8.0};
+    style.labelsNeedCurveSign = false;
+    style.shearLabelsByCurve = false;
+    style.shearOrdinateAtEveryStation = true;
+    style.shearThreshold = 0.09F;
+    style.shearStartAbove = {0.0F, 3.0F};
+    style.shearStartBelow = {0.0F, -1.0F};
+    style.shearEndAbove = {-7.0F, 2.0F};
+    style.shearEndBelow = {-7.0F, -1.0F};
+    style.deflectionEndFromPointBefore = true;
+    style.deflectionEndThreshold = 0.099F;
+    style.deflectionEndAbove = {-4.0F, 2.0F};
+    style.deflectionEndBelow = {-17.0F, -2.0F};
+    style.deflectionEndRatioTextDx = -5.0F;
+    style.deflectionEndRatioValueDx = 2.0F;
+    style.ratioColor = ColorBlack;
+    style.ratioText = style.freeRightEndRatioText = "= L /  ";
+    return style;
+}
+
+} // namespace
+
+TEST(EnvelopeDiagrams, PageStyleStandsShearOrdinatesAtEveryStationAndLabelsBothEnds)
+{
+    // A pattern-loading shear maximum of one 4 m span: 20 kN at the left support falling to 0 at
+    // midspan and rising again to 12 kN at the right support. The main window labels only the
+    // start (the curve falls away from it); the page labels the end as well.
+    Model model = MakeBeam({4.0F});
+    const std::vector<float> xs{0.0F, 1.0F, 2.0F, 3.0F, 4.0F};
+    SetStations(model, 1, xs);
+    StoreInStationOrder(model.analysisResults.ShearMax[1], {20.0F, 10.0F, 0.0F, 5.0F, 12.0F});
+    const EnvelopeStyle page = PageStyle();
+    const SpanLayout layout = SetEnvelopeSpanShares(model.structureModel, page.margin, page.beamWidth);
+    EXPECT_FLOAT_EQ(layout.width[1], 170.0F);
+
+    RecordingDrawingSurface printed;
+    DrawShearCurve(printed, model, layout, 100.0F, model.analysisResults.ShearMax, 20.0F, true, page);
+    // y = 100 + 0.075 x (100 / 20) x V = 100 + 0.375 V; x = 15 + 42.5 X.
+    EXPECT_TEXT_AT(printed, "20.0", 15.0, 100 + 7.5 + 3);
+    EXPECT_TEXT_AT(printed, "12.0", 185.0 - 7, 100 + 0.375 * 5 + 2);
+    EXPECT_EQ(printed.FindText("12.0")->font.name, "Times New Roman");
+    int ordinates = 0;
+    for (const Op* line : printed.OfKind(Kind::Line)) {
+        ordinates += line->points[0].y == 100.0 && line->points[0].x == line->points[1].x ? 1 : 0;
+    }
+    EXPECT_EQ(ordinates, 5);
+
+    RecordingDrawingSurface screen;
+    DrawShearCurve(screen, model, layout, 100.0F, model.analysisResults.ShearMax, 20.0F, true, EnvelopeStyle{});
+    EXPECT_EQ(TextList(screen), std::vector<std::string>{"20.0"});
+}
+
+TEST(EnvelopeDiagrams, PageStyleWritesTheFreeEndDeflectionFromThePointBeforeTheEnd)
+{
+    // Cantilever of 5 m free at the right: 12.5 mm down at the tip gives L / 400.
+    Model model = MakeBeam({5.0F}, "I", "F");
+    SetStations(model, 1, {0.0F, 1.0F, 2.0F, 3.0F, 4.0F, 5.0F});
+    StoreInStationOrder(model.analysisResults.DeflectionMin[1], {0.0F, -1.0F, -3.0F, -6.0F, -9.0F, -12.5F});
+    const EnvelopeStyle page = PageStyle();
+    const SpanLayout layout = SetEnvelopeSpanShares(model.structureModel, page.margin, page.beamWidth);
+    RecordingDrawingSurface printed;
+    DrawDeflectionCurve(printed, model, layout, 78.0F, model.analysisResults.DeflectionMin, 12.5F, false, page);
+    // x of the point before the tip: 15 + 34 x 4 = 151; the tip at y = 78 - 7.5.
+    EXPECT_TEXT_AT(printed, "-12.5", 151.0 - 17, 70.5 - 2);
+    EXPECT_TEXT_AT(printed, "= L /  ", 151.0 - 5, 70.5 - 2);
+    EXPECT_TEXT_AT(printed, "400", 151.0 + 2, 70.5 - 2);
+    EXPECT_EQ(printed.FindText("400")->color, ColorBlack);
 }
 
 } // namespace zarvel
