@@ -139,6 +139,7 @@ void DrawSpanDimensions(DrawingSurface& picture, const StructureModel& structure
 void DrawSpanSketch(DrawingSurface& picture, Model& model, float margin, float y)
 {
     StructureModel& structure = model.structureModel;
+    SetPictureScale(picture, 0.0F, 100.0F, 100.0F, 0.0F);
     SetEqualSketchSpanShares(structure, margin);
     const SpanLayout spans = EqualSpanLayout(structure, margin);
     const float ys = y - 5;
@@ -161,6 +162,7 @@ void DrawSpansAndSupports(DrawingSurface& picture, const Model& model, float mar
     const AnalysisResults& results = model.analysisResults;
     const SpanLayout spans = SetSketchSpanShares(structure, margin);
     const char separator = PictureDecimalSeparator(model);
+    SetPictureScale(picture, 0.0F, 100.0F, 100.0F, 0.0F);
 
     for (int i = 1; i <= spans.count; ++i) {
         const float xi = spans.Start(i);

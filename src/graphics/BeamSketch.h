@@ -19,12 +19,12 @@ using SymbolPoints = std::array<PolyPoint, 10>;
 // The main window's beam sketch: the spans side by side at equal widths (room for five spans),
 // span numbers, support symbols with their numbers and one overall dimension line with the total
 // length. Sets the shared equal span widths of the sketch with `margin` (the window passes
-// margin 10 and y = 90) and leaves the picture in the 0..100 scale.
+// margin 10 and y = 90). Draws in the picture's 0..100 scale and leaves it in that scale.
 void DrawSpanSketch(DrawingSurface& picture, Model& model, float margin, float y);
 
 // The beam under the permanent-load diagram: spans in proportion to their lengths, the span
 // lengths, tenth-point ticks and the support symbols without numbers (the window passes margin 2
-// and y = 10). Leaves the picture in the 0..100 scale.
+// and y = 10). Draws in the picture's 0..100 scale and leaves it in that scale.
 void DrawSpansAndSupports(DrawingSurface& picture, const Model& model, float margin, float y);
 
 // The proportional span widths of the permanent-load picture: (100 - 2 margin) L_i / sum L.

@@ -370,12 +370,6 @@ TEST(EnvelopeDiagrams, DiagramsWhoseValuesAreAllZeroLieOnTheBaseLineWithoutLabel
     EXPECT_EQ(curveSegments, 2 * 2 * 4);
 }
 
-} // namespace zarvel
-
-namespace zarvel {
-
-using namespace zarvel::testing;
-
 namespace {
 
 // The constants of a diagram on the printed page (mm, y up): the beam from 15 mm over 170 mm,
