@@ -15,8 +15,6 @@ namespace {
 
 const FontSpec PictureFont{"Arial", 9.0};
 
-int SpanCountOf(const StructureModel& structure) { return std::clamp<int>(structure.SpanCount, 0, MaxSpans); }
-
 // Filled triangle of size s pixels with its apex at the pixel point (px, py) and its base below.
 void FillSupportTriangle(DrawingSurface& picture, double px, double py, int s)
 {
@@ -38,7 +36,7 @@ char PictureDecimalSeparator(const Model& model) { return model.appState.Decimal
 SpanLayout EqualSpanLayout(const StructureModel& structure, float margin)
 {
     SpanLayout spans;
-    spans.count = SpanCountOf(structure);
+    spans.count = std::clamp<int>(structure.SpanCount, 0, MaxSpans);
     spans.margin = margin;
     spans.width = structure.SketchSpanWidth;
     return spans;

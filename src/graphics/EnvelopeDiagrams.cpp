@@ -110,8 +110,6 @@ Color CurveColor(EnvelopeKind kind, bool maximumCurve, const EnvelopeStyle& styl
     return ColorBlack;
 }
 
-int SpanCountOf(const Model& model) { return std::clamp<int>(model.structureModel.SpanCount, 0, MaxSpans); }
-
 } // namespace
 
 SpanLayout SetEnvelopeSpanShares(const StructureModel& structure, float margin, float beamWidth)
@@ -167,7 +165,7 @@ void DrawMomentCurve(DrawingSurface& picture, const Model& model, const SpanLayo
     const StructureModel& structure = model.structureModel;
     const char separator = PictureDecimalSeparator(model);
     const Color color = CurveColor(EnvelopeKind::Moment, maximumCurve, style);
-    const int spanCount = std::min(SpanCountOf(model), layout.count);
+    const int spanCount = layout.count;
     const bool singleLoadCase = structure.LoadCombinationMode == 1 || structure.SpanCount == 1;
     SpanCurve c;
 
@@ -216,7 +214,7 @@ void DrawShearCurve(DrawingSurface& picture, const Model& model, const SpanLayou
 {
     const char separator = PictureDecimalSeparator(model);
     const Color color = CurveColor(EnvelopeKind::Shear, maximumCurve, style);
-    const int spanCount = std::min(SpanCountOf(model), layout.count);
+    const int spanCount = layout.count;
     SpanCurve c;
 
     for (int span = 1; span <= spanCount; ++span) {
@@ -265,7 +263,7 @@ void DrawDeflectionCurve(DrawingSurface& picture, const Model& model, const Span
     const StructureModel& structure = model.structureModel;
     const char separator = PictureDecimalSeparator(model);
     const Color color = CurveColor(EnvelopeKind::Deflection, maximumCurve, style);
-    const int spanCount = std::min(SpanCountOf(model), layout.count);
+    const int spanCount = layout.count;
     SpanCurve c;
 
     for (int span = 1; span <= spanCount; ++span) {
