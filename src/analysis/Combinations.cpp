@@ -1,5 +1,6 @@
 #include "analysis/Combinations.h"
 
+#include "analysis/Float32.h"
 #include "analysis/Supports.h"
 
 #include <algorithm>
@@ -7,7 +8,7 @@
 namespace zarvel {
 namespace {
 
-float Stored(double v) { return static_cast<float>(v); }
+float Stored(double v) { return ToFloat32(v); }
 
 } // namespace
 

@@ -135,6 +135,36 @@ bool TotalLoadCase(Run& run)
     return run.writer.WriteGeometryRecord(model, run.messages) && run.writer.WriteResultRecord(model, run.messages, 1);
 }
 
+// The combination of G and Q2 on all spans, the same in every pattern case.
+struct PermanentAndQ2Combination {
+    StationValueTable shear{};
+    StationValueTable moment{};
+    StationValueTable deflection{};
+    SupportArray<float> supportForce{};
+    SupportArray<float> supportMoment{};
+
+    void Take(const AnalysisResults& r)
+    {
+        shear = r.CombinedShear;
+        moment = r.CombinedMoment;
+        deflection = r.CombinedDeflection;
+        supportForce = r.CombinedSupportForce;
+        supportMoment = r.CombinedSupportMoment;
+    }
+
+    void Restore(AnalysisResults& r) const
+    {
+        r.CombinedShear = shear;
+        r.CombinedMoment = moment;
+        r.CombinedDeflection = deflection;
+        r.CombinedSupportForce = supportForce;
+        r.CombinedSupportMoment = supportMoment;
+    }
+};
+
+// Every case combines G and Q2 on all spans and then Q1 on its pattern. G and Q2 do not change
+// from case to case, so they are solved once, in case 1: solving them again would give the same
+// combination, whose envelope updates change nothing after the first time.
 bool PatternLoadCases(Run& run)
 {
     Model& model = run.model;
@@ -144,17 +174,18 @@ bool PatternLoadCases(Run& run)
     }
     const int16_t cases = PatternCaseCount(spans);
     model.analysisResults.LoadCaseCount = cases;
-    for (int16_t c = 1; c <= cases; ++c) {
+    ClearLoadCaseResultsInUse(model);
+    ClearCombinationResultsInUse(model);
+    if (!SolvePermanentAndVariableLoad2Case(run, 1)) {
+        return false;
+    }
+    PermanentAndQ2Combination permanentAndQ2;
+    permanentAndQ2.Take(model.analysisResults);
+    for (int16_t c = 2; c <= cases; ++c) {
+        permanentAndQ2.Restore(model.analysisResults);
         ClearLoadCaseResultsInUse(model);
-        ClearCombinationResultsInUse(model);
-        if (!SolvePermanentAndVariableLoad2Case(run, c)) {
+        if (!SolveVariableLoad1Pattern(run, c, PatternLoadedSpans(spans, c))) {
             return false;
-        }
-        if (c >= 2) {
-            ClearLoadCaseResultsInUse(model);
-            if (!SolveVariableLoad1Pattern(run, c, PatternLoadedSpans(spans, c))) {
-                return false;
-            }
         }
     }
     return true;

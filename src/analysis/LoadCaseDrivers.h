@@ -8,6 +8,15 @@
 
 namespace zarvel {
 
+// The analysis steps of a recalculation, in order:
+//  1. HasInputError (InputGuard.h): when true show NoAnalysisMessageText and stop.
+//  2. CalcLoadFactors and SetMaterialFactors (LoadFactors.h), unless the annex code is "Use".
+//  3. Read the loads: the load reader rebuilds the analysis stations (Stations.h).
+//  4. Compute the section; it sets analysisResults.SpanSelfWeight (kN/m per span).
+//  5. SetStiffnessInputs (StiffnessSolver.h) with the typed E and the section's Iy.
+//  6. AnalyseBeam (below); on false stop: the records are not valid.
+//  7. The code check reads ReadGeometryRecord and ReadResultRecord (ScratchFiles.h) per combination.
+
 // Number of combinations under pattern loading of Q1: 4, 8, 13 or 17 for 2 to 5 spans, 1 for one span.
 int16_t PatternCaseCount(int spans);
 
@@ -15,6 +24,9 @@ int16_t PatternCaseCount(int spans);
 // loading order ("" for case 1, which holds G and Q2 only; "" also for a case out of range).
 std::string_view PatternLoadedSpans(int spans, int caseNumber);
 
+// The two methods expect the stiffness built and factorised and the per-case, combination and
+// envelope arrays zeroed, as AnalyseBeam does before it calls them.
+//
 // Method 1: G, Q1 and Q2 each on all spans, combined into one combination; envelopes, the geometry
 // record and result record 1. LoadCaseCount = 1.
 bool RunTotalLoadCase(Model& model, MessageBox& messages);

@@ -1,5 +1,7 @@
 #include "analysis/LoadFactors.h"
 
+#include "analysis/Float32.h"
+
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -131,7 +133,7 @@ void CalcLoadFactors(Model& model)
             } else if (rule.psi == Psi::Q2) {
                 value *= static_cast<double>(d.Psi0Q2);
             }
-            *targets[i] = static_cast<float>(value);
+            *targets[i] = ToFloat32(value);
         }
     }
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
@@ -26,6 +27,9 @@ constexpr std::size_t GeometryStationOffset = 70;
 
 constexpr const char* ReadErrorText = "Error occurred trying to Use Open Resultdata ,read resultdata , please retry.";
 constexpr const char* WriteErrorText = "Error occurred trying to write resultdata , please retry.";
+// Results beyond the range of the records (absurd loads or stiffness): no analysis is handed on.
+constexpr const char* NoResultTitle = "Stiffness analysis";
+constexpr const char* NoResultText = "Data  missing, no executing of stiffness analysis";
 
 std::size_t Cell(int span, int station)
 {
@@ -225,6 +229,7 @@ bool ScratchRecordWriter::WriteResultRecord(const Model& model, MessageBox& mess
     const AnalysisResults& r = model.analysisResults;
     unsigned char* bytes = resultBytes_.data();
     std::memset(bytes, 0, resultBytes_.size());
+    bool finite = true; // an overflowing result is not handed to the check as a number
     const int spans = AnalysedSpanCount(model.structureModel);
     for (int i = 1; i <= spans; ++i) {
         const auto si = static_cast<std::size_t>(i);
@@ -232,16 +237,25 @@ bool ScratchRecordWriter::WriteResultRecord(const Model& model, MessageBox& mess
         for (int j = 1; j <= stations; ++j) {
             const auto sj = static_cast<std::size_t>(j);
             const std::size_t cell = Cell(i, j);
-            PutFloat(bytes + cell, r.CombinedShear[si][sj]);
-            PutFloat(bytes + MomentOffset + cell, r.CombinedMoment[si][sj]);
-            PutFloat(bytes + DeflectionOffset + cell, r.CombinedDeflection[si][sj]);
+            const float shear = r.CombinedShear[si][sj];
+            const float moment = r.CombinedMoment[si][sj];
+            const float deflection = r.CombinedDeflection[si][sj];
+            finite = finite && std::isfinite(shear) && std::isfinite(moment) && std::isfinite(deflection);
+            PutFloat(bytes + cell, shear);
+            PutFloat(bytes + MomentOffset + cell, moment);
+            PutFloat(bytes + DeflectionOffset + cell, deflection);
         }
     }
     const int supports = std::clamp<int>(model.structureModel.ReactionSupportCount, 0, MaxSupports);
     for (int i = 1; i <= supports; ++i) {
         const auto si = static_cast<std::size_t>(i);
+        finite = finite && std::isfinite(r.CombinedSupportForce[si]) && std::isfinite(r.CombinedSupportMoment[si]);
         PutFloat(bytes + SupportForceOffset + 4 * si, r.CombinedSupportForce[si]);
         PutFloat(bytes + SupportMomentOffset + 4 * si, r.CombinedSupportMoment[si]);
+    }
+    if (!finite) {
+        messages.Show(NoResultTitle, NoResultText, MessageIcon::Exclamation);
+        return false;
     }
     if (!WriteAll(resultFile_, resultBytes_, static_cast<off_t>(caseNumber - 1) * ResultRecordLength)) {
         messages.Show("", WriteErrorText, MessageIcon::Exclamation);
@@ -293,23 +307,77 @@ bool WriteGeometryRecord(Model& model, MessageBox& messages)
     return writer.Open(model, messages) && writer.WriteGeometryRecord(model, messages);
 }
 
+ScratchResultFile::~ScratchResultFile() { Close(); }
+
+bool ScratchResultFile::Open(AnalysisResults& results)
+{
+    Close();
+    file_ = OpenForReading(results, ResultCaseFileName);
+    return file_ >= 0;
+}
+
+void ScratchResultFile::Close()
+{
+    if (file_ >= 0) {
+        ::close(file_);
+        file_ = -1;
+    }
+}
+
+bool ScratchResultFile::ReadBytes(int16_t caseNumber)
+{
+    return file_ >= 0 && IsCaseNumber(caseNumber) &&
+           ReadUpTo(file_, bytes_, static_cast<off_t>(caseNumber - 1) * ResultRecordLength) == ResultRecordLength;
+}
+
+bool ScratchResultFile::ReadCombination(int16_t caseNumber, ResultCaseRecord& record)
+{
+    if (!ReadBytes(caseNumber)) {
+        return false;
+    }
+    DecodeResultRecord(bytes_, record);
+    return true;
+}
+
+bool ScratchResultFile::ReadResult(Model& model, MessageBox& messages, int16_t caseNumber, int16_t selector)
+{
+    if (!ReadBytes(caseNumber)) {
+        messages.Show("", ReadErrorText, MessageIcon::Exclamation);
+        return false;
+    }
+    AnalysisResults& r = model.analysisResults;
+    const unsigned char* bytes = bytes_.data();
+    const int spans = AnalysedSpanCount(model.structureModel);
+    for (int i = 1; i <= spans; ++i) {
+        const auto si = static_cast<std::size_t>(i);
+        const int stations = std::clamp<int>(r.StationCount[si], 0, MaxStations);
+        for (int j = 1; j <= stations; ++j) {
+            const auto sj = static_cast<std::size_t>(j);
+            const std::size_t cell = Cell(i, j);
+            if (selector == 1 || selector == 4) {
+                r.ResultShear[si][sj] = GetFloat(bytes + cell);
+            }
+            if (selector == 2 || selector == 4) {
+                r.ResultMoment[si][sj] = GetFloat(bytes + MomentOffset + cell);
+            }
+            if (selector == 3 || selector == 4) {
+                r.ResultDeflection[si][sj] = GetFloat(bytes + DeflectionOffset + cell);
+            }
+        }
+    }
+    const int supports = std::clamp<int>(model.structureModel.ReactionSupportCount, 0, MaxSupports);
+    for (int i = 1; i <= supports; ++i) {
+        const auto si = static_cast<std::size_t>(i);
+        r.ResultSupportForce[si] = GetFloat(bytes + SupportForceOffset + 4 * si);
+        r.ResultSupportMoment[si] = GetFloat(bytes + SupportMomentOffset + 4 * si);
+    }
+    return true;
+}
+
 bool ReadCombinationRecord(AnalysisResults& results, int16_t caseNumber, ResultCaseRecord& record)
 {
-    if (!IsCaseNumber(caseNumber)) {
-        return false;
-    }
-    const int fd = OpenForReading(results, ResultCaseFileName);
-    if (fd < 0) {
-        return false;
-    }
-    ResultRecordBytes bytes;
-    const long read = ReadUpTo(fd, bytes, static_cast<off_t>(caseNumber - 1) * ResultRecordLength);
-    ::close(fd);
-    if (read != ResultRecordLength) {
-        return false;
-    }
-    DecodeResultRecord(bytes, record);
-    return true;
+    ScratchResultFile reader;
+    return reader.Open(results) && reader.ReadCombination(caseNumber, record);
 }
 
 bool ReadGeometryRecordData(AnalysisResults& results, GeometryRecord& record)
@@ -330,36 +398,12 @@ bool ReadGeometryRecordData(AnalysisResults& results, GeometryRecord& record)
 
 bool ReadResultRecord(Model& model, MessageBox& messages, int16_t caseNumber, int16_t selector)
 {
-    ResultCaseRecord record;
-    AnalysisResults& r = model.analysisResults;
-    if (!ReadCombinationRecord(r, caseNumber, record)) {
+    ScratchResultFile reader;
+    if (!reader.Open(model.analysisResults)) {
         messages.Show("", ReadErrorText, MessageIcon::Exclamation);
         return false;
     }
-    const int spans = AnalysedSpanCount(model.structureModel);
-    for (int i = 1; i <= spans; ++i) {
-        const auto si = static_cast<std::size_t>(i);
-        const int stations = std::clamp<int>(r.StationCount[si], 0, MaxStations);
-        for (int j = 1; j <= stations; ++j) {
-            const auto sj = static_cast<std::size_t>(j);
-            if (selector == 1 || selector == 4) {
-                r.ResultShear[si][sj] = record.Shear[si][sj];
-            }
-            if (selector == 2 || selector == 4) {
-                r.ResultMoment[si][sj] = record.Moment[si][sj];
-            }
-            if (selector == 3 || selector == 4) {
-                r.ResultDeflection[si][sj] = record.Deflection[si][sj];
-            }
-        }
-    }
-    const int supports = std::clamp<int>(model.structureModel.ReactionSupportCount, 0, MaxSupports);
-    for (int i = 1; i <= supports; ++i) {
-        const auto si = static_cast<std::size_t>(i);
-        r.ResultSupportForce[si] = record.SupportForce[si];
-        r.ResultSupportMoment[si] = record.SupportMoment[si];
-    }
-    return true;
+    return reader.ReadResult(model, messages, caseNumber, selector);
 }
 
 bool ReadGeometryRecord(Model& model, MessageBox& messages)

@@ -74,7 +74,8 @@ public:
 
     // Opens (creating if needed) both files; shows the write-error message and returns false on failure.
     bool Open(Model& model, MessageBox& messages);
-    // Writes record `caseNumber` (1..MaxCombinations) of "Resultater" from the combined values.
+    // Writes record `caseNumber` (1..MaxCombinations) of "Resultater" from the combined values;
+    // refuses (with a message) a combination holding a non-finite value.
     bool WriteResultRecord(const Model& model, MessageBox& messages, int16_t caseNumber);
     // Rewrites record 1 of "Geometri" with SpanCount, LoadCaseCount, span lengths and stations.
     bool WriteGeometryRecord(const Model& model, MessageBox& messages);
@@ -85,6 +86,28 @@ private:
     int geometryFile_ = -1;
     ResultRecordBytes resultBytes_{};
     GeometryRecordBytes geometryBytes_{};
+};
+
+// Keeps "Resultater" open for the reads of one code check (the free functions below open and close
+// the file for every record).
+class ScratchResultFile {
+public:
+    ScratchResultFile() = default;
+    ScratchResultFile(const ScratchResultFile&) = delete;
+    ScratchResultFile& operator=(const ScratchResultFile&) = delete;
+    ~ScratchResultFile();
+
+    bool Open(AnalysisResults& results);
+    // As ReadResultRecord below, from the open file (shows the read-error message on failure).
+    bool ReadResult(Model& model, MessageBox& messages, int16_t caseNumber, int16_t selector);
+    // As ReadCombinationRecord below, from the open file.
+    bool ReadCombination(int16_t caseNumber, ResultCaseRecord& record);
+    void Close();
+
+private:
+    bool ReadBytes(int16_t caseNumber);
+    int file_ = -1;
+    ResultRecordBytes bytes_{};
 };
 
 // Single-record writes that open and close the file (the drivers use ScratchRecordWriter).

@@ -1,5 +1,6 @@
 #include "analysis/SpanLoads.h"
 
+#include "analysis/Float32.h"
 #include "analysis/Supports.h"
 
 #include <algorithm>
@@ -52,8 +53,8 @@ void AddForces(SpanLoadEffects& e, int j, ShearAndMoment vm)
 {
     auto& shear = e.Forces[static_cast<std::size_t>(2 * j - 1)];
     auto& moment = e.Forces[static_cast<std::size_t>(2 * j)];
-    shear = static_cast<float>(static_cast<double>(shear) + vm.V);
-    moment = static_cast<float>(static_cast<double>(moment) + vm.M);
+    shear = ToFloat32(static_cast<double>(shear) + vm.V);
+    moment = ToFloat32(static_cast<double>(moment) + vm.M);
 }
 
 void AddUniform(const AnalysisResults& r, int span, double L, double q, SpanLoadEffects& e)
@@ -197,14 +198,20 @@ double DistributedLoad::SpanDeflectionEIAt(double x) const
     if (w_ <= 0.0) {
         return 0.0;
     }
+    // The strips lie in ascending order: those left of the station use the right-hand branch.
+    std::size_t right = 0;
+    while (right < strips_.size() && x > strips_[right].centre) {
+        ++right;
+    }
     const double y = L_ - x;
     double delta = 0.0;
-    for (const Strip& strip : strips_) {
-        if (x <= strip.centre) {
-            delta += strip.leftFactor * x * x * (strip.leftB - strip.leftC * x);
-        } else {
-            delta += strip.rightFactor * y * y * (strip.rightB - strip.rightC * y);
-        }
+    for (std::size_t i = 0; i < right; ++i) {
+        const Strip& strip = strips_[i];
+        delta += strip.rightFactor * y * y * (strip.rightB - strip.rightC * y);
+    }
+    for (std::size_t i = right; i < strips_.size(); ++i) {
+        const Strip& strip = strips_[i];
+        delta += strip.leftFactor * x * x * (strip.leftB - strip.leftC * x);
     }
     return delta;
 }

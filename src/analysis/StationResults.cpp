@@ -1,5 +1,6 @@
 #include "analysis/StationResults.h"
 
+#include "analysis/Float32.h"
 #include "analysis/StiffnessSolver.h"
 #include "analysis/Supports.h"
 
@@ -35,14 +36,14 @@ bool ReadSpanEnds(const Model& model, int span, SpanEnds& ends)
     CalcElementStiffness(span, model.structureModel.SpanLength[s], r.SpanInertia, r.AnalysisEModulus, k);
     const auto f = MultiplyElementStiffness(k, ends.d);
     for (std::size_t i = 0; i < 4; ++i) {
-        ends.f[i] = static_cast<double>(static_cast<float>(f[i])); // end forces are kept as 32-bit reals
+        ends.f[i] = static_cast<double>(ToFloat32(f[i])); // end forces are kept as 32-bit reals
     }
     return true;
 }
 
 float Sum(float a, float b)
 {
-    return static_cast<float>(static_cast<double>(a) + static_cast<double>(b));
+    return ToFloat32(static_cast<double>(a) + static_cast<double>(b));
 }
 
 template <typename Table>
@@ -105,15 +106,15 @@ void CalcEndForcesAndReactions(Model& model, int span)
         // moments of the adjacent spans (and a moment load on the support) are in equilibrium.
         const bool fixed_end = IsRestrained(r, node, 2);
         if (node == ends.ns) {
-            r.CaseSupportForce[qi] = Sum(r.CaseSupportForce[qi], static_cast<float>(ends.f[0] + fixed[1]));
+            r.CaseSupportForce[qi] = Sum(r.CaseSupportForce[qi], ToFloat32(ends.f[0] + fixed[1]));
             if (fixed_end) {
-                r.CaseSupportMoment[qi] = Sum(r.CaseSupportMoment[qi], static_cast<float>(ends.f[1] - fixed[2]));
+                r.CaseSupportMoment[qi] = Sum(r.CaseSupportMoment[qi], ToFloat32(ends.f[1] - fixed[2]));
             }
         }
         if (node == ends.ne) {
-            r.CaseSupportForce[qi] = Sum(r.CaseSupportForce[qi], static_cast<float>(ends.f[2] - fixed[3]));
+            r.CaseSupportForce[qi] = Sum(r.CaseSupportForce[qi], ToFloat32(ends.f[2] - fixed[3]));
             if (fixed_end) {
-                r.CaseSupportMoment[qi] = Sum(r.CaseSupportMoment[qi], static_cast<float>(ends.f[3] + fixed[4]));
+                r.CaseSupportMoment[qi] = Sum(r.CaseSupportMoment[qi], ToFloat32(ends.f[3] + fixed[4]));
             }
         }
     }
@@ -131,10 +132,10 @@ void CalcStationForces(Model& model, int span)
     auto& nodal = r.NodalStationForces[s];
     auto& fixed = r.FixedEndStationForces[s];
     auto& cased = r.CaseStationForces[s];
-    const auto v0 = static_cast<float>(ends.f[0]);
-    const auto m0 = static_cast<float>(-ends.f[1]);
-    const auto vl = static_cast<float>(-ends.f[2]);
-    const auto ml = static_cast<float>(ends.f[3]);
+    const auto v0 = ToFloat32(ends.f[0]);
+    const auto m0 = ToFloat32(-ends.f[1]);
+    const auto vl = ToFloat32(-ends.f[2]);
+    const auto ml = ToFloat32(ends.f[3]);
     nodal[1] = v0;
     nodal[2] = m0;
     nodal[3] = vl;
@@ -149,7 +150,7 @@ void CalcStationForces(Model& model, int span)
         const auto m = static_cast<std::size_t>(2 * j);
         const double x = r.StationX[s][static_cast<std::size_t>(j)];
         nodal[v] = v0;
-        nodal[m] = static_cast<float>(static_cast<double>(m0) + slope * x);
+        nodal[m] = ToFloat32(static_cast<double>(m0) + slope * x);
         cased[v] = Sum(fixed[v], nodal[v]);
         cased[m] = Sum(fixed[m], nodal[m]);
     }

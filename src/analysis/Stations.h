@@ -1,5 +1,6 @@
 #pragma once
 
+#include "analysis/Float32.h"
 #include "model/AnalysisResults.h"
 #include "model/LoadTables.h"
 #include "model/StructureModel.h"
@@ -41,7 +42,7 @@ bool AddLoadPositionToSpan(SpanArray<std::array<float, EntryBound>>& positions, 
     }
     const float x = loadPositions[static_cast<std::size_t>(line)];
     auto& list = positions[static_cast<std::size_t>(span)];
-    list[static_cast<std::size_t>(++count)] = static_cast<float>(static_cast<double>(x) - ConcentratedLoadLeadOffset);
+    list[static_cast<std::size_t>(++count)] = ToFloat32(static_cast<double>(x) - ConcentratedLoadLeadOffset);
     list[static_cast<std::size_t>(++count)] = x;
     return true;
 }

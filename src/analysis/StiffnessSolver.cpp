@@ -1,5 +1,6 @@
 #include "analysis/StiffnessSolver.h"
 
+#include "analysis/Float32.h"
 #include "analysis/Supports.h"
 
 #include <algorithm>
@@ -30,7 +31,7 @@ void ShowNoStiffnessMessage(MessageBox& messages)
 void CalcElementStiffness(int span, float length, const SpanArray<double>& inertia, double modulus,
                           ElementStiffness& k)
 {
-    const double i = static_cast<double>(static_cast<float>(inertia[static_cast<std::size_t>(span)]));
+    const double i = static_cast<double>(ToFloat32(inertia[static_cast<std::size_t>(span)]));
     const double l = static_cast<double>(length);
     const double ei = modulus * i;
     k[0] = 12.0 * ei / (l * l * l);
@@ -205,7 +206,7 @@ bool BuildAndFactorStiffness(Model& model, MessageBox& messages)
     for (int e = 1; e <= AnalysedSpanCount(model.structureModel); ++e) {
         const auto s = static_cast<std::size_t>(e);
         usable = usable && IsPositiveFinite(static_cast<double>(model.structureModel.SpanLength[s])) &&
-                 IsPositiveFinite(static_cast<double>(static_cast<float>(r.SpanInertia[s])));
+                 IsPositiveFinite(static_cast<double>(ToFloat32(r.SpanInertia[s])));
     }
     if (!usable) {
         ShowNoStiffnessMessage(messages);

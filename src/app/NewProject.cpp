@@ -3,6 +3,8 @@
 #include "analysis/Stations.h"
 #include "app/NumberFormat.h"
 #include "files/ProgramTitle.h"
+#include "loads/LoadReading.h"
+#include "loads/PictureScale.h"
 #include "model/Model.h"
 
 namespace zarvel {
@@ -11,21 +13,11 @@ namespace {
 
 constexpr std::size_t NameLength = 60;
 
-LoadGroupTexts& TextsOf(Model& model, int group)
-{
-    return group == 0 ? model.loadFormTexts.G : group == 1 ? model.loadFormTexts.Q1 : model.loadFormTexts.Q2;
-}
-
-LoadGroupTable& TableOf(Model& model, int group)
-{
-    return group == 0 ? model.loadTables.G : group == 1 ? model.loadTables.Q1 : model.loadTables.Q2;
-}
-
 // A uniform load of q on every span, as the load window shows it: span "0", load "0.00".
-void WriteDefaultUniformLoads(Model& model, int group, float q)
+void WriteDefaultUniformLoads(Model& model, LoadGroup group, float q)
 {
-    LoadGroupTexts& texts = TextsOf(model, group);
-    LoadGroupTable& table = TableOf(model, group);
+    LoadGroupTexts& texts = GroupTexts(model.loadFormTexts, group);
+    LoadGroupTable& table = GroupTable(model.loadTables, group);
     const char sep = model.appState.DecimalCommaLocale != 0 ? ',' : '.';
     for (int i = 1; i <= model.structureModel.SpanCount && i <= MaxUniformLoads; ++i) {
         table.UniformSpan[static_cast<std::size_t>(i)] = static_cast<int16_t>(i);
@@ -37,16 +29,10 @@ void WriteDefaultUniformLoads(Model& model, int group, float q)
 
 } // namespace
 
-void SetEqualSketchSpanShares(Model& model, float margin)
+void ClearLoadGroup(Model& model, LoadGroup group)
 {
-    const float share = (100.0F - 2.0F * margin) / static_cast<float>(MaxSpans);
-    for (int i = 1; i <= MaxSpans; ++i) model.structureModel.SketchSpanWidth[static_cast<std::size_t>(i)] = share;
-}
-
-void ClearLoadGroup(Model& model, int group)
-{
-    TextsOf(model, group) = LoadGroupTexts{};
-    TableOf(model, group) = LoadGroupTable{};
+    GroupTexts(model.loadFormTexts, group) = LoadGroupTexts{};
+    GroupTable(model.loadTables, group) = LoadGroupTable{};
 }
 
 void InitNewProject(Model& model)
@@ -69,7 +55,7 @@ void InitNewProject(Model& model)
     for (int i = 1; i <= s.SpanCount; ++i) s.SpanLength[static_cast<std::size_t>(i)] = 5.0F;
     s.SupportCount = static_cast<int16_t>(s.SpanCount + 1);
     s.ReactionSupportCount = s.SupportCount;
-    SetEqualSketchSpanShares(model, 3.0F);
+    SetEqualSketchSpanShares(s, 3.0F);
     for (int i = 1; i <= s.SupportCount; ++i) s.SupportCode[static_cast<std::size_t>(i)] = "R";
 
     DivideSpans(s, r.StationCount, 50, r.StationX);
@@ -83,9 +69,9 @@ void InitNewProject(Model& model)
     app.BeamUnstable = false;
     s.CombinationRule = "610a";
 
-    for (int group = 0; group < 3; ++group) ClearLoadGroup(model, group);
-    WriteDefaultUniformLoads(model, 0, 2.0F);
-    WriteDefaultUniformLoads(model, 1, 4.0F);
+    for (LoadGroup group : {LoadGroup::G, LoadGroup::Q1, LoadGroup::Q2}) ClearLoadGroup(model, group);
+    WriteDefaultUniformLoads(model, LoadGroup::G, 2.0F);
+    WriteDefaultUniformLoads(model, LoadGroup::Q1, 4.0F);
 
     LoadTables& loads = model.loadTables;
     loads.LoadInputError = false;

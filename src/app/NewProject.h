@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/AnalysisResults.h"
+
 namespace zarvel {
 
 struct Model;
@@ -10,10 +12,7 @@ struct Model;
 // design settings, the self weight option and the section are left as they are.
 void InitNewProject(Model& model);
 
-// Every span gets the same share of the sketch width: (100 - 2 x margin) / 5.
-void SetEqualSketchSpanShares(Model& model, float margin);
-
 // Empties one load group: its texts and its tables.
-void ClearLoadGroup(Model& model, int group); // 0 G, 1 Q1, 2 Q2
+void ClearLoadGroup(Model& model, LoadGroup group);
 
 } // namespace zarvel

@@ -15,7 +15,11 @@ bool AnalysisRecordReader::ReadGeometryRecord(Model& model)
 
 bool AnalysisRecordReader::ReadResultRecord(Model& model, int16_t combination)
 {
-    return zarvel::ReadResultRecord(model, messages_, combination, AllStationArrays);
+    if (!opened_) {
+        opened_ = true;
+        results_.Open(model.analysisResults); // a failed open is reported by the read below
+    }
+    return results_.ReadResult(model, messages_, combination, AllStationArrays);
 }
 
 bool RunCodeCheck(Model& model, const LtbCheck& ltb, MessageBox& messages)

@@ -1,12 +1,14 @@
 #pragma once
 
+#include "analysis/ScratchFiles.h"
 #include "checks/CodeCheck.h"
 #include "platform/MessageBox.h"
 
 namespace zarvel {
 
 // Reads the analysis's record files "Geometri" and "Resultater" of the current recalculation; a
-// failed read shows the read-error message through the given message box.
+// failed read shows the read-error message through the given message box. "Resultater" stays open
+// for all the combinations of one check.
 class AnalysisRecordReader final : public ScratchRecordReader {
 public:
     explicit AnalysisRecordReader(MessageBox& messages) : messages_(messages) {}
@@ -15,6 +17,8 @@ public:
 
 private:
     MessageBox& messages_;
+    ScratchResultFile results_;
+    bool opened_ = false;
 };
 
 // The code check of a recalculation on the analysis's record files.

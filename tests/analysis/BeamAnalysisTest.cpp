@@ -257,6 +257,20 @@ TEST(Beams, MomentLoadAtARollerGivesReactionForcesButNoReactionMoment)
     EXPECT_NEAR(two.Reaction(1) + two.Reaction(2) + two.Reaction(3), 0, 1e-4);
 }
 
+TEST(Beams, MomentAtTheFreeEndOfACantilever)
+{
+    // M = 6 kNm (clockwise) at the tip of a 3 m cantilever: constant hogging moment -M, reaction
+    // moment +M, tip deflection -M L2 / (2 E I).
+    Beam beam({3}, "I", "F");
+    beam.Moment(LoadGroup::G, 1, 6, 3);
+    ASSERT_TRUE(beam.SolvePermanent());
+    EXPECT_NEAR(beam.MomentAt(1, 1), -6, 1e-4);
+    EXPECT_NEAR(beam.MomentAt(1, beam.StationAt(1, 1.5F)), -6, 1e-4);
+    EXPECT_NEAR(beam.Reaction(1), 0, 1e-4);
+    EXPECT_NEAR(beam.ReactionMoment(1), 6, 1e-4);
+    EXPECT_NEAR(beam.Deflection(1, 2), -6 * 9 / (2 * TestEI) * 1000, 1e-5);
+}
+
 TEST(Beams, PartialTrapezoidPointAndMomentLoadsAreInEquilibrium)
 {
     // Propped cantilever L = 8: trapezoid 5 -> 15 kN/m on 1..5 m, P = 20 kN at 6 m, M = 12 kNm
@@ -278,6 +292,51 @@ TEST(Beams, PartialTrapezoidPointAndMomentLoadsAreInEquilibrium)
     const int before = beam.StationAt(1, 2.999F);
     const int at = beam.StationAt(1, 3);
     EXPECT_NEAR(beam.MomentAt(1, at) - beam.MomentAt(1, before), 12, 0.05);
+}
+
+TEST(Beams, SelfWeightCountsOnceOnEverySpan)
+{
+    // Self weight 2 kN/m with a 10 kN/m line on span 1 only is the same beam as lines of 12 and 2.
+    Beam withSelfWeight({5, 7}, "R", "R");
+    withSelfWeight.m.structureModel.IncludeSelfWeight = true;
+    withSelfWeight.m.analysisResults.SpanSelfWeight = {0, 2, 2, 2, 2, 2};
+    withSelfWeight.m.loadTables.NoPermanentLoads = true;
+    withSelfWeight.Uniform(LoadGroup::G, 1, 10);
+    ASSERT_TRUE(withSelfWeight.SolvePermanent());
+    EXPECT_FALSE(withSelfWeight.m.loadTables.NoPermanentLoads);
+
+    Beam lines({5, 7}, "R", "R");
+    lines.Uniform(LoadGroup::G, 1, 12);
+    lines.Uniform(LoadGroup::G, 2, 2);
+    ASSERT_TRUE(lines.SolvePermanent());
+    for (int r = 1; r <= 3; ++r) {
+        EXPECT_NEAR(withSelfWeight.Reaction(r), lines.Reaction(r), 1e-4) << r;
+    }
+    for (int span = 1; span <= 2; ++span) {
+        for (int j = 1; j <= 51; ++j) {
+            EXPECT_NEAR(withSelfWeight.MomentAt(span, j), lines.MomentAt(span, j), 1e-4);
+            EXPECT_NEAR(withSelfWeight.Deflection(span, j), lines.Deflection(span, j), 1e-6);
+        }
+    }
+}
+
+TEST(Beams, VariableLoadBuildersTakeOnlyTheLoadsOfTheirSpan)
+{
+    Beam beam({4, 4}, "R", "R");
+    beam.Uniform(LoadGroup::Q1, 2, 10);
+    beam.Point(LoadGroup::Q1, 2, 5, 1);
+    beam.BuildStations();
+    ASSERT_TRUE(BuildAndFactorStiffness(beam.m, beam.messages));
+    ClearLoadCaseResults(beam.m.analysisResults);
+    PrepareLoadEffects(beam.m);
+    BuildVariableLoad1Vector(beam.m, 1);
+    CalcVariableLoad1SpanResults(beam.m, 1);
+    const auto& r = beam.m.analysisResults;
+    for (int c = 1; c <= 2 * r.StationCount[2]; ++c) {
+        ASSERT_EQ(r.FixedEndStationForces[2][static_cast<std::size_t>(c)], 0.0F);
+    }
+    BuildVariableLoad1Vector(beam.m, 2);
+    EXPECT_NEAR(r.FixedEndStationForces[2][1], 10 * 4 / 2.0 + 5 * 3 * 3 * (4 + 2 * 1) / 64.0, 1e-4); // qL/2 + Pb2(L+2a)/L3
 }
 
 } // namespace

@@ -1,6 +1,9 @@
 #include "BeamFixture.h"
 
+#include "analysis/Combinations.h"
+#include "analysis/Envelopes.h"
 #include "analysis/LoadCaseDrivers.h"
+#include "analysis/LoadFactors.h"
 #include "analysis/ScratchFiles.h"
 
 #include <gtest/gtest.h>
@@ -99,6 +102,104 @@ TEST(PatternLoading, CombinationAndRecordCountsForOneToFiveSpans)
     EXPECT_EQ(PatternLoadedSpans(5, 9), "24");
     EXPECT_EQ(PatternLoadedSpans(5, 1), "");
     EXPECT_EQ(PatternLoadedSpans(5, 18), "");
+}
+
+// The pattern cases group by group as the method states them: every case solves G, then Q2, then
+// Q1 on its spans, combines, updates the running envelopes and writes its record after each group.
+void RunCaseByCase(AnalysedBeam& beam)
+{
+    Model& m = beam.m;
+    ASSERT_TRUE(BuildAndFactorStiffness(m, beam.messages));
+    ClearLoadCaseResults(m.analysisResults);
+    ClearCombinationResults(m.analysisResults);
+    ClearEnvelopeResults(m.analysisResults);
+    PrepareLoadEffects(m);
+    const int spans = m.structureModel.SpanCount;
+    const int16_t cases = PatternCaseCount(spans);
+    m.analysisResults.LoadCaseCount = cases;
+    auto postProcess = [&](LoadGroup group, int16_t c) {
+        AssembleLoadVector(m);
+        SolveDisplacements(m);
+        for (int e = 1; e <= spans; ++e) {
+            CalcEndForcesAndReactions(m, e);
+            CalcStationForces(m, e);
+            AddNodalDeflections(m, e);
+            CombineSpanResults(m, group, e);
+            UpdateSpanEnvelope(m, e);
+            UpdateCombinationEnvelope(m, e);
+        }
+        CombineSupportReactions(m, group);
+        UpdateReactionEnvelope(m);
+        if (c == 1) {
+            ASSERT_TRUE(WriteGeometryRecord(m, beam.messages));
+        }
+        ASSERT_TRUE(WriteResultRecord(m, beam.messages, c));
+    };
+    for (int16_t c = 1; c <= cases; ++c) {
+        ClearLoadCaseResults(m.analysisResults);
+        ClearCombinationResults(m.analysisResults);
+        BuildPermanentLoadVector(m);
+        CalcPermanentSpanResults(m);
+        postProcess(LoadGroup::G, c);
+        ClearLoadCaseResults(m.analysisResults);
+        for (int s = 1; s <= spans; ++s) {
+            BuildVariableLoad2Vector(m, s);
+            CalcVariableLoad2SpanResults(m, s);
+        }
+        postProcess(LoadGroup::Q2, c);
+        if (c >= 2) {
+            ClearLoadCaseResults(m.analysisResults);
+            for (char digit : PatternLoadedSpans(spans, c)) {
+                BuildVariableLoad1Vector(m, digit - '0');
+                CalcVariableLoad1SpanResults(m, digit - '0');
+            }
+            postProcess(LoadGroup::Q1, c);
+        }
+    }
+}
+
+TEST(PatternLoading, DriverGivesExactlyTheRecordsAndEnvelopesOfTheCaseByCaseSequence)
+{
+    auto load = [](AnalysedBeam& beam) {
+        beam.m.designSettings.AnnexCode = "Euc";
+        beam.m.designSettings.Psi0Q1Index = 5;
+        beam.m.designSettings.Psi0Q2Index = 3;
+        CalcLoadFactors(beam.m);
+        beam.m.structureModel.CombinationRule = "610b";
+        for (int s = 1; s <= 4; ++s) {
+            beam.Uniform(LoadGroup::G, s, 4);
+            beam.Trapezoid(LoadGroup::Q1, s, 2, 9, 0.5F, 3.5F);
+        }
+        beam.Uniform(LoadGroup::Q2, 2, -6);
+        beam.Point(LoadGroup::Q1, 3, 25, 1.7F);
+        beam.Moment(LoadGroup::Q2, 4, 8, 2.2F);
+        beam.Point(LoadGroup::G, 1, 5, 0.0F);
+        beam.BuildStations();
+    };
+    AnalysedBeam driver({4, 5, 4.5F, 6}, "I", "F");
+    load(driver);
+    ASSERT_TRUE(AnalyseBeam(driver.m, driver.messages));
+    AnalysedBeam literal({4, 5, 4.5F, 6}, "I", "F");
+    load(literal);
+    RunCaseByCase(literal);
+
+    const auto& a = driver.m.analysisResults;
+    const auto& b = literal.m.analysisResults;
+    EXPECT_EQ(a.LoadCaseCount, 13);
+    EXPECT_EQ(a.ShearMax, b.ShearMax);
+    EXPECT_EQ(a.ShearMin, b.ShearMin);
+    EXPECT_EQ(a.MomentMax, b.MomentMax);
+    EXPECT_EQ(a.MomentMin, b.MomentMin);
+    EXPECT_EQ(a.DeflectionMax, b.DeflectionMax);
+    EXPECT_EQ(a.DeflectionMin, b.DeflectionMin);
+    EXPECT_EQ(a.SupportForceMax, b.SupportForceMax);
+    EXPECT_EQ(a.SupportForceMin, b.SupportForceMin);
+    EXPECT_EQ(a.SupportMomentMax, b.SupportMomentMax);
+    EXPECT_EQ(a.SupportMomentMin, b.SupportMomentMin);
+    EXPECT_EQ(a.CombinedMoment, b.CombinedMoment);
+    EXPECT_EQ(driver.FileBytes(ResultCaseFileName), literal.FileBytes(ResultCaseFileName));
+    EXPECT_EQ(driver.FileBytes(GeometryFileName), literal.FileBytes(GeometryFileName));
+    EXPECT_TRUE(driver.messages.messages.empty());
 }
 
 TEST(PatternLoading, TwoSpansOneSpanLoadedGivesTheLargerSpanMomentBothTheLargerSupportMoment)
@@ -204,6 +305,24 @@ TEST(ScratchRecords, RecordOffsetsAndReadBack)
     EXPECT_NEAR(r.ResultShear[2][51], 3.75F, 1e-5F);
     EXPECT_NEAR(r.ResultMoment[2][1], 22.5F, 1e-4F);
 
+    // A reader kept open for the whole check reads the same records.
+    ScratchResultFile reader;
+    ASSERT_TRUE(reader.Open(beam.m.analysisResults));
+    ResultCaseRecord kept;
+    ResultCaseRecord single;
+    for (int16_t c = 1; c <= 4; ++c) {
+        ASSERT_TRUE(reader.ReadCombination(c, kept));
+        ASSERT_TRUE(ReadCombinationRecord(beam.m.analysisResults, c, single));
+        EXPECT_EQ(kept.Moment, single.Moment);
+        EXPECT_EQ(kept.SupportForce, single.SupportForce);
+    }
+    EXPECT_NEAR(kept.Shear[2][51], FloatAt(bytes, 3 * ResultRecordLength + 4 * (2 + 11 * 51)), 0.0F);
+    ASSERT_TRUE(reader.ReadResult(beam.m, beam.messages, 3, 1));
+    EXPECT_NEAR(r.ResultShear[2][51], 3.75F, 1e-5F);
+    EXPECT_FALSE(reader.ReadResult(beam.m, beam.messages, 5, 1));
+    EXPECT_EQ(beam.messages.messages.size(), 1U);
+    beam.messages.messages.clear();
+
     ASSERT_TRUE(ReadGeometryRecord(beam.m, beam.messages));
     EXPECT_EQ(r.GeometryStationCount[2], 51);
     EXPECT_EQ(r.GeometryStationX[2][2], 6.0F);
@@ -230,6 +349,33 @@ TEST(ScratchRecords, GeometryKeepsTheSpansOfAnEarlierLargerRun)
     // Records 5..17 of the earlier run stay in the file and are never read.
     EXPECT_EQ(beam.FileBytes(ResultCaseFileName).size(), 17U * ResultRecordLength);
     EXPECT_EQ(beam.m.analysisResults.LoadCaseCount, 4);
+}
+
+TEST(PatternLoading, ASmallerBeamLeavesNothingOfTheLargerOneInTheResultArrays)
+{
+    AnalysedBeam beam({5, 6, 7, 8, 9}, "R", "R");
+    for (int s = 1; s <= 5; ++s) {
+        beam.Uniform(LoadGroup::Q1, s, 10);
+    }
+    ASSERT_TRUE(beam.Analyse());
+    beam.m.structureModel.SpanCount = 1;
+    beam.m.structureModel.SupportCount = 2;
+    beam.m.loadTables.Q1.UniformCount = 1;
+    ASSERT_TRUE(beam.Analyse());
+    const auto& r = beam.m.analysisResults;
+    for (std::size_t s = 2; s <= 5; ++s) {
+        for (std::size_t j = 1; j <= 211; ++j) {
+            ASSERT_EQ(r.CombinedShear[s][j], 0.0F);
+            ASSERT_EQ(r.MomentMin[s][j], 0.0F);
+            ASSERT_EQ(r.MomentMax[s][j], 0.0F);
+            ASSERT_EQ(r.DeflectionMin[s][j], 0.0F);
+        }
+    }
+    for (std::size_t i = 3; i <= 6; ++i) {
+        EXPECT_EQ(r.CombinedSupportForce[i], 0.0F);
+        EXPECT_EQ(r.SupportForceMax[i], 0.0F);
+    }
+    EXPECT_NEAR(r.SupportForceMax[1], 25.0, 1e-4); // qL/2 of the single 5 m span
 }
 
 TEST(ScratchRecords, WrittenInThePrivateFolderOfTheProcessNotTheCurrentFolder)
@@ -267,6 +413,16 @@ TEST(ScratchRecords, AFailureToWriteOrReadStopsWithAMessage)
     ASSERT_TRUE(beam.Analyse());
     EXPECT_FALSE(ReadResultRecord(beam.m, beam.messages, 5, 4));
     EXPECT_EQ(beam.messages.messages.back().text, ReadError);
+}
+
+TEST(ScratchRecords, ResultsBeyondTheRecordRangeAreNotHandedOn)
+{
+    // 1e38 kN/m gives a span moment qL2/8 = 4.5e38 kNm, beyond the 32-bit range.
+    AnalysedBeam beam({6}, "R", "R");
+    beam.Uniform(LoadGroup::G, 1, 1e38F);
+    EXPECT_FALSE(beam.Analyse());
+    ASSERT_EQ(beam.messages.messages.size(), 1U);
+    EXPECT_EQ(beam.messages.messages[0].title, "Stiffness analysis");
 }
 
 TEST(ScratchRecords, CorruptGeometryRecordIsRefused)

@@ -19,7 +19,7 @@ TEST(NewProject, TwoSpansOfFiveMetresOnRollersWithTheDefaultUniformLoads)
     for (int i = 1; i <= 3; ++i) EXPECT_EQ(s.SupportCode[static_cast<std::size_t>(i)], "R");
     EXPECT_FLOAT_EQ(s.SpanLength[1], 5.0F);
     EXPECT_FLOAT_EQ(s.SpanLength[2], 5.0F);
-    EXPECT_FLOAT_EQ(s.SketchSpanWidth[4], 18.8F); // (100 - 2 x 3) / 5
+    EXPECT_FLOAT_EQ(s.SketchSpanWidth[2], 18.8F); // (100 - 2 x 3) / 5
     EXPECT_EQ(s.CombinationRule, "610a");
     EXPECT_EQ(s.LoadCombinationMode, 1);
     EXPECT_EQ(m.appState.ProjectFileName, "New File");
