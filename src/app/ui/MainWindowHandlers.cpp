@@ -5,6 +5,9 @@
 #include "app/MainFormView.h"
 #include "app/MainOptions.h"
 #include "checks/ResultLabels.h"
+#include "graphics/BeamSketch.h"
+#include "graphics/StabilitySketch.h"
+#include "loads/PictureScale.h"
 #include "app/ui/FrmMain.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtImageSurface.h"
@@ -30,6 +33,14 @@ namespace zarvel {
 namespace {
 
 constexpr int SpanBoxCount = MaxSpans;
+
+// Places of the drawings in their pictures' 0..100 units: the span sketch's margin and beam line;
+// the stability sketch's left end and bottom flange (lower after a change of the span count).
+constexpr float SpanSketchMargin = 10.0F;
+constexpr float SpanSketchBeamY = 90.0F;
+constexpr float StabilitySketchLeft = 1.5F;
+constexpr float StabilitySketchBottom = 30.0F;
+constexpr float StabilitySketchBottomNewSpans = 36.0F;
 constexpr std::size_t FixedNameLength = 60;
 
 // Colours of the main window's text boxes (0x00BBGGRR): green while a box has the focus or was
@@ -343,8 +354,12 @@ void MainWindowHandlers::ShowBeam()
             FormatForBox(model_, beam.SpanLength[static_cast<std::size_t>(span)], "0.000");
     }
     WriteSpanFields(fields);
-    PlaceSupportControls(LayoutSupportButtons(beam, 3.0F, 25.0F));
+    // The buttons sit over the supports of the equal-share sketch, as after a span-count change.
+    StructureModel shares = beam;
+    SetEqualSketchSpanShares(shares, 3.0F);
+    PlaceSupportControls(LayoutSupportButtons(shares, 3.0F, 25.0F));
     RedrawSpanSketch();
+    RedrawStabilitySketch(StabilitySketchBottom);
 }
 
 void MainWindowHandlers::ShowSteelGrade()
@@ -389,6 +404,7 @@ void MainWindowHandlers::ChooseSpanCount(int index)
         form_.SetVisible(ArrayElement("Lbl_ok", k), shown);
     }
     form_.SetVisible("cmd_detres", true);
+    RedrawStabilitySketch(StabilitySketchBottomNewSpans);
     if (outcome.recalculate) RunRecalculation();
 }
 
@@ -399,6 +415,7 @@ void MainWindowHandlers::LeaveSpanBox(int index)
     WriteSpanFields(fields);
     if (!outcome.accepted) return;
     RedrawSpanSketch();
+    RedrawStabilitySketch(StabilitySketchBottom);
     if (outcome.recalculate) RunRecalculation();
 }
 
@@ -427,6 +444,7 @@ void MainWindowHandlers::ChooseSupport(bool start, int listIndex)
         ApplyResultLabels(form_, ClearedResultLabels(), model_.appState.DecimalCommaLocale != 0 ? ',' : '.');
     }
     RedrawSpanSketch();
+    RedrawStabilitySketch(StabilitySketchBottom);
     if (outcome.recalculate) RunRecalculation();
 }
 
@@ -455,12 +473,23 @@ void MainWindowHandlers::PlaceSupportControls(const SupportButtonPlaces& buttons
     form_.SetLeft("lst_opplegg_end", lists.endLeft);
 }
 
-// The span sketch itself is drawn by the beam graphics; until they draw here the picture is
-// cleared and keeps its 0..100 scale.
 void MainWindowHandlers::RedrawSpanSketch()
 {
     if (DrawingSurface* picture = form_.Picture("Picfelt")) {
         picture->Clear();
+        DrawSpanSketch(*picture, model_, SpanSketchMargin, SpanSketchBeamY);
+        picture->SetScale(0, 100, 100, 0);
+    }
+}
+
+// The stability sketch of the beam with its restraints and stiffeners, the bottom flange at
+// `bottomFlangeY` of the picture's 0..100.
+void MainWindowHandlers::RedrawStabilitySketch(float bottomFlangeY)
+{
+    if (DrawingSurface* picture = form_.Picture("Picbuck")) {
+        picture->SetScale(0, 100, 100, 0);
+        picture->Clear();
+        DrawStabilitySketch(*picture, model_, StabilitySketchLeft, bottomFlangeY);
         picture->SetScale(0, 100, 100, 0);
     }
 }
@@ -483,6 +512,7 @@ void MainWindowHandlers::ShowBucklingOption(bool ticked)
     form_.SetEnabled("Fraloadlevel", ticked);
     form_.SetEnabled("cmd_lat_buck", ticked);
     form_.SetText("Lbl_zdist_val", ticked ? FormatForBox(model_, ltb.LoadLevelDistance, "0") : "");
+    RedrawStabilitySketch(StabilitySketchBottom);
 }
 
 void MainWindowHandlers::ChooseSteelGrade(int listIndex)

@@ -62,6 +62,7 @@ private:
     void ShowSupportList(bool start);
     void PlaceSupportControls(const SupportButtonPlaces& buttons);
     void RedrawSpanSketch();
+    void RedrawStabilitySketch(float bottomFlangeY);
     void ShowBucklingOption(bool ticked);
     void ChooseSteelGrade(int listIndex);
     void LeaveYieldStrengthBox();

@@ -7,6 +7,7 @@
 #include "platform/testing/FixedScreen.h"
 #include "platform/testing/RecordingHelpViewer.h"
 #include "platform/testing/RecordingMessageBox.h"
+#include "platform/qt/QtDrawingWidget.h"
 #include "platform/testing/RecordingShell.h"
 
 #include <QAction>
@@ -124,6 +125,15 @@ struct Window {
         QApplication::processEvents();
     }
     static QColor BoxColor(QLineEdit* box) { return box->palette().color(QPalette::Base); }
+    // Pixels of a picture that are not background white.
+    int DrawnPixels(const char* picture) const
+    {
+        const QImage& image = static_cast<QtImageSurface*>(static_cast<QtDrawingWidget*>(form->Picture(picture)))->Image();
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) drawn += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+        return drawn;
+    }
 
     FixedScreen screen{96};
     RecordingHelpViewer help;
@@ -268,6 +278,8 @@ TEST(MainWindowInput, SpanCountTwoToFourAndBack)
     EXPECT_EQ(w.model->structureModel.SupportCount, 3);
     EXPECT_EQ(w.recalculations, 2);
     // The end-support button follows the last support: 3 + 2 x (18.8 - 2.5) = 35.6 % of the picture.
+    EXPECT_GT(w.DrawnPixels("Picfelt"), 100) << "the span sketch";
+    EXPECT_GT(w.DrawnPixels("Picbuck"), 100) << "the stability sketch";
     const int pictureWidth = w.Find<QWidget>("Picfelt")->width();
     EXPECT_NEAR(w.Find<QWidget>("Cmd_end")->x(), 0.356 * pictureWidth, 1.0);
 }
