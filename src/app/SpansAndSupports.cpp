@@ -5,6 +5,7 @@
 #include "app/InputMismatch.h"
 #include "app/NumberFormat.h"
 #include "app/NumberParsing.h"
+#include "loads/LoadFormCompaction.h"
 #include "loads/PictureScale.h"
 
 #include <algorithm>
@@ -163,6 +164,7 @@ InputOutcome ChangeEndSupportAndDropLoads(Model& model, MessageBox& messages, in
     for (LoadGroupTexts* group : AllGroups(model)) {
         DropMomentLoadsAtFixedEnds(model, *group);
         DropPointLoadsAtSupportedEnds(model, *group);
+        CompactLoadForm(*group);
     }
     InputOutcome outcome;
     outcome.accepted = true;
@@ -290,6 +292,7 @@ void ClearLoadsBeyondSpanCount(Model& model)
         ClearColumnBeyond(model, group->PointSpan);
         ClearColumnBeyond(model, group->TrapezoidSpan);
         ClearColumnBeyond(model, group->MomentSpan);
+        CompactLoadForm(*group);
     }
 }
 

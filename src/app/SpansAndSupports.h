@@ -78,7 +78,8 @@ SpanCountOutcome ChangeSpanCount(Model& model, MessageBox& messages, int16_t spa
 // and the stability flag.
 void ResetSupportCodes(Model& model);
 
-// Empties the span box of every load line of G, Q1 and Q2 that lies on a span beyond SpanCount.
+// Empties the span box of every load line of G, Q1 and Q2 that lies on a span beyond SpanCount,
+// then closes the gaps in the load windows.
 void ClearLoadsBeyondSpanCount(Model& model);
 
 // The buckling and stiffener input of every span back to its start: no end post or web
@@ -110,8 +111,9 @@ void ClampLoadPositions(Model& model);
 
 // A choice in the start- or end-support list (0 free, 1 roller, 2 fixed): the support code, the
 // restraints and the stability test with its warning; then moment loads at a fixed end and point
-// loads at a held end are dropped from G, Q1 and Q2 (they go straight into the support). A
-// recalculation follows unless the beam is unstable; the results are then no longer valid.
+// loads at a held end are dropped from G, Q1 and Q2 (they go straight into the support) and the
+// gaps in the load windows are closed. A recalculation follows unless the beam is unstable; the
+// results are then no longer valid.
 InputOutcome ChangeStartSupport(Model& model, MessageBox& messages, int16_t listIndex);
 InputOutcome ChangeEndSupport(Model& model, MessageBox& messages, int16_t listIndex);
 

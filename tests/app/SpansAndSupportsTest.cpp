@@ -2,6 +2,7 @@
 
 #include "analysis/Supports.h"
 #include "app/NewProject.h"
+#include "loads/LoadReading.h"
 #include "model/Model.h"
 #include "platform/testing/RecordingMessageBox.h"
 
@@ -213,6 +214,18 @@ TEST_F(Beam, ShorteningASpanDropsAndCutsTheLoadsBeyondItsEndInEveryGroup)
     }
 }
 
+// The filled lines of a column pair as "span@position", top to bottom.
+template <std::size_t Rows>
+std::vector<std::string> Lines(const std::array<LoadBox, Rows>& spans, const std::array<LoadBox, Rows>& positions)
+{
+    std::vector<std::string> lines;
+    for (std::size_t row = 0; row < Rows; ++row) {
+        if (!spans[row].Text.empty()) lines.push_back(spans[row].Text + "@" + positions[row].Text);
+    }
+    return lines;
+}
+using Texts = std::vector<std::string>;
+
 TEST_F(Beam, SupportChoicesDropConcentratedLoadsThatStandOnTheEndSupport)
 {
     // Lines of every group at the beam ends (L = 5 m, two spans); an end counts within 0.01 m.
@@ -226,14 +239,12 @@ TEST_F(Beam, SupportChoicesDropConcentratedLoadsThatStandOnTheEndSupport)
         t.PointSpan[1].Text = "2";  t.PointPos[1].Text = "4.995";
         t.PointSpan[2].Text = "1";  t.PointPos[2].Text = "2.5";
     }
-    // Start roller (as it is): point loads at the start go into the support, moments stay.
+    // Start roller (as it is): point loads at either roller end go into the support, moments stay.
     InputOutcome roller = ChangeStartSupport(model, messages, 1);
     EXPECT_TRUE(roller.recalculate);
     for (int g = 0; g < 3; ++g) {
-        EXPECT_EQ(group(g).PointSpan[0].Text, "") << g;
-        EXPECT_EQ(group(g).PointSpan[1].Text, "") << g; // the end roller holds it too
-        EXPECT_EQ(group(g).PointSpan[2].Text, "1") << g;
-        EXPECT_EQ(group(g).MomentSpan[0].Text, "1") << g;
+        EXPECT_EQ(Lines(group(g).PointSpan, group(g).PointPos), (Texts{"1@2.5"})) << g;
+        EXPECT_EQ(Lines(group(g).MomentSpan, group(g).MomentPos), (Texts{"1@0", "1@0.01", "2@4.995", "2@0"})) << g;
     }
     // Start fixed: the moment at the start goes into the fixed end.
     InputOutcome fixed = ChangeStartSupport(model, messages, 2);
@@ -243,16 +254,31 @@ TEST_F(Beam, SupportChoicesDropConcentratedLoadsThatStandOnTheEndSupport)
     EXPECT_EQ(model.analysisResults.RestrainedDofCount, 4);
     EXPECT_TRUE(messages.messages.empty());
     for (int g = 0; g < 3; ++g) {
-        EXPECT_EQ(group(g).MomentSpan[0].Text, "") << g;
-        EXPECT_EQ(group(g).MomentSpan[1].Text, "1") << g;
-        EXPECT_EQ(group(g).MomentSpan[2].Text, "2") << g; // end still a roller
+        EXPECT_EQ(Lines(group(g).MomentSpan, group(g).MomentPos), (Texts{"1@0.01", "2@4.995", "2@0"})) << g;
     }
     ChangeEndSupport(model, messages, 2);
     EXPECT_EQ(beam().SupportCode[3], "I");
     for (int g = 0; g < 3; ++g) {
+        EXPECT_EQ(Lines(group(g).MomentSpan, group(g).MomentPos), (Texts{"1@0.01", "2@0"})) << g;
+        // The lines closed up: the load boxes moved with their span boxes.
         EXPECT_EQ(group(g).MomentSpan[2].Text, "") << g;
-        EXPECT_EQ(group(g).MomentSpan[3].Text, "2") << g;
+        EXPECT_EQ(group(g).MomentPos[2].Text, "") << g;
     }
+}
+
+TEST_F(Beam, LinesOnRemovedSpansLeaveNoGapThatTheLoadReadingWouldRefuse)
+{
+    ChangeSpanCount(model, messages, 3, fields);
+    LoadGroupTexts& g = group(0);
+    g.UniformSpan[0].Text = "3"; g.UniformLoad[0].Text = "1.5";
+    g.UniformSpan[1].Text = "1"; g.UniformLoad[1].Text = "2.00";
+    g.UniformSpan[2].Text = "2"; g.UniformLoad[2].Text = "2.00";
+    ChangeSpanCount(model, messages, 2, fields);
+    EXPECT_EQ(Lines(g.UniformSpan, g.UniformLoad), (Texts{"1@2.00", "2@2.00"}));
+    EXPECT_EQ(g.UniformSpan[0].Text, "1");
+    EXPECT_FALSE(ReadAllLoads(model, messages).Refused());
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_EQ(model.loadTables.G.UniformCount, 2);
 }
 
 TEST_F(Beam, ASingleSpanFreeAtOneEndAndARollerAtTheOtherIsUnstableAndNotRecalculated)
