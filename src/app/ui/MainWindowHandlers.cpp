@@ -79,9 +79,9 @@ MainWindowHandlers::MainWindowHandlers(FrmMain& form, Model& model, MessageBox& 
     ConnectControls();
     WatchBoxes();
     // Keep the windows that do not exist yet disabled after every recalculation.
-    std::function<void(MainForm&)> recalculate = form_.OnRecalculate;
-    form_.OnRecalculate = [this, recalculate](MainForm& target) {
-        if (recalculate) recalculate(target);
+    previousRecalculate_ = form_.OnRecalculate;
+    form_.OnRecalculate = [this](MainForm& target) {
+        if (previousRecalculate_) previousRecalculate_(target);
         DisableUnbuiltWindows();
     };
     DisableUnbuiltWindows();
@@ -89,6 +89,7 @@ MainWindowHandlers::MainWindowHandlers(FrmMain& form, Model& model, MessageBox& 
 
 MainWindowHandlers::~MainWindowHandlers()
 {
+    form_.OnRecalculate = previousRecalculate_;
     for (int i = 0; i < SpanBoxCount; ++i) {
         if (QLineEdit* box = SpanBox(i)) box->removeEventFilter(this);
     }

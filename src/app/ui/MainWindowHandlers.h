@@ -5,6 +5,8 @@
 
 #include <QObject>
 
+#include <functional>
+
 #include <string>
 
 class QKeyEvent;
@@ -14,6 +16,7 @@ class QWidget;
 namespace zarvel {
 
 class FrmMain;
+class MainForm;
 class MessageBox;
 class Shell;
 
@@ -82,6 +85,8 @@ private:
     // The box that is getting the focus back after a refusal: boxes that the focus only passes on
     // its way there are not checked.
     QWidget* returningFocus_ = nullptr;
+    // The window's recalculation before these handlers added their step; given back at the end.
+    std::function<void(MainForm&)> previousRecalculate_;
 };
 
 } // namespace zarvel
