@@ -117,6 +117,11 @@ TEST_F(Beam, OneSpanLeavesOnlyTheTotalLoadMethod)
     EXPECT_FALSE(one.combinationMethods.combinationButtonEnabled);
     EXPECT_FALSE(ChangeSpanCount(model, messages, 6, fields).accepted);
     EXPECT_EQ(beam().SpanCount, 1);
+    // In Norwegian the project is a "New file"; the caption keeps the English text.
+    model.designSettings.LanguageCode = "Nor";
+    const SpanCountOutcome nor = ChangeSpanCount(model, messages, 3, fields);
+    EXPECT_EQ(model.appState.ProjectFileName, "New file");
+    EXPECT_EQ(nor.caption.substr(nor.caption.size() - 8), "New File");
 }
 
 TEST_F(Beam, MissingOrInvalidSpanLengthIsRefusedAndTheModelKeepsTheLength)

@@ -318,6 +318,8 @@ TEST(MainWindowInput, ProjectTextsAreStoredFixedLengthAndEnterWalksOn)
     EXPECT_EQ(w.FocusName(), "txtid");
     EXPECT_EQ(w.model->appState.ProjectName.size(), 60U);
     EXPECT_EQ(w.model->appState.ProjectName.substr(0, 10), "Warehouse ");
+    EXPECT_EQ(w.BoxColor(project), White);
+    EXPECT_EQ(w.BoxColor(w.Find<QLineEdit>("txtid")), Green);
     EXPECT_EQ(w.recalculations, 0);
 }
 
