@@ -3,10 +3,11 @@
 #include "app/MainForm.h"
 #include "app/NumberFormat.h"
 #include "checks/ResultLabels.h"
+#include "graphics/BeamSketch.h"
+#include "graphics/EnvelopeDiagrams.h"
+#include "graphics/StabilitySketch.h"
 #include "model/Model.h"
 
-#include <string>
-#include <utility>
 
 namespace zarvel {
 
@@ -45,6 +46,34 @@ void ApplyResultLabels(MainForm& form, const CodeCheckLabels& labels, char decim
     form.SetVisible("cmd_detres", labels.cmd_detres_visible);
     form.SetEnabled("cmd_detres", labels.cmd_detres_enabled);
     form.SetEnabled("Cmd_grid_krefter", labels.Cmd_grid_krefter_enabled);
+}
+
+void MainFormView::DrawBeamSketches(Model& model)
+{
+    if (DrawingSurface* span = Picture("Picfelt")) {
+        span->Clear();
+        DrawSpanSketch(*span, model, 10.0F, 90.0F);
+    }
+    if (DrawingSurface* stability = Picture("Picbuck")) {
+        // The sketch clears the picture and sets its own 0..100 scale.
+        const StabilitySketchOutcome outcome = DrawStabilitySketch(*stability, model, 1.5F, 30.0F);
+        if (outcome.DisableBucklingCommand) form_.SetEnabled("cmd_lat_buck", false);
+    }
+}
+
+void MainFormView::ClearEnvelopes()
+{
+    for (const char* name : {"Picresult", "Picdisp"}) {
+        if (DrawingSurface* picture = Picture(name)) picture->Clear();
+    }
+}
+
+void MainFormView::PlotEnvelopes(const Model& model)
+{
+    DrawingSurface* result = Picture("Picresult");
+    DrawingSurface* deflection = Picture("Picdisp");
+    if (result == nullptr || deflection == nullptr) return;
+    zarvel::PlotEnvelopes(*result, *deflection, model);
 }
 
 void MainFormView::ShowResultLabels(const Model& model, const CodeCheckLabels& labels)

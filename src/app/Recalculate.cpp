@@ -119,6 +119,8 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
     DesignSettings& ds = model.designSettings;
     const StructureModel& s = model.structureModel;
 
+    if (context.view != nullptr) context.view->DrawBeamSketches(model);
+
     // 1. Missing input: no calculation, and the old results are no longer shown as valid.
     if (HasInputError(model)) {
         ShowMessageEnglish(messages, 500);
