@@ -192,6 +192,8 @@ TEST_F(RecalculateTest, ResultLabelsReachTheMainWindowFormattedAndColoured)
     EXPECT_EQ(form.Text("Lbl_tau_1"), "0.06");
     EXPECT_FALSE(form.controls["Lbl_mom_2"].visible);
     EXPECT_EQ(form.Text("frmMain"), "Zarvel EC3                  : New File");
+    EXPECT_EQ(form.Text("Lbl_psi0_1_2"), "0.7"); // psi0 of Q1 from the shipped defaults
+    EXPECT_EQ(form.Text("lbl_gammam0_2"), "1.00");
 }
 
 TEST_F(RecalculateTest, EveryRunRedrawsTheSketchesAndTheEnvelopeDiagrams)
