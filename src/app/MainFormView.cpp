@@ -79,6 +79,13 @@ void MainFormView::PlotEnvelopes(const Model& model)
 void MainFormView::ShowResultLabels(const Model& model, const CodeCheckLabels& labels)
 {
     ApplyResultLabels(form_, labels, model.appState.DecimalCommaLocale != 0 ? ',' : '.');
+    // The moment-diagram code of each span's buckling check (green), or the red refusal.
+    for (int i = 0; i < MaxSpans; ++i) {
+        const DiagramLabel& label = model.bucklingData.DiagramLabels[static_cast<std::size_t>(i + 1)];
+        const std::string name = "Lbl_ok_" + std::to_string(i);
+        form_.SetText(name, label.text);
+        form_.SetForeColor(name, label.colour);
+    }
 }
 
 } // namespace zarvel

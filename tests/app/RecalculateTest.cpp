@@ -192,8 +192,26 @@ TEST_F(RecalculateTest, ResultLabelsReachTheMainWindowFormattedAndColoured)
     EXPECT_EQ(form.Text("Lbl_tau_1"), "0.06");
     EXPECT_FALSE(form.controls["Lbl_mom_2"].visible);
     EXPECT_EQ(form.Text("frmMain"), "Zarvel EC3                  : New File");
-    EXPECT_EQ(form.Text("Lbl_psi0_1_2"), "0.7"); // psi0 of Q1 from the shipped defaults
+    EXPECT_EQ(form.Text("Lbl_psi0_1_2"), "0.7");
+    EXPECT_FALSE(form.controls["Lbl_ok_0"].visible); // buckling is not checked in a new project // psi0 of Q1 from the shipped defaults
     EXPECT_EQ(form.Text("lbl_gammam0_2"), "1.00");
+}
+
+TEST_F(RecalculateTest, BucklingCheckedShowsTheDiagramCodeOfEverySpan)
+{
+    RecordingMainForm form;
+    MainFormView view(form);
+    RecalculateContext context{messages, &form, &view, nullptr};
+    model->bucklingData.SkipLateralTorsionalBuckling = false;
+    ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
+    // Both spans carry their uniform load: each span's own diagram is classified and shown.
+    for (const char* name : {"Lbl_ok_0", "Lbl_ok_1"}) {
+        EXPECT_TRUE(form.controls[name].visible) << name;
+        EXPECT_FALSE(form.Text(name).empty()) << name;
+    }
+    EXPECT_FALSE(form.controls["Lbl_ok_2"].visible);
+    EXPECT_GT(model->checkResults.SpanMaxLtbTopUsage[1], 0.0F);
+    EXPECT_GT(model->checkResults.SpanMaxLtbBottomUsage[1], 0.0F); // hogging over the inner support
 }
 
 TEST_F(RecalculateTest, EveryRunRedrawsTheSketchesAndTheEnvelopeDiagrams)
