@@ -3,10 +3,11 @@
 #include "app/MainForm.h"
 #include "app/NumberFormat.h"
 #include "checks/ResultLabels.h"
+#include "graphics/BeamSketch.h"
+#include "graphics/EnvelopeDiagrams.h"
+#include "graphics/StabilitySketch.h"
 #include "model/Model.h"
 
-#include <string>
-#include <utility>
 
 namespace zarvel {
 
@@ -47,9 +48,44 @@ void ApplyResultLabels(MainForm& form, const CodeCheckLabels& labels, char decim
     form.SetEnabled("Cmd_grid_krefter", labels.Cmd_grid_krefter_enabled);
 }
 
+void MainFormView::DrawBeamSketches(Model& model)
+{
+    if (DrawingSurface* span = Picture("Picfelt")) {
+        span->Clear();
+        DrawSpanSketch(*span, model, 10.0F, 90.0F);
+    }
+    if (DrawingSurface* stability = Picture("Picbuck")) {
+        // The sketch clears the picture and sets its own 0..100 scale.
+        const StabilitySketchOutcome outcome = DrawStabilitySketch(*stability, model, 1.5F, 30.0F);
+        if (outcome.DisableBucklingCommand) form_.SetEnabled("cmd_lat_buck", false);
+    }
+}
+
+void MainFormView::ClearEnvelopes()
+{
+    for (const char* name : {"Picresult", "Picdisp"}) {
+        if (DrawingSurface* picture = Picture(name)) picture->Clear();
+    }
+}
+
+void MainFormView::PlotEnvelopes(const Model& model)
+{
+    DrawingSurface* result = Picture("Picresult");
+    DrawingSurface* deflection = Picture("Picdisp");
+    if (result == nullptr || deflection == nullptr) return;
+    zarvel::PlotEnvelopes(*result, *deflection, model);
+}
+
 void MainFormView::ShowResultLabels(const Model& model, const CodeCheckLabels& labels)
 {
     ApplyResultLabels(form_, labels, model.appState.DecimalCommaLocale != 0 ? ',' : '.');
+    // The moment-diagram code of each span's buckling check (green), or the red refusal.
+    for (int i = 0; i < MaxSpans; ++i) {
+        const DiagramLabel& label = model.bucklingData.DiagramLabels[static_cast<std::size_t>(i + 1)];
+        const std::string name = "Lbl_ok_" + std::to_string(i);
+        form_.SetText(name, label.text);
+        form_.SetForeColor(name, label.colour);
+    }
 }
 
 } // namespace zarvel

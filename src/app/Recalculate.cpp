@@ -17,6 +17,7 @@
 #include "sections/SectionCalculation.h"
 
 #include <algorithm>
+#include <utility>
 #include <cmath>
 
 namespace zarvel {
@@ -119,6 +120,8 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
     DesignSettings& ds = model.designSettings;
     const StructureModel& s = model.structureModel;
 
+    if (context.view != nullptr) context.view->DrawBeamSketches(model);
+
     // 1. Missing input: no calculation, and the old results are no longer shown as valid.
     if (HasInputError(model)) {
         ShowMessageEnglish(messages, 500);
@@ -140,6 +143,17 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
         ds.EModulus = ds.EModulusInput;
     }
     if (context.form != nullptr) {
+        // psi0 and class captions of the annex; a caption the annex does not write keeps its text.
+        const DesignSettings::AnnexCaptionTexts& c = ds.AnnexCaptions;
+        const std::pair<const char*, const std::string*> captions[] = {
+            {"Lbl_psi0_1_2", &c.Lbl_psi0_1_2}, {"Lbl_psi0_2_2", &c.Lbl_psi0_2_2},
+            {"Lbl_safe_fac", &c.Lbl_safe_fac}, {"Lbl_kfi_1", &c.Lbl_kfi_1},
+            {"Lbl_kfi_2", &c.Lbl_kfi_2},       {"Lbl_safe_fac_sdf", &c.Lbl_safe_fac_sdf},
+            {"Lbl_kfi_sfd_1", &c.Lbl_kfi_sfd_1}, {"Lbl_kfi_sfd_2", &c.Lbl_kfi_sfd_2},
+        };
+        for (const auto& [name, text] : captions) {
+            if (!text->empty()) context.form->SetText(name, *text);
+        }
         context.form->SetText("lbl_gammam0_2", FormatNumber(ds.GammaM0, "0.00", DecimalSeparator(model)));
         context.form->SetText("lbl_gammam1_2", FormatNumber(ds.GammaM1, "0.00", DecimalSeparator(model)));
     }

@@ -27,6 +27,9 @@ enum class RecalculateOutcome {
 class RecalculateView {
 public:
     virtual ~RecalculateView() = default;
+    // The beam sketches of the main window (spans and supports, stability sketch), drawn from the
+    // input before anything is computed, so they show the beam even when the run stops.
+    virtual void DrawBeamSketches(Model&) {}
     // The envelope diagrams on Picresult (moment, shear) and Picdisp (deflection).
     virtual void ClearEnvelopes() {}
     virtual void PlotEnvelopes(const Model&) {}

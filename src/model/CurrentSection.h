@@ -14,7 +14,7 @@ namespace zarvel {
 //
 // Units: lengths mm, areas mm2, second moments mm4, warping constant mm6, moduli mm3, mass kg/m,
 // surface m2/m, moments kNm, forces kN. Top and bottom refer to the beam as drawn; a sagging
-// moment compresses the bottom flange, a hogging moment the top flange.
+// moment compresses the top flange, a hogging moment the bottom flange.
 //
 // A field that the current type does not write keeps the value of an earlier computation;
 // readers read only the fields that belong to the current type.

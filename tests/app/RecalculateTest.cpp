@@ -4,6 +4,7 @@
 #include "app/testing/RecordingMainForm.h"
 #include "checks/ResultLabels.h"
 #include "model/Model.h"
+#include "platform/testing/RecordingDrawingSurface.h"
 #include "platform/testing/RecordingMessageBox.h"
 
 #include <cmath>
@@ -191,6 +192,54 @@ TEST_F(RecalculateTest, ResultLabelsReachTheMainWindowFormattedAndColoured)
     EXPECT_EQ(form.Text("Lbl_tau_1"), "0.06");
     EXPECT_FALSE(form.controls["Lbl_mom_2"].visible);
     EXPECT_EQ(form.Text("frmMain"), "Zarvel EC3                  : New File");
+    EXPECT_EQ(form.Text("Lbl_psi0_1_2"), "0.7");
+    EXPECT_FALSE(form.controls["Lbl_ok_0"].visible); // buckling is not checked in a new project // psi0 of Q1 from the shipped defaults
+    EXPECT_EQ(form.Text("lbl_gammam0_2"), "1.00");
+}
+
+TEST_F(RecalculateTest, BucklingCheckedShowsTheDiagramCodeOfEverySpan)
+{
+    RecordingMainForm form;
+    MainFormView view(form);
+    RecalculateContext context{messages, &form, &view, nullptr};
+    model->bucklingData.SkipLateralTorsionalBuckling = false;
+    ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
+    // Both spans carry their uniform load: each span's own diagram is classified and shown.
+    for (const char* name : {"Lbl_ok_0", "Lbl_ok_1"}) {
+        EXPECT_TRUE(form.controls[name].visible) << name;
+        EXPECT_FALSE(form.Text(name).empty()) << name;
+    }
+    EXPECT_FALSE(form.controls["Lbl_ok_2"].visible);
+    EXPECT_GT(model->checkResults.SpanMaxLtbTopUsage[1], 0.0F);
+    EXPECT_GT(model->checkResults.SpanMaxLtbBottomUsage[1], 0.0F); // hogging over the inner support
+}
+
+TEST_F(RecalculateTest, EveryRunRedrawsTheSketchesAndTheEnvelopeDiagrams)
+{
+    RecordingMainForm form;
+    RecordingDrawingSurface span, stability, result, deflection;
+    MainFormView view(form, [&](const std::string& name) -> DrawingSurface* {
+        if (name == "Picfelt") return &span;
+        if (name == "Picbuck") return &stability;
+        if (name == "Picresult") return &result;
+        if (name == "Picdisp") return &deflection;
+        return nullptr;
+    });
+    RecalculateContext context{messages, &form, &view, nullptr};
+    ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
+    // The support moment qL^2/8 = 21.5625 kNm is labelled once, "21.6"; the span sketch gives the
+    // total length " 10.000 "; buckling is off, so its command is disabled.
+    EXPECT_NE(result.FindText("21.6"), nullptr);
+    EXPECT_NE(span.FindText(" 10.000 "), nullptr);
+    EXPECT_FALSE(deflection.OfKind(RecordingDrawingSurface::Kind::Line).empty());
+    EXPECT_FALSE(form.controls["cmd_lat_buck"].enabled);
+
+    // A run that stops clears the diagrams and does not draw them again.
+    model->appState.SpanLengthMissing = true;
+    result.ops.clear();
+    EXPECT_EQ(Recalculate(*model, context), RecalculateOutcome::InputMissing);
+    ASSERT_FALSE(result.ops.empty());
+    EXPECT_EQ(result.ops.back().kind, RecordingDrawingSurface::Kind::Clear);
 }
 
 } // namespace

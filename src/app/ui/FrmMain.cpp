@@ -133,7 +133,7 @@ FrmMain::FrmMain(Model& model, FrmMainServices services, QWidget* parent)
     for (const char* name : {"Picfelt", "Picegenlast", "Picnyttelast"}) Picture(name)->SetScale(0, 100, 100, 0);
 
     // Every accepted change ends here: the whole model is recomputed and the window shows it.
-    view_ = std::make_unique<MainFormView>(*this);
+    view_ = std::make_unique<MainFormView>(*this, [this](const std::string& name) { return Picture(name); });
     OnRecalculate = [this](MainForm& form) {
         RecalculateContext context{services_.messageBox, &form, view_.get(), nullptr};
         zarvel::Recalculate(model_, context);
