@@ -30,6 +30,8 @@ public:
     virtual void SetListItems(const std::string& control, const std::vector<std::string>& items) = 0;
     // Selects entry index of a list (-1: none), without running the list's handler.
     virtual void SetListIndex(const std::string& control, int index) = 0;
+    // Ticks or clears a check box or selects an option button, without running its handler.
+    virtual void SetChecked(const std::string& control, bool checked) = 0;
 };
 
 void ApplyCaptions(MainForm& form, const std::vector<Caption>& captions);

@@ -164,6 +164,13 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
         if (context.view != nullptr) context.view->ShowLoadWindow(static_cast<int>(loads.refusal->group));
         return Stop(model, context, RecalculateOutcome::LoadRefused);
     }
+    if (context.form != nullptr) {
+        // With G or Q1 empty only the total-load method applies; pattern loading needs two spans.
+        const LoadTables& lt = model.loadTables;
+        context.form->SetEnabled("Opt_loadcomb1", lt.Opt_loadcomb1Enabled);
+        context.form->SetEnabled("Opt_loadcomb2", lt.Opt_loadcomb2Enabled);
+        context.form->SetChecked(s.LoadCombinationMode == 2 ? "Opt_loadcomb2" : "Opt_loadcomb1", true);
+    }
     if (model.loadTables.NoLoadsAtAll) {
         ShowMessageEnglish(messages, 500);
         return Stop(model, context, RecalculateOutcome::InputMissing);

@@ -195,6 +195,8 @@ TEST_F(RecalculateTest, ResultLabelsReachTheMainWindowFormattedAndColoured)
     EXPECT_EQ(form.Text("Lbl_psi0_1_2"), "0.7");
     EXPECT_FALSE(form.controls["Lbl_ok_0"].visible); // buckling is not checked in a new project // psi0 of Q1 from the shipped defaults
     EXPECT_EQ(form.Text("lbl_gammam0_2"), "1.00");
+    EXPECT_TRUE(form.controls["Opt_loadcomb1"].checked);
+    EXPECT_TRUE(form.controls["Opt_loadcomb2"].enabled); // G and Q1 loaded on two spans
 }
 
 TEST_F(RecalculateTest, BucklingCheckedShowsTheDiagramCodeOfEverySpan)

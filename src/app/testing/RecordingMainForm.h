@@ -22,6 +22,7 @@ public:
         double height = 0.0;
         std::vector<std::string> items;
         int listIndex = -1;
+        bool checked = false;
     };
 
     bool HasControl(const std::string& control) const override { return controls.count(control) != 0; }
@@ -47,6 +48,7 @@ public:
         return it == controls.end() ? 0.0 : it->second.height;
     }
     void SetListIndex(const std::string& control, int index) override { controls[control].listIndex = index; }
+    void SetChecked(const std::string& control, bool checked) override { controls[control].checked = checked; }
     void SetListItems(const std::string& control, const std::vector<std::string>& items) override
     {
         controls[control].items = items;

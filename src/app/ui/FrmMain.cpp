@@ -400,6 +400,14 @@ void FrmMain::SetListIndex(const std::string& control, int index)
     }
 }
 
+void FrmMain::SetChecked(const std::string& control, bool checked)
+{
+    if (auto* button = qobject_cast<QAbstractButton*>(Control(control))) {
+        const QSignalBlocker quiet(button);
+        button->setChecked(checked);
+    }
+}
+
 void FrmMain::SetListItems(const std::string& control, const std::vector<std::string>& items)
 {
     QStringList list;

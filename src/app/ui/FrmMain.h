@@ -73,6 +73,7 @@ public:
     double Height(const std::string& control) const override;
     void SetListItems(const std::string& control, const std::vector<std::string>& items) override;
     void SetListIndex(const std::string& control, int index) override;
+    void SetChecked(const std::string& control, bool checked) override;
 
 private:
     void BuildMenus();

@@ -345,6 +345,21 @@ void MainWindowHandlers::ShowBeam()
 {
     const StructureModel& beam = model_.structureModel;
     const int spans = std::clamp<int>(beam.SpanCount, 1, MaxSpans);
+    // The project texts are kept blank-padded to 60 characters; the boxes show them trimmed.
+    const auto trimmed = [](std::string text) {
+        text.erase(text.find_last_not_of(' ') + 1);
+        return text;
+    };
+    form_.SetText("txtprosjekt", trimmed(model_.appState.ProjectName));
+    form_.SetText("txtid", trimmed(model_.appState.BeamId));
+    const auto check = [this](const char* name, bool on) {
+        if (auto* option = qobject_cast<QRadioButton*>(form_.Control(name))) {
+            const QSignalBlocker quiet(option);
+            option->setChecked(on);
+        }
+    };
+    check(beam.CombinationRule == "610a" ? "Opt_610a" : "Opt_610b", true);
+    check(beam.LoadCombinationMode == 2 ? "Opt_loadcomb2" : "Opt_loadcomb1", true);
     if (auto* option = qobject_cast<QRadioButton*>(form_.Control(ArrayElement("Optfelt", spans - 1)))) {
         const QSignalBlocker quiet(option);
         option->setChecked(true);
