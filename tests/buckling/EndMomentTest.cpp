@@ -157,7 +157,7 @@ TEST(EndMomentCheck, InteriorMomentAboveTheEndMomentsTakesTheUniformMomentFactor
     // M = 0 at both ends and -2.0306 kNm at mid-span. The interior moment governs; the end-moment
     // ratio (0 / 0) does not describe this diagram, so the uniform moment is taken: psi = 1,
     // C1 = C3 = 1.00 at k = 1, L = 5.7 m: Mcr 133.48 kNm, lambda 1.190, chi 0.5302,
-    // Mb,Rd = 100.22 kNm (psi = 0, C1 = 1.77 would give 126.2 kNm for a parabola whose C1 is
+    // Mb,Rd = 100.22 kNm (psi = 0, C1 = 1.77 would give 151.6 kNm for a parabola whose C1 is
     // about 1.13).
     UnloadedSpanFixture fx;
     DiagramFixture f(5.7F, testing::UniformLoadMoment(0.5, 5.7));

@@ -141,6 +141,35 @@ TEST(LoadedSpanCheck, CantileverSpansTakeTheMomentAtTheSupportedEnd)
     EXPECT_FLOAT_EQ(SelectLoadedMoment(TopFlange, 2, f.diagram, beam, false), 0.0F);
 }
 
+TEST(LoadedSpanCheck, CantileverTopFlangeLoadIsDestabilising)
+{
+    // IPE 330 cantilever of 3 m fixed at the start, q = 20 kN/m: M = 10 (3 - x)^2, 90 kNm hogging at
+    // the support compresses the bottom flange. Free end at k = 1: the pinned-pinned point-load set
+    // at k/2 = 0.5, C1 1.05, C2 0.48, Leff = 3 m.
+    // Load on the top flange: the tip sways on the side of the (tension) top flange, so the load
+    // is destabilising, z_g = +165 mm: Mcr = 249.10 kNm, lambda 0.8711, chi 0.7191, f 0.98807,
+    // chi_mod 0.7277, Mb,Rd = 137.55 kNm (z_g = -165 mm would give 170.90 kNm).
+    // Load at the bottom flange or the centre: no stabilising credit, z_g = 0: Mcr = 370.46 kNm,
+    // lambda 0.7143, chi_mod 0.8268, Mb,Rd = 156.27 kNm.
+    struct Case {
+        int16_t level;
+        float MbRd;
+    };
+    for (const Case c : {Case{1, 137.550F}, Case{2, 156.271F}, Case{3, 156.271F}}) {
+        LoadedSpanFixture fx;
+        fx.structure = Beam({3.0F}, {"I", "F"});
+        fx.data.LoadLevel = c.level;
+        DiagramFixture f(3.0F, [](double x) { return 10 * (3 - x) * (3 - x); });
+        fx.Run(f);
+        EXPECT_TRUE(fx.data.TopNeverCompressed[1]);
+        EXPECT_FLOAT_EQ(fx.data.LtbBottomC1[1][1], 1.05F);
+        EXPECT_FLOAT_EQ(fx.data.LtbBottomC2[1][1], 0.48F);
+        EXPECT_FLOAT_EQ(fx.data.LtbBottomMomentEd[1][1], 90.0F);
+        EXPECT_NEAR(fx.data.LtbBottomMbRd[1][1], c.MbRd, 0.02F) << c.level;
+        EXPECT_NEAR(fx.data.LtbBottomUsage[1][1], 90.0F / c.MbRd, 2e-4F) << c.level;
+    }
+}
+
 TEST(LoadedSpanCheck, LoadLevelDistanceFromTheShearCentre)
 {
     LtbSectionValues hea300;

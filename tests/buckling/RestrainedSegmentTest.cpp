@@ -131,7 +131,7 @@ TEST(RestrainedSegmentCheck, InteriorMaximumOfASegmentTakesTheUniformMomentFacto
     // (0 / -40.6) says nothing about this diagram and the uniform moment is taken:
     // psi = 1, C1 = 1.00, Ls = 2.85 m: Mcr = 384.56 kNm, lambda 0.7011, chi 0.8251,
     // Mb,Rd = 155.95 kNm, usage 45.681 / 155.949 = 0.2929 (C1 = 1.77 of psi = 0 would give
-    // Mb,Rd = 175.6 kNm).
+    // Mb,Rd = 189.0 kNm, the full M_Rd).
     // Segment 2 starts at 2.964 m (-38.858, its extreme) and ends hogging at +81.225 kNm:
     // psi = -0.4784, C1 = 2.06 + 0.2284 / 0.25 x 0.29 = 2.325.
     RestrainedFixture fx;
