@@ -41,6 +41,35 @@ TEST(LoadedSpanCheck, SimpleSpanUnderUniformLoadOnTheTopFlange)
     EXPECT_EQ(fx.data.DiagramCode, "1.4");
 }
 
+TEST(LoadedSpanCheck, BucklingLengthFactorSetsTheLengthAndTheFactors)
+{
+    // The span of the test above (M = -81.225 kNm, top-flange load, z_g = +165 mm) with k on the
+    // top flange: Leff = k L and C(k) = C(1) - (1 - k)/0.5 (C(1) - C(0.5)) of the pinned-pinned
+    // rounded set (1.12 / 0.97, 0.45 / 0.36).
+    struct Case {
+        float k, C1, C2, MbRd;
+    };
+    const Case cases[] = {
+        // Leff 2.85 m: Mcr 274.74 kNm, lambda 0.8294, chi 0.7452; C1 < 1 leaves f = 1.
+        {0.5F, 0.97F, 0.36F, 140.855F},
+        // Leff 3.99 m: Mcr 171.22 kNm, lambda 1.0507, chi 0.6087, f 0.99359, chi_mod 0.61266.
+        {0.7F, 1.03F, 0.396F, 115.799F},
+        {1.0F, 1.12F, 0.45F, 91.845F},
+        // Leff 11.4 m, C(2) = 3 C(1) - 2 C(0.5): Mcr 64.58 kNm, lambda 1.7108, chi 0.3187, f = 1.
+        {2.0F, 1.42F, 0.63F, 60.237F},
+    };
+    for (const Case& c : cases) {
+        LoadedSpanFixture fx;
+        fx.data.TopBucklingLengthFactor[1] = c.k;
+        DiagramFixture f(5.7F, UniformLoadMoment(20, 5.7));
+        fx.Run(f);
+        EXPECT_NEAR(fx.data.LtbTopC1[1][1], c.C1, 1e-5F) << c.k;
+        EXPECT_NEAR(fx.data.LtbTopC2[1][1], c.C2, 1e-5F) << c.k;
+        EXPECT_NEAR(fx.data.LtbTopMbRd[1][1], c.MbRd, 0.02F) << c.k;
+        EXPECT_NEAR(fx.data.LtbTopUsage[1][1], 81.225F / c.MbRd, 3e-4F) << c.k;
+    }
+}
+
 TEST(LoadedSpanCheck, TypedFactorsReproduceThePublishedIpe330Example)
 {
     // C1 = 1.127, C2 = 0.454 typed, top-flange load: lambda 1.288, chi 0.480, chi_mod 0.48759,
