@@ -116,6 +116,18 @@ EndMomentRatio CalcEndMomentRatio(float Ma, float Mb)
     return r;
 }
 
+EndMomentRatio CalcTableEndMomentRatio(int16_t flange, float Ma, float Mb, float momentEd)
+{
+    const auto compressing = [flange](float m) {
+        return (flange == TopFlange ? m < 0 : m > 0) ? std::fabs(m) : 0.0F;
+    };
+    // A relative margin keeps round-off of a linear diagram from counting as an interior maximum.
+    if (std::fabs(momentEd) > std::max(compressing(Ma), compressing(Mb)) * 1.00001F) {
+        return EndMomentRatio{1.0F, 1.0F};
+    }
+    return CalcEndMomentRatio(Ma, Mb);
+}
+
 std::optional<EndMomentCFactors> LookUpEndMomentCFactors(float k, float psi, float psiF)
 {
     if (!(psi >= -1.0F && psi <= 1.0F)) {
@@ -157,7 +169,8 @@ void CheckLtbUnloadedFlange(int span, int combination, int16_t flange, const Ltb
     const float Mb = d.Moment(2);
     // A span under its self weight alone is checked here too; between the ends its diagram may
     // compress the flange more than either end moment, and then that station moment governs.
-    // For a linear diagram this is the end moment the rule selects.
+    // For a linear diagram this is the end moment the rule selects; otherwise the C factors are
+    // those of the uniform moment.
     float momentEd = SelectEndMoment(flange, Ma, Mb).value_or(0.0F);
     for (int i = 3; i <= d.Count(); ++i) {
         const float m = d.Moment(i);
@@ -166,7 +179,7 @@ void CheckLtbUnloadedFlange(int span, int combination, int16_t flange, const Ltb
             momentEd = m;
         }
     }
-    const EndMomentRatio ratio = CalcEndMomentRatio(Ma, Mb);
+    const EndMomentRatio ratio = CalcTableEndMomentRatio(flange, Ma, Mb, momentEd);
     const auto c = LookUpEndMomentCFactors(in.k, ratio.psi, static_cast<float>(section.psiF));
     if (c) {
         (*out.C1)[span][combination] = c->C1;

@@ -23,6 +23,12 @@ struct EndMomentRatio {
 };
 EndMomentRatio CalcEndMomentRatio(float Ma, float Mb);
 
+// The ratio for the C1/C3 table of a diagram between the moments Ma and Mb whose design moment for
+// the flange is momentEd. The table holds for a linear diagram, whose largest moment lies at an end;
+// where an interior moment compresses the flange more than both end moments the diagram is not
+// linear between them, and the uniform moment (psi = 1), the most severe distribution, is taken.
+EndMomentRatio CalcTableEndMomentRatio(int16_t flange, float Ma, float Mb, float momentEd);
+
 struct EndMomentCFactors {
     float C1 = 0;
     float C3 = 0;

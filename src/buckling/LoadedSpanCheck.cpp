@@ -3,6 +3,7 @@
 #include "buckling/LtbResistance.h"
 #include "buckling/MomentDiagram.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -113,7 +114,13 @@ void CheckLtbLoadedFlange(int span, int combination, int16_t flange, const LtbCo
     data.LoadLevelDistanceShown = level.distance;
     data.LoadLevelZgTop = level.zgTop;
     data.LoadLevelZgBottom = level.zgBottom;
-    const float zg = flange == TopFlange ? level.zgTop : level.zgBottom;
+    float zg = flange == TopFlange ? level.zgTop : level.zgBottom;
+    if (SpanEndConditions(ctx.structure, span) == EndConditions::FreeEnd) {
+        // A cantilever sways most at its free tip on the side of the top flange, in tension under
+        // gravity load: a load above the shear centre is destabilising whichever flange is
+        // compressed, and a load level is never counted as stabilising.
+        zg = std::max(level.zgTop, 0.0F);
+    }
 
     LtbCFactors c{in.C1, in.C2, in.C3};
     if (!(data.SpanLtbState[span] && in.cFactorsManual)) {

@@ -146,7 +146,7 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
             r.moment = m;
             r.startMoment = d.Moment(st.startStation);
             r.endMoment = d.Moment(st.endStation);
-            r.psi = CalcEndMomentRatio(r.startMoment, r.endMoment).psi;
+            r.psi = CalcTableEndMomentRatio(flange, r.startMoment, r.endMoment, m).psi;
             r.momentFactor = 1.0F;
             const auto c = LookUpEndMomentCFactors(in.k, r.psi, static_cast<float>(section.psiF));
             if (c) {

@@ -76,7 +76,7 @@ TEST(BucklingCheck, SelfWeightAloneCountsAsUnloaded)
     fx.Run(f);
     EXPECT_FALSE(fx.data.TopLtbChecked[1]);
     EXPECT_NEAR(fx.data.LtbTopMomentEd[1][1], -0.5F * 5.7F * 5.7F / 8.0F, 1e-4F);
-    EXPECT_FLOAT_EQ(fx.data.LtbTopC1[1][1], 1.77F); // psi = 0 between two zero end moments
+    EXPECT_FLOAT_EQ(fx.data.LtbTopC1[1][1], 1.0F); // interior maximum: the uniform-moment factor
     EXPECT_GT(fx.data.LtbTopUsage[1][1], 0.0F);
 }
 

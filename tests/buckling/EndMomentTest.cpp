@@ -151,6 +151,39 @@ TEST(EndMomentCheck, ReversedMomentChecksBothFlanges)
     EXPECT_GT(fx.data.LtbTopUsage[1][1], 0.0F);
 }
 
+TEST(EndMomentCheck, InteriorMomentAboveTheEndMomentsTakesTheUniformMomentFactors)
+{
+    // A span without load lines under its self weight, q = 0.5 kN/m over 5.7 m, ends pinned:
+    // M = 0 at both ends and -2.0306 kNm at mid-span. The interior moment governs; the end-moment
+    // ratio (0 / 0) does not describe this diagram, so the uniform moment is taken: psi = 1,
+    // C1 = C3 = 1.00 at k = 1, L = 5.7 m: Mcr 133.48 kNm, lambda 1.190, chi 0.5302,
+    // Mb,Rd = 100.22 kNm (psi = 0, C1 = 1.77 would give 151.6 kNm for a parabola whose C1 is
+    // about 1.13).
+    UnloadedSpanFixture fx;
+    DiagramFixture f(5.7F, testing::UniformLoadMoment(0.5, 5.7));
+    fx.Run(f);
+    EXPECT_FLOAT_EQ(fx.data.LtbTopC1[1][1], 1.0F);
+    EXPECT_FLOAT_EQ(fx.data.LtbTopC3[1][1], 1.0F);
+    EXPECT_FLOAT_EQ(fx.data.LtbTopMomentFactor[1][1], 1.0F);
+    EXPECT_NEAR(fx.data.LtbTopMbRd[1][1], 100.217F, 0.02F);
+    EXPECT_NEAR(fx.data.LtbTopUsage[1][1], 2.0306F / 100.217F, 1e-5F);
+
+    // Ma = 100 kNm, Mb = -50 kNm with a sagging part of 60 kNm at mid-span, 240 (x/L)(1 - x/L): the
+    // top flange reaches -58.424 kNm at the station x = 4.674 m, beyond the end moment -50: uniform-moment
+    // factors for the top flange, while the bottom flange keeps M_Ed = 100 at its end with
+    // psi = -0.5, C1 = 2.35.
+    UnloadedSpanFixture mixed;
+    DiagramFixture g(5.7F, [](double x) {
+        const double u = x / 5.7;
+        return 100 - 150 * u - 240 * u * (1 - u);
+    });
+    mixed.Run(g);
+    EXPECT_NEAR(mixed.data.LtbTopMomentEd[1][1], -58.424F, 1e-3F);
+    EXPECT_FLOAT_EQ(mixed.data.LtbTopC1[1][1], 1.0F);
+    EXPECT_FLOAT_EQ(mixed.data.LtbBottomMomentEd[1][1], 100.0F);
+    EXPECT_FLOAT_EQ(mixed.data.LtbBottomC1[1][1], 2.35F);
+}
+
 TEST(EndMomentCheck, ZeroSectionPropertyIsReportedNotComputable)
 {
     UnloadedSpanFixture fx;

@@ -41,6 +41,35 @@ TEST(LoadedSpanCheck, SimpleSpanUnderUniformLoadOnTheTopFlange)
     EXPECT_EQ(fx.data.DiagramCode, "1.4");
 }
 
+TEST(LoadedSpanCheck, BucklingLengthFactorSetsTheLengthAndTheFactors)
+{
+    // The span of the test above (M = -81.225 kNm, top-flange load, z_g = +165 mm) with k on the
+    // top flange: Leff = k L and C(k) = C(1) - (1 - k)/0.5 (C(1) - C(0.5)) of the pinned-pinned
+    // rounded set (1.12 / 0.97, 0.45 / 0.36).
+    struct Case {
+        float k, C1, C2, MbRd;
+    };
+    const Case cases[] = {
+        // Leff 2.85 m: Mcr 274.74 kNm, lambda 0.8294, chi 0.7452; C1 < 1 leaves f = 1.
+        {0.5F, 0.97F, 0.36F, 140.855F},
+        // Leff 3.99 m: Mcr 171.22 kNm, lambda 1.0507, chi 0.6087, f 0.99359, chi_mod 0.61266.
+        {0.7F, 1.03F, 0.396F, 115.799F},
+        {1.0F, 1.12F, 0.45F, 91.845F},
+        // Leff 11.4 m, C(2) = 3 C(1) - 2 C(0.5): Mcr 64.58 kNm, lambda 1.7108, chi 0.3187, f = 1.
+        {2.0F, 1.42F, 0.63F, 60.237F},
+    };
+    for (const Case& c : cases) {
+        LoadedSpanFixture fx;
+        fx.data.TopBucklingLengthFactor[1] = c.k;
+        DiagramFixture f(5.7F, UniformLoadMoment(20, 5.7));
+        fx.Run(f);
+        EXPECT_NEAR(fx.data.LtbTopC1[1][1], c.C1, 1e-5F) << c.k;
+        EXPECT_NEAR(fx.data.LtbTopC2[1][1], c.C2, 1e-5F) << c.k;
+        EXPECT_NEAR(fx.data.LtbTopMbRd[1][1], c.MbRd, 0.02F) << c.k;
+        EXPECT_NEAR(fx.data.LtbTopUsage[1][1], 81.225F / c.MbRd, 3e-4F) << c.k;
+    }
+}
+
 TEST(LoadedSpanCheck, TypedFactorsReproduceThePublishedIpe330Example)
 {
     // C1 = 1.127, C2 = 0.454 typed, top-flange load: lambda 1.288, chi 0.480, chi_mod 0.48759,
@@ -139,6 +168,35 @@ TEST(LoadedSpanCheck, CantileverSpansTakeTheMomentAtTheSupportedEnd)
     DiagramFixture f(2.0F, [](double x) { return 20 * (2 - x) * (2 - x) / 4; });
     EXPECT_FLOAT_EQ(SelectLoadedMoment(BottomFlange, 2, f.diagram, beam, false), 20.0F);
     EXPECT_FLOAT_EQ(SelectLoadedMoment(TopFlange, 2, f.diagram, beam, false), 0.0F);
+}
+
+TEST(LoadedSpanCheck, CantileverTopFlangeLoadIsDestabilising)
+{
+    // IPE 330 cantilever of 3 m fixed at the start, q = 20 kN/m: M = 10 (3 - x)^2, 90 kNm hogging at
+    // the support compresses the bottom flange. Free end at k = 1: the pinned-pinned point-load set
+    // at k/2 = 0.5, C1 1.05, C2 0.48, Leff = 3 m.
+    // Load on the top flange: the tip sways on the side of the (tension) top flange, so the load
+    // is destabilising, z_g = +165 mm: Mcr = 249.10 kNm, lambda 0.8711, chi 0.7191, f 0.98807,
+    // chi_mod 0.7277, Mb,Rd = 137.55 kNm (z_g = -165 mm would give 170.90 kNm).
+    // Load at the bottom flange or the centre: no stabilising credit, z_g = 0: Mcr = 370.46 kNm,
+    // lambda 0.7143, chi_mod 0.8268, Mb,Rd = 156.27 kNm.
+    struct Case {
+        int16_t level;
+        float MbRd;
+    };
+    for (const Case c : {Case{1, 137.550F}, Case{2, 156.271F}, Case{3, 156.271F}}) {
+        LoadedSpanFixture fx;
+        fx.structure = Beam({3.0F}, {"I", "F"});
+        fx.data.LoadLevel = c.level;
+        DiagramFixture f(3.0F, [](double x) { return 10 * (3 - x) * (3 - x); });
+        fx.Run(f);
+        EXPECT_TRUE(fx.data.TopNeverCompressed[1]);
+        EXPECT_FLOAT_EQ(fx.data.LtbBottomC1[1][1], 1.05F);
+        EXPECT_FLOAT_EQ(fx.data.LtbBottomC2[1][1], 0.48F);
+        EXPECT_FLOAT_EQ(fx.data.LtbBottomMomentEd[1][1], 90.0F);
+        EXPECT_NEAR(fx.data.LtbBottomMbRd[1][1], c.MbRd, 0.02F) << c.level;
+        EXPECT_NEAR(fx.data.LtbBottomUsage[1][1], 90.0F / c.MbRd, 2e-4F) << c.level;
+    }
 }
 
 TEST(LoadedSpanCheck, LoadLevelDistanceFromTheShearCentre)

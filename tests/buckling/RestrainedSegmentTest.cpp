@@ -122,6 +122,33 @@ TEST(RestrainedSegmentCheck, SegmentThatIsNotCompressedIsNotChecked)
     EXPECT_FLOAT_EQ(fx.data.LtbTopUsage[1][1], 0.0F);
 }
 
+TEST(RestrainedSegmentCheck, InteriorMaximumOfASegmentTakesTheUniformMomentFactors)
+{
+    // End span of a continuous beam, q = 20 kN/m over 5.7 m, propped at the far end:
+    // M = -(3 q L x / 8 - q x^2 / 2) = -(42.75 x - 10 x^2); top-flange restraint at 2.85 m.
+    // Segment 1 (0 .. 2.85 m) runs from 0 through its extreme -45.681 kNm (station x = 2.166 m)
+    // to -40.6125 kNm: the extreme lies inside, so the ratio of the segment's end moments
+    // (0 / -40.6) says nothing about this diagram and the uniform moment is taken:
+    // psi = 1, C1 = 1.00, Ls = 2.85 m: Mcr = 384.56 kNm, lambda 0.7011, chi 0.8251,
+    // Mb,Rd = 155.95 kNm, usage 45.681 / 155.949 = 0.2929 (C1 = 1.77 of psi = 0 would give
+    // Mb,Rd = 189.0 kNm, the full M_Rd).
+    // Segment 2 starts at 2.964 m (-38.858, its extreme) and ends hogging at +81.225 kNm:
+    // psi = -0.4784, C1 = 2.06 + 0.2284 / 0.25 x 0.29 = 2.325.
+    RestrainedFixture fx;
+    fx.data.LoadLevel = 2;
+    fx.data.TopRestraintCount[1] = 1;
+    DiagramFixture f(5.7F, [](double x) { return -(42.75 * x - 10 * x * x); });
+    fx.Run(f);
+    EXPECT_FLOAT_EQ(fx.data.TopSegments.Ratio[1][1][1], 1.0F);
+    EXPECT_FLOAT_EQ(fx.data.TopSegments.C1[1][1][1], 1.0F);
+    EXPECT_NEAR(fx.data.TopSegments.MbRd[1][1][1], 155.949F, 0.03F);
+    EXPECT_NEAR(fx.data.TopSegments.Ratio[1][2][1], -38.858F / 81.225F, 1e-4F);
+    EXPECT_NEAR(fx.data.TopSegments.C1[1][2][1], 2.325F, 1e-3F);
+    EXPECT_FLOAT_EQ(fx.data.LtbTopSegmentNo[1][1], 1.0F);
+    EXPECT_NEAR(fx.data.LtbTopMomentEd[1][1], 45.681F, 1e-3F);
+    EXPECT_NEAR(fx.data.LtbTopUsage[1][1], 45.681F / 155.949F, 2e-4F);
+}
+
 TEST(RestrainedSegmentCheck, SixRestraintsGiveSevenSegments)
 {
     RestrainedFixture fx;
