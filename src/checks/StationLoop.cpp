@@ -64,9 +64,14 @@ StationResistance ResistancesAt(SectionFamily family, const CheckSection& s, con
     case SectionFamily::Tube:
         r.bending = CalcMomentShearInteractionTube(s, vEd, vRef);
         break;
-    case SectionFamily::General:
-        r.bending = {s.SectMvRd, false};
+    case SectionFamily::General: {
+        // EN 1993-1-1 6.2.8(3): above half the plastic shear resistance the shear area carries
+        // only (1 - rho) fy. The typed profile gives no web geometry, so the reduced strength is
+        // applied to the whole section, a safe bound (as for the tube).
+        const ShearReduction shearReduction = ShearReductionFactor(vEd, s.SectVRd);
+        r.bending = {ToFloat((1.0 - shearReduction.rho) * static_cast<double>(s.SectMvRd)), shearReduction.reduced};
         break;
+    }
     case SectionFamily::None:
         break;
     }

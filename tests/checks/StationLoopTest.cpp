@@ -50,7 +50,7 @@ TEST_F(GeneralSpan, EqualMomentUsagesKeepTheLastStationEqualShearUsagesTheFirst)
     EXPECT_FLOAT_EQ(maxima.Shear.Usage, 0.5F);
     EXPECT_FLOAT_EQ(maxima.Shear.Point, 1.0F);
     EXPECT_FLOAT_EQ(shown, 100.0F);
-    EXPECT_EQ(maxima.All.ShearReduced, 0);  // the general profile is never reduced
+    EXPECT_EQ(maxima.All.ShearReduced, 0);  // V_Ed = 0.5 V_Rd: not reduced
 }
 
 TEST_F(GeneralSpan, SignedRecordsAndAbsoluteDesignValues)
@@ -78,7 +78,8 @@ TEST_F(GeneralSpan, UsagesAlongTheBeamKeepTheLargestOverCombinations)
     ASSERT_TRUE(Check());
     EXPECT_FLOAT_EQ(momentAlong[5], 0.5F);
     EXPECT_FLOAT_EQ(shearAlong[5], 0.6F);
-    EXPECT_FLOAT_EQ(maxima.All.Usage, 0.1F);  // the working record starts afresh
+    // The working record starts afresh: 20 / (0.96 x 200), with rho = (2 x 60 / 100 - 1)^2 = 0.04.
+    EXPECT_FLOAT_EQ(maxima.All.Usage, 20.0F / 192.0F);
 }
 
 TEST_F(GeneralSpan, EveryFamilyShowsTheShearResistanceOfItsGoverningStation)
@@ -217,6 +218,31 @@ TEST(StationLoop, SlenderWebReducesTheMomentResistanceAgainstItsShearBucklingRes
     // A stocky web keeps V_pl,Rd as the reference: 700 kN < 0.5 x 1967.6, no reduction.
     const ShearResistance stocky{1967.6F, false, 0.0F, 0.0F};
     EXPECT_FLOAT_EQ(InteractionShearResistance(stocky, 1967.6F), 1967.6F);
+}
+
+} // namespace
+} // namespace zarvel
+
+namespace zarvel {
+namespace {
+
+TEST_F(GeneralSpan, HighShearReducesTheMomentResistanceOfTheGeneralProfile)
+{
+    // EN 1993-1-1 6.2.8: V_pl,Rd = 100 kN, M_c,Rd = 200 kNm. V_Ed = 80 kN > 0.5 V_pl,Rd:
+    // rho = (2 x 80 / 100 - 1)^2 = 0.36; with no web geometry the reduced strength (1 - rho) fy acts
+    // on the whole section: M_V,Rd = 0.64 x 200 = 128 kNm, usage 100 / 128 = 0.78125.
+    // V_Ed = 150 kN (2 x 150 / 100 - 1 = 2): rho is limited to 1, no moment resistance is left,
+    // so a station with a moment cannot be given a usage.
+    shear.fill(80.0F);
+    moment.fill(-100.0F);
+    ASSERT_TRUE(Check());
+    EXPECT_FLOAT_EQ(maxima.All.Rd, 128.0F);
+    EXPECT_FLOAT_EQ(maxima.All.Usage, 0.78125F);
+    EXPECT_EQ(maxima.Negative.ShearReduced, -1);
+    EXPECT_FLOAT_EQ(maxima.Shear.Usage, 0.8F);
+
+    shear[10] = 150.0F;
+    EXPECT_FALSE(Check());
 }
 
 } // namespace

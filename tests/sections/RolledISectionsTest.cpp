@@ -244,3 +244,40 @@ TEST(RolledISections, WebExactlyAtTheShearBucklingLimitTakesTheSlenderBranch)
 
 } // namespace
 } // namespace zarvel::testing
+
+namespace zarvel::testing {
+namespace {
+
+TEST(RolledISections, Class4WebUsesTheEffectiveWebOfEN1993_1_5)
+{
+    // A plate girder row put into the HEA table: h 1000, b 300, tf 20, tw 6, r 0, S355
+    // (eps = 0.8136). A = 2 x 300 x 20 + 960 x 6 = 17 760 mm2,
+    // Iy = (300 x 1000^3 - 294 x 960^3) / 12 = 3323.968e6 mm4, Wel = 6 647 936 mm3.
+    Model model = MakeSectionModel(GradeS355);
+    SetRow(model.sectionTables.HeaTable, 0, {1000, 1000, 300, 20, 6, 0, 17760, 3323.968F, 90.0F, 1.0F, 1.0e4F});
+    model.sectionInputs.HeaIndex = 0;
+    model.currentSection.SectionType = 1;
+    Calculate(model);
+    const CurrentSection& s = model.currentSection;
+    // Web c/tw = 960 / 6 = 160 > 124 eps = 100.9: class 4; flange 147 / 20 = 7.35, between 9 eps
+    // = 7.32 and 10 eps = 8.14: class 2.
+    EXPECT_EQ(s.SectWebClass, 4);
+    EXPECT_EQ(s.SectFlangeClass, 2);
+    EXPECT_EQ(s.SectClass, 4);
+    // Flange fully effective (lambda_p = 0.485). Web psi = -1, k = 23.88,
+    // lambda_p = 160 / (28.4 x 0.8136 x sqrt(23.88)) = 1.4170 > 0.5 + sqrt(0.14) = 0.8742,
+    // rho = (1.4170 - 0.11) / 1.4170^2 = 0.65094; compressed width 480, b_eff = 312.45 mm:
+    // 0.4 b_eff next to the top flange, 0.6 b_eff next to the neutral axis, a hole of 167.55 mm
+    // between them. Effective section: A = 16 754.7 mm2, centroid 516.275 mm below the top,
+    // I = 3243.215e6 mm4, Weff = I / 516.275 = 6 281 954 mm3 (to the compressed fibre);
+    // Meff,Rd = 6 281 954 x 355 / 1e6 = 2230.09 kNm.
+    EXPECT_NEAR(s.SectWeffY, 6281954.0, 30.0);
+    EXPECT_FLOAT_EQ(s.SectWDesign, s.SectWeffY);
+    EXPECT_NEAR(s.SectMcRd, 2230.09, 0.02);
+    // Slender in shear: lambda_w = 960 / (86.4 x 0.8136 x 6) = 2.2761, chi_w = 0.36466;
+    // Vb,Rd = 0.36466 x 5760 x 355 / sqrt(3) / 1000 = 430.51 kN.
+    EXPECT_NEAR(s.SectVcRd, 430.51, 0.02);
+}
+
+} // namespace
+} // namespace zarvel::testing
