@@ -32,13 +32,13 @@ namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
-QFont ToQFont(const FontSpec& spec)
+QFont ToQFont(const FontSpec& wanted)
 {
-    QFont font(ToQString(spec.name));
-    font.setPointSizeF(spec.size);
-    font.setBold(spec.bold);
-    font.setUnderline(spec.underline);
-    font.setItalic(spec.italic);
+    QFont font(ToQString(wanted.name));
+    font.setPointSizeF(wanted.size);
+    font.setBold(wanted.bold);
+    font.setUnderline(wanted.underline);
+    font.setItalic(wanted.italic);
     return font;
 }
 
