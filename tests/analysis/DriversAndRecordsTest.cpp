@@ -237,6 +237,40 @@ TEST(PatternLoading, ThreeSpansAlternateAndAdjacentPatterns)
     EXPECT_NEAR(beam.LargestSagging(3), -36.432, 2e-3);
 }
 
+TEST(PatternLoading, FiveEqualSpansEnvelopeOverTheSeventeenPatterns)
+{
+    // Five 5 m spans on rollers, Q1 = 10 kN/m, qL2 = 250. Support moments of each pattern from the
+    // three-moment equation M(i-1) + 4 M(i) + M(i+1) = qL2/4 x (loaded spans next to support i).
+    // Largest hogging over the 17 patterns: B (and E) 6250/209 = 29.9043 with spans 1, 2, 4
+    // (0.1196 qL2), C (and D) 11625/418 = 27.8110 with spans 2, 3, 5. Least: B -3.2895 (span 3
+    // alone), C -4.4856 (span 1 alone), both sagging over the support.
+    // Mid-span moment = qL2/8 (span loaded) - (Ml + Mr)/2: span 3 sagging 1625/76 = 21.3816 with
+    // spans 1, 3, 5, hogging 9.8684 with spans 2, 4; span 1 sagging 1875/76 = 24.6711, hogging
+    // 6.5789. Reaction B: largest 12725/209 = 60.8852 (spans 1, 2, 4); end reaction A least
+    // -2.6316 (spans 2, 4).
+    AnalysedBeam beam({5, 5, 5, 5, 5}, "R", "R");
+    for (int s = 1; s <= 5; ++s) {
+        beam.Uniform(LoadGroup::Q1, s, 10);
+    }
+    ASSERT_TRUE(beam.Analyse());
+    const auto& r = beam.m.analysisResults;
+    ASSERT_EQ(r.LoadCaseCount, 17);
+    EXPECT_NEAR(r.MomentMax[1][2], 29.9043, 1e-3);
+    EXPECT_NEAR(r.MomentMax[5][1], 29.9043, 1e-3);
+    EXPECT_NEAR(r.MomentMax[2][2], 27.8110, 1e-3);
+    EXPECT_NEAR(r.MomentMax[4][1], 27.8110, 1e-3);
+    EXPECT_NEAR(r.MomentMin[1][2], -3.2895, 1e-3);
+    EXPECT_NEAR(r.MomentMin[2][2], -4.4856, 1e-3);
+    const int mid3 = beam.StationAt(3, 2.5F);
+    const int mid1 = beam.StationAt(1, 2.5F);
+    EXPECT_NEAR(r.MomentMin[3][static_cast<std::size_t>(mid3)], -21.3816, 1e-3);
+    EXPECT_NEAR(r.MomentMax[3][static_cast<std::size_t>(mid3)], 9.8684, 1e-3);
+    EXPECT_NEAR(r.MomentMin[1][static_cast<std::size_t>(mid1)], -24.6711, 1e-3);
+    EXPECT_NEAR(r.MomentMax[1][static_cast<std::size_t>(mid1)], 6.5789, 1e-3);
+    EXPECT_NEAR(r.SupportForceMax[2], 60.8852, 1e-3);
+    EXPECT_NEAR(r.SupportForceMin[1], -2.6316, 1e-3);
+}
+
 TEST(PatternLoading, EnvelopesAlsoHoldGAloneWhereQ2ActsAgainstIt)
 {
     // G = 10 down, Q2 = 8 up on two 6 m spans: every record holds (10 - 8) qL2/8 = 9 over the inner
