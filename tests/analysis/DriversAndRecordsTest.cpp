@@ -271,6 +271,32 @@ TEST(PatternLoading, FiveEqualSpansEnvelopeOverTheSeventeenPatterns)
     EXPECT_NEAR(r.SupportForceMin[1], -2.6316, 1e-3);
 }
 
+TEST(PatternLoading, TwoSpansFixedAtBothEndsEnvelopeTheReactionMoments)
+{
+    // Spans 6 + 6, "I" - "R" - "I", Q1 = 10 kN/m. Both spans loaded: each span is fixed-fixed by
+    // symmetry, qL2/12 = 30 hogging at A, B and C. Span 1 alone (moment distribution, factors 1/2 at
+    // B): A 37.5 and B 15 hogging, C 7.5 sagging; span 2 alone the mirror image. So at A the
+    // moment lies between 37.5 hogging and 7.5 sagging, at B it is at most 30; the reaction moment
+    // at A (anticlockwise positive) between +37.5 and -7.5, at C between +7.5 and -37.5.
+    AnalysedBeam beam({6, 6}, "I", "I");
+    beam.Uniform(LoadGroup::Q1, 1, 10);
+    beam.Uniform(LoadGroup::Q1, 2, 10);
+    ASSERT_TRUE(beam.Analyse());
+    const auto& r = beam.m.analysisResults;
+    EXPECT_NEAR(r.MomentMax[1][1], 37.5, 1e-3);
+    EXPECT_NEAR(r.MomentMin[1][1], -7.5, 1e-3);
+    EXPECT_NEAR(r.MomentMax[1][2], 30.0, 1e-3);
+    EXPECT_NEAR(r.MomentMax[2][2], 37.5, 1e-3);
+    EXPECT_NEAR(r.SupportMomentMax[1], 37.5, 1e-3);
+    EXPECT_NEAR(r.SupportMomentMin[1], -7.5, 1e-3);
+    EXPECT_EQ(r.SupportMomentMax[2], 0.0F); // the inner roller
+    EXPECT_EQ(r.SupportMomentMin[2], 0.0F);
+    EXPECT_NEAR(r.SupportMomentMax[3], 7.5, 1e-3);
+    EXPECT_NEAR(r.SupportMomentMin[3], -37.5, 1e-3);
+    EXPECT_NEAR(r.SupportForceMax[1], 33.75, 1e-3); // 30 + (37.5 - 15) / 6
+    EXPECT_NEAR(r.SupportForceMin[3], -3.75, 1e-3);
+}
+
 TEST(PatternLoading, EnvelopesAlsoHoldGAloneWhereQ2ActsAgainstIt)
 {
     // G = 10 down, Q2 = 8 up on two 6 m spans: every record holds (10 - 8) qL2/8 = 9 over the inner

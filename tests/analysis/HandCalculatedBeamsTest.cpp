@@ -116,6 +116,24 @@ TEST(HandCalculatedBeams, PointLoadAtTheTipOfACantilever)
     EXPECT_NEAR(beam.Deflection(1, 2), -tip, 1e-3 * tip);
 }
 
+TEST(HandCalculatedBeams, CantileverFixedAtItsRightEnd)
+{
+    // "F" - "I", L = 3, q = 10: the only reaction support is node 2 (reaction 1): R = qL = 30,
+    // moment -qL2/2 = -45 at the root, where the support turns the beam clockwise (-45); the free
+    // left tip deflects -qL4/(8 EI) = -4.8214 mm.
+    Beam beam({3}, "F", "I");
+    beam.Uniform(LoadGroup::G, 1, 10);
+    ASSERT_TRUE(beam.SolvePermanent());
+    ASSERT_EQ(beam.m.analysisResults.RestrainedNode[1], 2);
+    EXPECT_NEAR(beam.Reaction(1), 30.0, 1e-4);
+    EXPECT_NEAR(beam.ReactionMoment(1), -45.0, 1e-4);
+    EXPECT_NEAR(beam.MomentAt(1, 2), -45.0, 1e-4);
+    EXPECT_NEAR(beam.MomentAt(1, 1), 0.0, 1e-4);
+    EXPECT_NEAR(beam.Shear(1, 2), -30.0, 1e-4);
+    EXPECT_NEAR(beam.Deflection(1, 1), -10.0 * 81 / (8 * TestEI) * 1000, 1e-5);
+    EXPECT_EQ(beam.Deflection(1, 2), 0.0);
+}
+
 TEST(HandCalculatedBeams, MomentOverAnInnerSupportActsTheSameFromEitherSpan)
 {
     // Two 6 m spans on rollers, a clockwise couple M = 12 on the inner support. Both sides are
