@@ -34,6 +34,25 @@ TEST(HandCalculatedBeams, FixedFixedSpanWithUniformLoadOverTheLeftHalf)
     EXPECT_NEAR(beam.Deflection(1, mid), -sag, 1e-3 * sag); // 20 strips: within 0.1 %
 }
 
+TEST(HandCalculatedBeams, FixedFixedSpanWithAPartialTrapezoid)
+{
+    // L = 8, q = 5 -> 15 kN/m on 1..5 m, q(x) = 2.5 (1 + x). Clamping moments
+    // MA = (1/L2) int q x (L - x)2 dx = 40.5, MB = (1/L2) int q x2 (L - x) dx = 187/6 = 31.1667.
+    // W = 40, int q x dx = 400/3: RA = 40 - 400/24 + (MA - MB)/L = 24.5, RB = 15.5.
+    // At the station x = 3.2: M = RA x - int_1^3.2 q (3.2 - x) dx - MA = 78.4 - 16.5367 - 40.5
+    // = 21.3633, V = RA - int_1^3.2 q dx = 24.5 - 17.05 = 7.45.
+    Beam beam({8}, "I", "I");
+    beam.Trapezoid(LoadGroup::G, 1, 5, 15, 1, 5);
+    ASSERT_TRUE(beam.SolvePermanent());
+    EXPECT_NEAR(beam.MomentAt(1, 1), -40.5, 1e-4);
+    EXPECT_NEAR(beam.MomentAt(1, 2), -187.0 / 6, 1e-4);
+    EXPECT_NEAR(beam.Reaction(1), 24.5, 1e-4);
+    EXPECT_NEAR(beam.Reaction(2), 15.5, 1e-4);
+    const int at = beam.StationAt(1, 3.2F);
+    EXPECT_NEAR(beam.MomentAt(1, at), 21.3633, 2e-4);
+    EXPECT_NEAR(beam.Shear(1, at), 7.45, 1e-4);
+}
+
 TEST(HandCalculatedBeams, TwoSpansFixedAtBothEndsOneSpanLoaded)
 {
     // Spans 6 + 6, "I" - "R" - "I", q = 10 on span 1. Moment distribution (both members 4EI/L at
