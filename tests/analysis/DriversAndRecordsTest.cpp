@@ -297,6 +297,36 @@ TEST(PatternLoading, TwoSpansFixedAtBothEndsEnvelopeTheReactionMoments)
     EXPECT_NEAR(r.SupportForceMin[3], -3.75, 1e-3);
 }
 
+TEST(PatternLoading, RecordHoldsGQ2AndPatternedQ1WithTheAnnexFactorsOf610b)
+{
+    // Two 6 m spans on rollers, G 10, Q2 2 on both spans, Q1 5; recommended values, psi0 0.7,
+    // 6.10b: 1.1475 G + 1.5 Q1 + 1.05 Q2. Case 3 loads Q1 on span 1 only.
+    // Support moment at B: G qL2/8 = 45, Q2 9, Q1 on one span qL2/16 = 11.25:
+    // 1.1475 x 45 + 1.05 x 9 + 1.5 x 11.25 = 51.6375 + 9.45 + 16.875 = 77.9625 kNm (hogging).
+    // Deflection at x = 3 m of span 1 (characteristic, G + Q1 + 0.7 Q2): G -3.2143 mm (two equal
+    // loaded spans); Q2 0.7 x (-0.64286); Q1: -(5 qL4/384 - M L2/16)/EI with M = 11.25:
+    // -(4.01786 - 1.20536) = -2.8125 mm; in all -6.47680 mm.
+    AnalysedBeam beam({6, 6}, "R", "R");
+    auto& d = beam.m.designSettings;
+    d.AnnexCode = "Euc";
+    d.Psi0Q1Index = 5;
+    d.Psi0Q2Index = 5;
+    beam.m.structureModel.CombinationRule = "610b";
+    CalcLoadFactors(beam.m);
+    for (int s = 1; s <= 2; ++s) {
+        beam.Uniform(LoadGroup::G, s, 10);
+        beam.Uniform(LoadGroup::Q1, s, 5);
+        beam.Uniform(LoadGroup::Q2, s, 2);
+    }
+    ASSERT_TRUE(beam.Analyse());
+    ResultCaseRecord record;
+    ASSERT_TRUE(ReadCombinationRecord(beam.m.analysisResults, 3, record));
+    EXPECT_NEAR(record.Moment[1][2], 77.9625, 1e-3);
+    EXPECT_NEAR(record.Moment[2][1], 77.9625, 1e-3);
+    const int mid = beam.StationAt(1, 3);
+    EXPECT_NEAR(record.Deflection[1][static_cast<std::size_t>(mid)], -(3.21429 + 0.7 * 0.642857 + 2.8125), 1e-4);
+}
+
 TEST(PatternLoading, EnvelopesAlsoHoldGAloneWhereQ2ActsAgainstIt)
 {
     // G = 10 down, Q2 = 8 up on two 6 m spans: every record holds (10 - 8) qL2/8 = 9 over the inner
