@@ -117,6 +117,8 @@ TEST(HandCalculatedBeams, RightOverhangMirrorsTheLeftOne)
     EXPECT_NEAR(beam.Reaction(2), 53.3333, 1e-3);
     EXPECT_NEAR(beam.MomentAt(2, 1), -20.0, 1e-4);
     EXPECT_NEAR(beam.Deflection(2, 2), 80.0 / TestEI * 1000, 1e-5);
+    // 1 m out: theta_B u - q u2 (6 a2 - 4 a u + u2)/(24 EI) = (50 - 170/24)/EI = 2.04365 mm.
+    EXPECT_NEAR(beam.Deflection(2, beam.StationAt(2, 1)), (50.0 - 170.0 / 24) / TestEI * 1000, 1e-5);
 }
 
 TEST(HandCalculatedBeams, PointLoadAtTheTipOfACantilever)
