@@ -2,6 +2,7 @@
 // its lines in its own order and marks some refusals on other boxes than the imposed groups Q1 and
 // Q2; both orders are kept as the users know them.
 
+#include "analysis/Combinations.h"
 #include "loads/LoadLineReader.h"
 #include "loads/LoadLineSearches.h"
 
@@ -20,16 +21,15 @@ constexpr std::array<int16_t, 10> TrapezoidRulesG{137, 144, 146, 138, 139, 140, 
 constexpr std::array<int16_t, 10> TrapezoidRulesQ{137, 150, 152, 144, 138, 139, 140, 146, 142, 148};
 constexpr int16_t NegativeStartRule = 139;
 
-// The group's factor in EN 1990 expression 6.10a, with which its uniform loads enter the span sums.
+// The group's ultimate factor in the combination the beam is checked for (expression 6.10a or
+// 6.10b, the annex's or the user's factors), with which its uniform loads enter the span sums: the
+// flange of a hat section carries the same design load as the one its bending resistance is
+// checked under. (The 6.10a factors alone would drop the imposed loads of the Finnish and Danish
+// annexes, whose 6.10a carries the permanent load only, and would underrate imposed loads under
+// 6.10b everywhere.)
 float UniformSumFactor(const LoadLineReader& reader)
 {
-    const DesignSettings& settings = reader.model.designSettings;
-    switch (reader.group) {
-    case LoadGroup::G: return settings.LoadFactorG610a;
-    case LoadGroup::Q1: return settings.LoadFactorQ1610a;
-    case LoadGroup::Q2: return settings.LoadFactorQ2610a;
-    }
-    return 0.0F;
+    return static_cast<float>(FactorsOfGroup(reader.model, reader.group).ultimate);
 }
 
 bool IsMissingLoad(float q) { return std::fabs(q) < MissingLoadTolerance; }

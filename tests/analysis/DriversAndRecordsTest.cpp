@@ -237,6 +237,96 @@ TEST(PatternLoading, ThreeSpansAlternateAndAdjacentPatterns)
     EXPECT_NEAR(beam.LargestSagging(3), -36.432, 2e-3);
 }
 
+TEST(PatternLoading, FiveEqualSpansEnvelopeOverTheSeventeenPatterns)
+{
+    // Five 5 m spans on rollers, Q1 = 10 kN/m, qL2 = 250. Support moments of each pattern from the
+    // three-moment equation M(i-1) + 4 M(i) + M(i+1) = qL2/4 x (loaded spans next to support i).
+    // Largest hogging over the 17 patterns: B (and E) 6250/209 = 29.9043 with spans 1, 2, 4
+    // (0.1196 qL2), C (and D) 11625/418 = 27.8110 with spans 2, 3, 5. Least: B -3.2895 (span 3
+    // alone), C -4.4856 (span 1 alone), both sagging over the support.
+    // Mid-span moment = qL2/8 (span loaded) - (Ml + Mr)/2: span 3 sagging 1625/76 = 21.3816 with
+    // spans 1, 3, 5, hogging 9.8684 with spans 2, 4; span 1 sagging 1875/76 = 24.6711, hogging
+    // 6.5789. Reaction B: largest 12725/209 = 60.8852 (spans 1, 2, 4); end reaction A least
+    // -2.6316 (spans 2, 4).
+    AnalysedBeam beam({5, 5, 5, 5, 5}, "R", "R");
+    for (int s = 1; s <= 5; ++s) {
+        beam.Uniform(LoadGroup::Q1, s, 10);
+    }
+    ASSERT_TRUE(beam.Analyse());
+    const auto& r = beam.m.analysisResults;
+    ASSERT_EQ(r.LoadCaseCount, 17);
+    EXPECT_NEAR(r.MomentMax[1][2], 29.9043, 1e-3);
+    EXPECT_NEAR(r.MomentMax[5][1], 29.9043, 1e-3);
+    EXPECT_NEAR(r.MomentMax[2][2], 27.8110, 1e-3);
+    EXPECT_NEAR(r.MomentMax[4][1], 27.8110, 1e-3);
+    EXPECT_NEAR(r.MomentMin[1][2], -3.2895, 1e-3);
+    EXPECT_NEAR(r.MomentMin[2][2], -4.4856, 1e-3);
+    const int mid3 = beam.StationAt(3, 2.5F);
+    const int mid1 = beam.StationAt(1, 2.5F);
+    EXPECT_NEAR(r.MomentMin[3][static_cast<std::size_t>(mid3)], -21.3816, 1e-3);
+    EXPECT_NEAR(r.MomentMax[3][static_cast<std::size_t>(mid3)], 9.8684, 1e-3);
+    EXPECT_NEAR(r.MomentMin[1][static_cast<std::size_t>(mid1)], -24.6711, 1e-3);
+    EXPECT_NEAR(r.MomentMax[1][static_cast<std::size_t>(mid1)], 6.5789, 1e-3);
+    EXPECT_NEAR(r.SupportForceMax[2], 60.8852, 1e-3);
+    EXPECT_NEAR(r.SupportForceMin[1], -2.6316, 1e-3);
+}
+
+TEST(PatternLoading, TwoSpansFixedAtBothEndsEnvelopeTheReactionMoments)
+{
+    // Spans 6 + 6, "I" - "R" - "I", Q1 = 10 kN/m. Both spans loaded: each span is fixed-fixed by
+    // symmetry, qL2/12 = 30 hogging at A, B and C. Span 1 alone (moment distribution, factors 1/2 at
+    // B): A 37.5 and B 15 hogging, C 7.5 sagging; span 2 alone the mirror image. So at A the
+    // moment lies between 37.5 hogging and 7.5 sagging, at B it is at most 30; the reaction moment
+    // at A (anticlockwise positive) between +37.5 and -7.5, at C between +7.5 and -37.5.
+    AnalysedBeam beam({6, 6}, "I", "I");
+    beam.Uniform(LoadGroup::Q1, 1, 10);
+    beam.Uniform(LoadGroup::Q1, 2, 10);
+    ASSERT_TRUE(beam.Analyse());
+    const auto& r = beam.m.analysisResults;
+    EXPECT_NEAR(r.MomentMax[1][1], 37.5, 1e-3);
+    EXPECT_NEAR(r.MomentMin[1][1], -7.5, 1e-3);
+    EXPECT_NEAR(r.MomentMax[1][2], 30.0, 1e-3);
+    EXPECT_NEAR(r.MomentMax[2][2], 37.5, 1e-3);
+    EXPECT_NEAR(r.SupportMomentMax[1], 37.5, 1e-3);
+    EXPECT_NEAR(r.SupportMomentMin[1], -7.5, 1e-3);
+    EXPECT_EQ(r.SupportMomentMax[2], 0.0F); // the inner roller
+    EXPECT_EQ(r.SupportMomentMin[2], 0.0F);
+    EXPECT_NEAR(r.SupportMomentMax[3], 7.5, 1e-3);
+    EXPECT_NEAR(r.SupportMomentMin[3], -37.5, 1e-3);
+    EXPECT_NEAR(r.SupportForceMax[1], 33.75, 1e-3); // 30 + (37.5 - 15) / 6
+    EXPECT_NEAR(r.SupportForceMin[3], -3.75, 1e-3);
+}
+
+TEST(PatternLoading, RecordHoldsGQ2AndPatternedQ1WithTheAnnexFactorsOf610b)
+{
+    // Two 6 m spans on rollers, G 10, Q2 2 on both spans, Q1 5; recommended values, psi0 0.7,
+    // 6.10b: 1.1475 G + 1.5 Q1 + 1.05 Q2. Case 3 loads Q1 on span 1 only.
+    // Support moment at B: G qL2/8 = 45, Q2 9, Q1 on one span qL2/16 = 11.25:
+    // 1.1475 x 45 + 1.05 x 9 + 1.5 x 11.25 = 51.6375 + 9.45 + 16.875 = 77.9625 kNm (hogging).
+    // Deflection at x = 3 m of span 1 (characteristic, G + Q1 + 0.7 Q2): G -3.2143 mm (two equal
+    // loaded spans); Q2 0.7 x (-0.64286); Q1: -(5 qL4/384 - M L2/16)/EI with M = 11.25:
+    // -(4.01786 - 1.20536) = -2.8125 mm; in all -6.47680 mm.
+    AnalysedBeam beam({6, 6}, "R", "R");
+    auto& d = beam.m.designSettings;
+    d.AnnexCode = "Euc";
+    d.Psi0Q1Index = 5;
+    d.Psi0Q2Index = 5;
+    beam.m.structureModel.CombinationRule = "610b";
+    CalcLoadFactors(beam.m);
+    for (int s = 1; s <= 2; ++s) {
+        beam.Uniform(LoadGroup::G, s, 10);
+        beam.Uniform(LoadGroup::Q1, s, 5);
+        beam.Uniform(LoadGroup::Q2, s, 2);
+    }
+    ASSERT_TRUE(beam.Analyse());
+    ResultCaseRecord record;
+    ASSERT_TRUE(ReadCombinationRecord(beam.m.analysisResults, 3, record));
+    EXPECT_NEAR(record.Moment[1][2], 77.9625, 1e-3);
+    EXPECT_NEAR(record.Moment[2][1], 77.9625, 1e-3);
+    const int mid = beam.StationAt(1, 3);
+    EXPECT_NEAR(record.Deflection[1][static_cast<std::size_t>(mid)], -(3.21429 + 0.7 * 0.642857 + 2.8125), 1e-4);
+}
+
 TEST(PatternLoading, EnvelopesAlsoHoldGAloneWhereQ2ActsAgainstIt)
 {
     // G = 10 down, Q2 = 8 up on two 6 m spans: every record holds (10 - 8) qL2/8 = 9 over the inner

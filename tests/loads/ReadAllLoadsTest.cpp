@@ -4,6 +4,8 @@
 
 #include "LoadTestBeam.h"
 
+#include "analysis/LoadFactors.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -77,6 +79,46 @@ TEST(ReadAllLoads, SpanUniformSumAddsTheUniformLoadsTimesTheirGroupFactors)
     EXPECT_FALSE(t.SpanLoaded[1]);
     EXPECT_TRUE(t.SpanLoaded[2]);
     EXPECT_TRUE(t.SpanLoaded[3]);
+}
+
+TEST(ReadAllLoads, SpanUniformSumUsesTheFactorsOfTheCombinationChecked)
+{
+    // G 10 and Q1 4 kN/m on span 2. The sum is the design load of the combination the beam is
+    // checked for, so that the flange of a hat section is judged under the same load as its bending.
+    struct Case {
+        const char* annex;
+        const char* rule;
+        float expected;
+    };
+    const Case cases[] = {
+        // Finland, class 2 (K = 1): 6.10a 1.35 G + 0.0001 Q = 13.5004; 6.10b 1.15 G + 1.5 Q = 17.5.
+        {"Fin", "610a", 13.5004F},
+        {"Fin", "610b", 17.5F},
+        // Denmark, class 2: 6.10b 1.0 G + 1.5 Q = 16.
+        {"Den", "610b", 16.0F},
+        // Recommended values, psi0 = 0.7: 6.10b 1.1475 G + 1.5 Q = 17.475.
+        {"Euc", "610b", 17.475F},
+        // User factors of the b column: 1.2 G + 1.6 Q = 18.4.
+        {"Use", "610b", 18.4F},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.annex) + " " + c.rule);
+        Model model = MakeBeam({5.0F, 6.0F});
+        DesignSettings& d = model.designSettings;
+        d.AnnexCode = c.annex;
+        d.FinlandSafetyClass = 2;
+        d.DenmarkSafetyClass = 2;
+        d.Psi0Q1Index = 5;
+        d.Psi0Q2Index = 5;
+        d.UserLoadFactorGUlsB = 1.2F;
+        d.UserLoadFactorQ1UlsB = 1.6F;
+        model.structureModel.CombinationRule = c.rule;
+        CalcLoadFactors(model);
+        TypeLine(model, LoadGroup::G, LoadKind::Uniform, {0, {"2", "10"}});
+        TypeLine(model, LoadGroup::Q1, LoadKind::Uniform, {0, {"2", "4"}});
+        ASSERT_FALSE(Read(model).Refused());
+        EXPECT_NEAR(model.loadTables.SpanUniformSum[2], c.expected, 1e-5);
+    }
 }
 
 TEST(ReadAllLoads, NoLoadsAtAllForceTheTotalLoadMethodAndClearTheDiagrams)
