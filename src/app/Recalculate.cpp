@@ -4,6 +4,7 @@
 #include "analysis/LoadCaseDrivers.h"
 #include "analysis/LoadFactors.h"
 #include "analysis/StiffnessSolver.h"
+#include "app/InputMismatch.h"
 #include "app/MainForm.h"
 #include "app/Messages.h"
 #include "app/NumberFormat.h"
@@ -161,6 +162,8 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
     // 9. The loads. A refused line never reaches the analysis.
     const LoadReadingResult loads = ReadAllLoads(model, messages);
     if (loads.refusal.has_value()) {
+        // A box that holds no number has no numbered message of its own.
+        if (loads.refusal->inputMismatch) ShowInputMismatchMessage(messages, ds.LanguageCode);
         if (context.view != nullptr) context.view->ShowLoadWindow(static_cast<int>(loads.refusal->group));
         return Stop(model, context, RecalculateOutcome::LoadRefused);
     }

@@ -101,6 +101,14 @@ TEST_F(RecalculateTest, ARefusedLoadLineStopsBeforeTheAnalysis)
     EXPECT_EQ(messages.messages.back().text, "Span number > number of spans");
 }
 
+TEST_F(RecalculateTest, ALoadBoxThatHoldsNoNumberIsReportedAsAMismatch)
+{
+    model->loadFormTexts.Q1.UniformLoad[1].Text = "4,0,0";
+    EXPECT_EQ(Run(), RecalculateOutcome::LoadRefused);
+    ASSERT_EQ(messages.messages.size(), 1U);
+    EXPECT_EQ(messages.messages[0].text, "Input string mismatch ");
+}
+
 TEST_F(RecalculateTest, PatternLoadingOfThreeSpansGivesTheGoverningSupportAndSpanMoments)
 {
     StructureModel& s = model->structureModel;
