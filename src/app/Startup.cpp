@@ -4,7 +4,7 @@
 #include "app/NewProject.h"
 #include "app/SteelState.h"
 #include "files/DefaultsFile.h"
-#include "files/ProgramTitle.h"
+#include "app/StartupWindow.h"
 #include "model/Model.h"
 #include "platform/MessageBox.h"
 #include "sections/ProfileTables.h"
@@ -74,7 +74,9 @@ void StartupModel(Model& model, const StartupFolders& folders, MessageBox& messa
     }
     // The language follows the annex: Norwegian for the Norwegian annex, English otherwise.
     ds.LanguageCode = ds.AnnexCode == "Nor" ? "Nor" : "Eng";
-    UpdateProgramTitle(model);
+    // The start-up title; the first recalculation replaces it with the title of the language.
+    app.ProgramTitle = StartupProgramTitle(ds.AnnexCode, app.ProgramTitle);
+    app.TitleSuffix = StartupTitleSuffix(app.ProgramTitle);
 
     app.LoadingInProgress = true;
     InitNewProject(model);
