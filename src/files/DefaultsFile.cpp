@@ -4,7 +4,9 @@
 #include "files/RecordCodec.h"
 #include "platform/MessageBox.h"
 
+#include <algorithm>
 #include <filesystem>
+#include <iterator>
 
 namespace zarvel {
 
@@ -116,6 +118,10 @@ bool DecodeDefaultsRecord(const std::vector<uint8_t>& record, DesignSettings& s)
         *f = r.Real();
     }
     if (r.Failed()) return false;
+    // A record with an annex or a language the program does not know is not a defaults record.
+    static constexpr const char* Annexes[] = {"Euc", "Nor", "Swe", "Fin", "Den", "Uk ", "Use"};
+    const bool knownAnnex = std::find(std::begin(Annexes), std::end(Annexes), d.AnnexCode) != std::end(Annexes);
+    if (!knownAnnex || (d.LanguageCode != "Eng" && d.LanguageCode != "Nor")) return false;
     s = d;
     return true;
 }

@@ -20,7 +20,7 @@ DesignSettings ShippedDefaultSettings();
 // The 88-byte defaults record of the settings.
 std::vector<uint8_t> EncodeDefaultsRecord(const DesignSettings& settings);
 // Copies the record's fields into the settings; false when the record is shorter than 88 bytes
-// (the settings are then left unchanged).
+// or holds an unknown annex or language code (the settings are then left unchanged).
 bool DecodeDefaultsRecord(const std::vector<uint8_t>& record, DesignSettings& settings);
 
 // Where the defaults live: the user's own copy (written by the settings window) and the copy

@@ -79,6 +79,13 @@ TEST_F(DefaultsFileTest, MissingOrShortFilesGiveTheShippedValuesNeverZeros)
     EXPECT_FLOAT_EQ(s.EModulusInput, 210000.0F);
     EXPECT_FLOAT_EQ(s.UserLoadFactorGUlsA, 1.35F);
 
+    // A whole record with an annex the program does not know is not used either.
+    DesignSettings odd = ShippedDefaultSettings();
+    odd.AnnexCode = "Xyz";
+    ASSERT_TRUE(WriteFileAtomically(where.userFile, EncodeDefaultsRecord(odd)));
+    ReadDefaultsFile(s, where, messages);
+    EXPECT_EQ(s.AnnexCode, "Euc");
+
     // With a shipped copy present it is used when the user copy is unusable.
     DesignSettings shipped = ShippedDefaultSettings();
     shipped.AnnexCode = "Swe";
