@@ -353,16 +353,20 @@ TEST_F(TableReference, UnpMatchesThePublishedTable) {
                          {"It", 12, 1e6, "I_t", Cm4, ThreePercent},
                          {"Iw", 13, 1e9, "I_w", Dm6, ThreePercent},
                          {"Wpl,y", 14, 1e3, "W_pl_yy", Cm3, OnePercent},
-                         // Shear centre from the web mid-line: the published values of the
-                         // taper-flange channels lie 2 to 5 % nearer the web than the formula
-                         // weighted by the tapered thickness gives.
-                         {"e0", 0, 0, "e0", 10, 0.06,
+                         // Shear centre from the web mid-line (thin-walled flanges on their
+                         // sloping mid-line with the Iy of the rolled section).
+                         {"e0", 0, 0, "e0", 10, ThreePercent,
                           [](const RowCells& c) { return c(8) - c(7) + c(3) / 2.0; }}}};
     // UPN 80: the published Iw (0.18 dm6, two figures) lies 7 % above the thin-walled value of the
-    // tapered section, and UPN 350's published Wpl,y gives a shape factor Wpl/Wel of 1.25 where
-    // UPN 320, 380 and 400 have 1.22; UPN 320 Iw lies 3.1 % below.
-    const std::vector<KnownDeviation> known = {
-        {"UPN-80", "Iw", 0.08}, {"UPN-80", "Wpl,y", 0.015}, {"UPN-320", "Iw", 0.035}, {"UPN-350", "Wpl,y", 0.025}};
+    // tapered section, which the other 15 sizes match within 0.8 %. Wpl,y: the exact outline
+    // matches A and Iy of UPN 80 within 0.3 % and Wpl,y of 14 sizes within 0.5 %, but UPN 80's
+    // published Wpl,y lies 1.2 % above it, and UPN 350's gives a shape factor Wpl/Wel of 1.25
+    // where UPN 320, 380 and 400 have 1.22. e0: for the three sizes with a 14 mm web (UPN 320, 350
+    // and 400) the published shear centre lies 3.6 to 4.7 % nearer the web than the thin-walled
+    // flange shear flow gives; the other 13 sizes match within 2.7 %.
+    const std::vector<KnownDeviation> known = {{"UPN-80", "Iw", 0.08},   {"UPN-80", "Wpl,y", 0.015},
+                                               {"UPN-350", "Wpl,y", 0.025}, {"UPN-320", "e0", 0.05},
+                                               {"UPN-350", "e0", 0.05},     {"UPN-400", "e0", 0.05}};
     Report("UNP", CompareTable("UNP", tables.UnpTable, {source}, known), {});
 }
 
