@@ -379,7 +379,10 @@ TEST_F(TableReference, InpMatchesThePublishedTable) {
                          {"Iz", 8, 1e6, "Iy", 1e12, OnePercent},
                          {"It", 10, 1e3, "It", 1e12, ThreePercent}}};
     // IPN 550 and 600: the catalogue formula gives It 3.6 % and 3.7 % above the published values,
-    // which for these two sizes alone do not follow the formula of the other 19.
+    // which for these two sizes alone do not follow the formula of the other 19 (within 0.9 %).
+    // The published IPN 600 is also out of step with IPN 500 without any formula: IPN 600 is IPN
+    // 500 scaled by 1.2 in every dimension but b (1.16), so its It is 1.2^4 = 2.07 times IPN 500's
+    // less about 7 cm4 for the 7 mm narrower flange tips, 826 cm4; the published value is 787 cm4.
     const std::vector<KnownDeviation> known = {{"IPN_550", "It", 0.04}, {"IPN_600", "It", 0.04}};
     Report("INP", CompareTable("INP", tables.InpTable, {source}, known), {});
 }
