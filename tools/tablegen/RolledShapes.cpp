@@ -112,7 +112,8 @@ OpenProperties ChannelProperties(const OpenDimensions& d, ChannelWarping warping
     // symmetry at e from the web mid-line (on the outside), w = e v - v(0) u on the upper flange
     // and w = e v on the web:
     //   Iy' = tw hw^3 / 12 + 2 int v^2 t du
-    //   e   = 2 v(0) int u v t du / Iy'          (the pole for which int w v dA = 0)
+    //   e   = 2 v(0) int u v t du / Iy'          (the pole for which int w v dA = 0: the
+    //                                             model's shear centre, about which Iw is least)
     //   Iw  = e^2 tw hw^3 / 12 + 2 int (e v - v(0) u)^2 t du.
     const double bm = d.b - tw / 2.0;
     const auto flangeThickness = [&](double u) { return tf + d.slope * ((bm - u) - d.tfAt); };
