@@ -353,16 +353,20 @@ TEST_F(TableReference, UnpMatchesThePublishedTable) {
                          {"It", 12, 1e6, "I_t", Cm4, ThreePercent},
                          {"Iw", 13, 1e9, "I_w", Dm6, ThreePercent},
                          {"Wpl,y", 14, 1e3, "W_pl_yy", Cm3, OnePercent},
-                         // Shear centre from the web mid-line: the published values of the
-                         // taper-flange channels lie 2 to 5 % nearer the web than the formula
-                         // weighted by the tapered thickness gives.
-                         {"e0", 0, 0, "e0", 10, 0.06,
+                         // Shear centre from the web mid-line (thin-walled flanges on their
+                         // sloping mid-line with the Iy of the rolled section).
+                         {"e0", 0, 0, "e0", 10, ThreePercent,
                           [](const RowCells& c) { return c(8) - c(7) + c(3) / 2.0; }}}};
     // UPN 80: the published Iw (0.18 dm6, two figures) lies 7 % above the thin-walled value of the
-    // tapered section, and UPN 350's published Wpl,y gives a shape factor Wpl/Wel of 1.25 where
-    // UPN 320, 380 and 400 have 1.22; UPN 320 Iw lies 3.1 % below.
-    const std::vector<KnownDeviation> known = {
-        {"UPN-80", "Iw", 0.08}, {"UPN-80", "Wpl,y", 0.015}, {"UPN-320", "Iw", 0.035}, {"UPN-350", "Wpl,y", 0.025}};
+    // tapered section, which the other 15 sizes match within 0.8 %. Wpl,y: the exact outline
+    // matches A and Iy of UPN 80 within 0.3 % and Wpl,y of 14 sizes within 0.5 %, but UPN 80's
+    // published Wpl,y lies 1.2 % above it, and UPN 350's gives a shape factor Wpl/Wel of 1.25
+    // where UPN 320, 380 and 400 have 1.22. e0: for the three sizes with a 14 mm web (UPN 320, 350
+    // and 400) the published shear centre lies 3.6 to 4.7 % nearer the web than the thin-walled
+    // flange shear flow gives; the other 13 sizes match within 2.7 %.
+    const std::vector<KnownDeviation> known = {{"UPN-80", "Iw", 0.08},   {"UPN-80", "Wpl,y", 0.015},
+                                               {"UPN-350", "Wpl,y", 0.025}, {"UPN-320", "e0", 0.05},
+                                               {"UPN-350", "e0", 0.05},     {"UPN-400", "e0", 0.05}};
     Report("UNP", CompareTable("UNP", tables.UnpTable, {source}, known), {});
 }
 
@@ -375,7 +379,10 @@ TEST_F(TableReference, InpMatchesThePublishedTable) {
                          {"Iz", 8, 1e6, "Iy", 1e12, OnePercent},
                          {"It", 10, 1e3, "It", 1e12, ThreePercent}}};
     // IPN 550 and 600: the catalogue formula gives It 3.6 % and 3.7 % above the published values,
-    // which for these two sizes alone do not follow the formula of the other 19.
+    // which for these two sizes alone do not follow the formula of the other 19 (within 0.9 %).
+    // The published IPN 600 is also out of step with IPN 500 without any formula: IPN 600 is IPN
+    // 500 scaled by 1.2 in every dimension but b (1.16), so its It is 1.2^4 = 2.07 times IPN 500's
+    // less about 7 cm4 for the 7 mm narrower flange tips, 826 cm4; the published value is 787 cm4.
     const std::vector<KnownDeviation> known = {{"IPN_550", "It", 0.04}, {"IPN_600", "It", 0.04}};
     Report("INP", CompareTable("INP", tables.InpTable, {source}, known), {});
 }

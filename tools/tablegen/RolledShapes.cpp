@@ -101,40 +101,49 @@ OpenProperties ChannelProperties(const OpenDimensions& d, ChannelWarping warping
     p.It = 2.0 / 3.0 * d.b * std::pow(tf, 3) + 1.0 / 3.0 * (d.h - 2.0 * tf) * std::pow(tw, 3) +
            2.0 * a3 * std::pow(D3, 4) - 0.420 * std::pow(tf, 4);
 
-    // Warping constant and shear centre on the mid-line model: web of height h' = h - tf on
-    // u = 0, flanges of width b' = b - tw/2 whose thickness t(u) follows the taper.
-    const double bm = d.b - tw / 2.0, hm = d.h - tf;
+    // Warping constant and shear centre on the mid-line model of thin-walled theory. The flange
+    // mid-line runs halfway between the outer face and the sloping inner face, at
+    //   v(u) = (h - t(u)) / 2,  0 <= u <= b' = b - tw/2  (u from the web mid-line),
+    // so with a taper it rises towards the toe at half the slope; t(u) follows the taper, and
+    // for parallel flanges v = h'/2 = (h - tf)/2 throughout. The web is counted over its clear
+    // height hw = h - 2 tf for parallel flanges and, for taper flanges, up to the points where
+    // the flange mid-lines meet the web mid-line, hw = 2 v(0) (the models of the European
+    // producers' UPE and UPN tables). With the sectorial coordinate about a pole on the axis of
+    // symmetry at e from the web mid-line (on the outside), w = e v - v(0) u on the upper flange
+    // and w = e v on the web:
+    //   Iy' = tw hw^3 / 12 + 2 int v^2 t du
+    //   e   = 2 v(0) int u v t du / Iy'          (the pole for which int w v dA = 0: the
+    //                                             model's shear centre, about which Iw is least)
+    //   Iw  = e^2 tw hw^3 / 12 + 2 int (e v - v(0) u)^2 t du.
+    const double bm = d.b - tw / 2.0;
+    const auto flangeThickness = [&](double u) { return tf + d.slope * ((bm - u) - d.tfAt); };
+    const auto flangeMidLine = [&](double u) { return (d.h - flangeThickness(u)) / 2.0; };
+    const double v0 = flangeMidLine(0.0);
+    const double hw = d.slope == 0.0 ? d.h - 2.0 * tf : 2.0 * v0;
     const int steps = 2000;
     const double du = bm / steps;
-    double m0 = 0, m1 = 0, m2 = 0;  // int t du, int u t du, int u^2 t du over 0 <= u <= b'
+    double vv = 0, uv = 0, uu = 0;  // int v^2 t du, int u v t du, int u^2 t du over 0 <= u <= b'
     for (int k = 0; k < steps; ++k) {
         const double u = (k + 0.5) * du;
-        const double fromTip = bm - u;
-        const double thickness = tf + d.slope * (fromTip - d.tfAt);
-        m0 += thickness * du;
-        m1 += u * thickness * du;
-        m2 += u * u * thickness * du;
+        const double t = flangeThickness(u), v = flangeMidLine(u);
+        vv += v * v * t * du;
+        uv += u * v * t * du;
+        uu += u * u * t * du;
     }
-    const double half = hm / 2.0;
+    const double webIy = tw * hw * hw * hw / 12.0;
 
-    // Shear centre from the web mid-line with the Iy of the rolled section (the producers'
-    // tables): e0 = (h'^2/2) int u t du / Iy, which for parallel flanges is b'^2 h'^2 tf / (4 Iy);
+    // Shear centre reported with the Iy of the rolled section (the producers' tables):
+    //   e0 = 2 v(0) int u v t du / Iy, which for parallel flanges is b'^2 h'^2 tf / (4 Iy);
     // es is measured from the back of the web.
-    const double e0 = hm * hm / 2.0 * m1 / p.area.Iy;
+    const double e0 = 2.0 * v0 * uv / p.area.Iy;
     p.es = e0 - tw / 2.0;
     if (d.slope == 0.0 && warping == ChannelWarping::ShearCentreFromGrossIy) {
         // UK producers' tables for parallel flanges: Iw = tf b'^3 h'^2 / 12 (2 - 3 e0 / b').
+        const double hm = d.h - tf;
         p.Iw = tf * std::pow(bm, 3) * hm * hm / 12.0 * (2.0 - 3.0 * e0 / bm);
     } else {
-        // Thin-walled sectorial integration (European producers' tables): flanges on the mid-line
-        // at v = +-h'/2, the web counted only over its clear height hw = h - 2 tf:
-        //   Iy' = tw hw^3/12 + 2 (h'/2)^2 int t du,  e = (h'^2/2) int u t du / Iy',
-        //   Iw  = 2 [e^2 tw (hw/2)^3/3 + (h'/2)^2 int (e - u)^2 t du],
-        // e here being the pole of this model that makes Iw least.
-        const double hw = d.h - 2.0 * tf;
-        const double IyMid = tw * hw * hw * hw / 12.0 + 2.0 * half * half * m0;
-        const double e = hm * hm / 2.0 * m1 / IyMid;
-        p.Iw = 2.0 * (e * e * tw * std::pow(hw / 2.0, 3) / 3.0 + half * half * (e * e * m0 - 2.0 * e * m1 + m2));
+        const double e = 2.0 * v0 * uv / (webIy + 2.0 * vv);
+        p.Iw = e * e * webIy + 2.0 * (e * e * vv - 2.0 * e * v0 * uv + v0 * v0 * uu);
     }
     return p;
 }
