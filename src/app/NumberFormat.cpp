@@ -211,22 +211,27 @@ std::string FormatNumber(double value, std::string_view format, char decimalSepa
         return value < 0 ? "-Inf" : "Inf";
     }
     const Pattern p = ReadPattern(format);
-    std::string out;
-    out.reserve(32);
-    // The sign follows the value, not its rounded text, so -0.001 with "0.00" shows "-0.00".
-    if (value < 0) {
-        out += '-';
-    }
-    out.append(p.prefix);
+    std::string number;
+    number.reserve(32);
     if (p.integerPlaces > 0 || p.hasSeparator) {
         ExactDecimal exact;
         Expand(std::fabs(value), exact);
         if (p.hasExponent) {
-            AppendScientific(out, Digits(exact), p, decimalSeparator);
+            AppendScientific(number, Digits(exact), p, decimalSeparator);
         } else {
-            AppendFixed(out, Digits(exact), p, decimalSeparator);
+            AppendFixed(number, Digits(exact), p, decimalSeparator);
         }
     }
+    // A negative value that rounds to zero prints as zero in its pattern, without a minus.
+    const bool shownNonZero = number.find_first_of("123456789") != std::string::npos &&
+                              (!p.hasExponent || number.find_first_of("123456789") < number.find_first_of("Ee"));
+    std::string out;
+    out.reserve(number.size() + p.prefix.size() + p.suffix.size() + 1);
+    if (value < 0 && shownNonZero) {
+        out += '-';
+    }
+    out.append(p.prefix);
+    out.append(number);
     out.append(p.suffix);
     return out;
 }

@@ -20,8 +20,8 @@ namespace zarvel {
 // "0.00E+00", and any of these with leading or trailing blanks.
 //
 // Rounding is half away from zero on the exact binary value given: a 32-bit value 2.675f is
-// 2.67499995... and prints "2.67" with "0.00". A negative value keeps its minus even when it
-// rounds to zero (-0.001 with "0.00" prints "-0.00"); the minus stands in front of everything,
+// 2.67499995... and prints "2.67" with "0.00". A negative value that rounds to zero prints
+// as zero in its pattern (-0.001 with "0.00" prints "0.00"); a minus stands in front of everything,
 // leading literal text included. There is no thousands separator. A value that is not finite
 // prints "NaN", "Inf" or "-Inf", never as a number.
 std::string FormatNumber(double value, std::string_view format, char decimalSeparator = '.');

@@ -50,11 +50,14 @@ INSTANTIATE_TEST_SUITE_P(Rounding, FormatNumberTable, ::testing::Values(
     // The largest 32-bit real prints with all its digits, exactly.
     FormatCase{std::numeric_limits<float>::max(), "0", "340282346638528859811704183484516925440"}));
 
-// A minus for every negative value, also when it rounds to zero; zero itself has none.
+// A minus for every negative value that does not round to zero; a value that rounds to zero
+// prints as zero in its pattern.
 INSTANTIATE_TEST_SUITE_P(Negatives, FormatNumberTable, ::testing::Values(
     FormatCase{-0.5, "0.00", "-0.50"},
     FormatCase{-1234.5, "##0.0", "-1234.5"},
-    FormatCase{-0.001, "0.00", "-0.00"},
+    FormatCase{-0.001, "0.00", "0.00"},
+    FormatCase{-0.04, "0.0", "0.0"},
+    FormatCase{-0.05, "0.0", "-0.1"},
     FormatCase{-0.0, "0.00", "0.00"},
     FormatCase{-1.5, " #0.0", "- 1.5"}));
 
