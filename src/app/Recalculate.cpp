@@ -134,15 +134,10 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
     else UpdateProgramTitle(model);
 
     // 6-8. Load factors and partial factors.
-    if (ds.AnnexCode != "Use") {
-        CalcLoadFactors(model);
-        SetMaterialFactors(model);
-    } else {
-        ds.Eta = ds.EtaUser;
-        ds.GammaM0 = ds.GammaM0User;
-        ds.GammaM1 = ds.GammaM1User;
-        ds.EModulus = ds.EModulusInput;
-    }
+    // Under "Use" the load factors are the user's own; the partial factors and E come from
+    // the annex table, which holds the user's values for "Use".
+    if (ds.AnnexCode != "Use") CalcLoadFactors(model);
+    SetMaterialFactors(model);
     if (context.form != nullptr) {
         // psi0 and class captions of the annex; a caption the annex does not write keeps its text.
         const DesignSettings::AnnexCaptionTexts& c = ds.AnnexCaptions;
@@ -179,8 +174,8 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
         return Stop(model, context, RecalculateOutcome::InputMissing);
     }
 
-    // 10. The elastic modulus of the analysis and of the resistances.
-    ds.EModulus = ds.EModulusInput;
+    // 10. The elastic modulus of the resistances was set with the partial factors above; the
+    // analysis takes it with the section's second moment below.
 
     // 11. Flange loading of the hat-shaped sections.
     ApplyHsqFlangeLoadingLimit(model, messages);

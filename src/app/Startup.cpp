@@ -29,23 +29,23 @@ std::vector<std::string> IncompleteDataFiles(const Model& model)
     const SectionTables& t = model.sectionTables;
     std::vector<std::string> names;
     AddIfIncomplete(names, t.HeaTable, HeaFileName);
-    AddIfIncomplete(names, t.HebTable, "heb.dat");
-    AddIfIncomplete(names, t.HemTable, "hem.dat");
-    AddIfIncomplete(names, t.IpeTable, "ipe.dat");
-    AddIfIncomplete(names, t.UpeTable, "upe.dat");
-    AddIfIncomplete(names, t.ShsTable, "shs.dat");
-    AddIfIncomplete(names, t.RhsTable, "rhs.dat");
-    AddIfIncomplete(names, t.CfshsTable, "cfshs.dat");
-    AddIfIncomplete(names, t.CfrhsTable, "cfrhs.dat");
-    AddIfIncomplete(names, t.InpTable, "inp.dat");
-    AddIfIncomplete(names, t.UnpTable, "unp.dat");
-    AddIfIncomplete(names, t.UbTable, "ub.dat");
-    AddIfIncomplete(names, t.UbpTable, "ubp.dat");
-    AddIfIncomplete(names, t.UcTable, "uc.dat");
-    AddIfIncomplete(names, t.JoistTable, "j.dat");
-    AddIfIncomplete(names, t.ChTable, "ch.dat");
-    AddIfIncomplete(names, t.PfcTable, "pfc.dat");
-    if (t.SteelGrades.SteelGradeLastIndex < 0) names.emplace_back("PildorECmat.dat");
+    AddIfIncomplete(names, t.HebTable, HebFileName);
+    AddIfIncomplete(names, t.HemTable, HemFileName);
+    AddIfIncomplete(names, t.IpeTable, IpeFileName);
+    AddIfIncomplete(names, t.UpeTable, UpeFileName);
+    AddIfIncomplete(names, t.ShsTable, ShsFileName);
+    AddIfIncomplete(names, t.RhsTable, RhsFileName);
+    AddIfIncomplete(names, t.CfshsTable, CfshsFileName);
+    AddIfIncomplete(names, t.CfrhsTable, CfrhsFileName);
+    AddIfIncomplete(names, t.InpTable, InpFileName);
+    AddIfIncomplete(names, t.UnpTable, UnpFileName);
+    AddIfIncomplete(names, t.UbTable, UbFileName);
+    AddIfIncomplete(names, t.UbpTable, UbpFileName);
+    AddIfIncomplete(names, t.UcTable, UcFileName);
+    AddIfIncomplete(names, t.JoistTable, JoistFileName);
+    AddIfIncomplete(names, t.ChTable, ChFileName);
+    AddIfIncomplete(names, t.PfcTable, PfcFileName);
+    if (t.SteelGrades.SteelGradeLastIndex < 0) names.emplace_back(SteelGradeFileName);
     return names;
 }
 
@@ -64,14 +64,7 @@ void StartupModel(Model& model, const StartupFolders& folders, MessageBox& messa
 
     const std::filesystem::path folder(folders.programFolder);
     ReadDefaultsFile(ds, {folders.userDefaultsFile, (folder / DefaultsFileName).string()}, messages);
-    if (ds.AnnexCode == "Use") {
-        ds.Eta = ds.EtaUser;
-        ds.GammaM0 = ds.GammaM0User;
-        ds.GammaM1 = ds.GammaM1User;
-        ds.EModulus = ds.EModulusInput;
-    } else {
-        SetMaterialFactors(model);
-    }
+    SetMaterialFactors(model); // the user's own factors under "Use"
     // The language follows the annex: Norwegian for the Norwegian annex, English otherwise.
     ds.LanguageCode = ds.AnnexCode == "Nor" ? "Nor" : "Eng";
     // The start-up title; the first recalculation replaces it with the title of the language.

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <unistd.h>
 
 namespace zarvel {
 namespace {
@@ -205,6 +206,39 @@ TEST_F(RecalculateTest, ResultLabelsReachTheMainWindowFormattedAndColoured)
     EXPECT_EQ(form.Text("lbl_gammam0_2"), "1.00");
     EXPECT_TRUE(form.controls["Opt_loadcomb1"].checked);
     EXPECT_TRUE(form.controls["Opt_loadcomb2"].enabled); // G and Q1 loaded on two spans
+}
+
+TEST_F(RecalculateTest, UserDefinedAnnexTakesTheUsersPartialFactors)
+{
+    DesignSettings& ds = model->designSettings;
+    ds.AnnexCode = "Use";
+    ds.GammaM0User = 1.1F;
+    ds.GammaM1User = 1.2F;
+    ds.EtaUser = 1.0F;
+    RecordingMainForm form;
+    RecalculateContext context{messages, &form, nullptr, nullptr};
+    ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
+    EXPECT_EQ(form.Text("lbl_gammam0_2"), "1.10");
+    EXPECT_EQ(form.Text("lbl_gammam1_2"), "1.20");
+    // Shipped user factors 1.35 G + 1.05 Q1 give the same 6.9 kN/m; Mc,Rd = 152.47 / 1.1.
+    EXPECT_NEAR(model->checkResults.SpanMaxMomentUsage[1], 21.5625 / (152.47 / 1.1), 0.0015);
+}
+
+TEST(Startup, MissingDataFilesAreNamedAndTheirSectionsRefused)
+{
+    char pattern[] = "/tmp/zarvel-empty-XXXXXX";
+    ASSERT_NE(mkdtemp(pattern), nullptr);
+    auto model = std::make_unique<Model>();
+    RecordingMessageBox messages;
+    StartupModel(*model, {pattern, ""}, messages);
+    ASSERT_EQ(messages.messages.size(), 1U);
+    EXPECT_NE(messages.messages[0].text.find("hea.dat"), std::string::npos);
+    EXPECT_NE(messages.messages[0].text.find("PildorECmat.dat"), std::string::npos);
+    EXPECT_EQ(IncompleteDataFiles(*model).size(), 18U); // 17 profile tables and the grade file
+    RecalculateContext context{messages, nullptr, nullptr, nullptr};
+    EXPECT_EQ(Recalculate(*model, context), RecalculateOutcome::SectionRefused);
+    EXPECT_FALSE(model->appState.ResultsValid);
+    rmdir(pattern);
 }
 
 TEST_F(RecalculateTest, BucklingCheckedShowsTheDiagramCodeOfEverySpan)
