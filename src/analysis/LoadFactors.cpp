@@ -1,9 +1,9 @@
 #include "analysis/LoadFactors.h"
 
 #include "analysis/Float32.h"
+#include "app/NumberFormat.h"
 
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -58,22 +58,6 @@ void SetFromTable(float& target, const std::array<float, 3>& table, int16_t cls)
     }
 }
 
-// Fixed-point text with the given decimals, with the locale's decimal separator.
-std::string Fixed(double value, int decimals, bool decimalComma)
-{
-    char buffer[32];
-    const auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, decimals);
-    std::string text(buffer, result.ptr);
-    if (decimalComma) {
-        for (char& ch : text) {
-            if (ch == '.') {
-                ch = ',';
-            }
-        }
-    }
-    return text;
-}
-
 std::array<float*, 9> FactorTargets(DesignSettings& d)
 {
     return {&d.LoadFactorGSls,  &d.LoadFactorG610a,  &d.LoadFactorG610b,  &d.LoadFactorQ1Sls, &d.LoadFactorQ1610a,
@@ -85,7 +69,7 @@ std::array<float*, 9> FactorTargets(DesignSettings& d)
 void CalcLoadFactors(Model& model)
 {
     DesignSettings& d = model.designSettings;
-    const bool comma = model.appState.DecimalCommaLocale != 0;
+    const char sep = model.appState.DecimalSeparator();
     SetFromTable(d.NorwayKfi, NorwayKfiTable, d.NorwayReliabilityClass);
     SetFromTable(d.SwedenSk, SwedenSkTable, d.SwedenSafetyClass);
     SetFromTable(d.FinlandKfi, FinlandKfiTable, d.FinlandSafetyClass);
@@ -97,24 +81,24 @@ void CalcLoadFactors(Model& model)
         d.Psi0Q2 = Psi0Table[static_cast<std::size_t>(d.Psi0Q2Index)];
     }
     auto& captions = d.AnnexCaptions;
-    captions.Lbl_psi0_1_2 = Fixed(d.Psi0Q1, 1, comma);
-    captions.Lbl_psi0_2_2 = Fixed(d.Psi0Q2, 1, comma);
+    captions.Lbl_psi0_1_2 = FormatNumber(d.Psi0Q1, "0.0", sep);
+    captions.Lbl_psi0_2_2 = FormatNumber(d.Psi0Q2, "0.0", sep);
 
     double k = 1.0;
     const std::string& code = d.AnnexCode;
     if (code == "Nor") {
         k = d.NorwayKfi;
-        captions.Lbl_safe_fac = d.NorwayReliabilityClass == 1 ? Fixed(d.NorwayReliabilityClass, 0, comma) : "2 - 4";
+        captions.Lbl_safe_fac = d.NorwayReliabilityClass == 1 ? FormatNumber(d.NorwayReliabilityClass, "0", sep) : "2 - 4";
         captions.Lbl_kfi_1 = "Kfi =";
-        captions.Lbl_kfi_2 = Fixed(d.NorwayKfi, 2, comma);
+        captions.Lbl_kfi_2 = FormatNumber(d.NorwayKfi, "0.00", sep);
     } else if (code == "Swe" || code == "Fin" || code == "Den") {
         const int16_t cls = code == "Swe" ? d.SwedenSafetyClass : code == "Fin" ? d.FinlandSafetyClass
                                                                                 : d.DenmarkSafetyClass;
         const float factor = code == "Swe" ? d.SwedenSk : code == "Fin" ? d.FinlandKfi : d.DenmarkKfi;
         k = factor;
-        captions.Lbl_safe_fac_sdf = Fixed(cls, 0, comma);
+        captions.Lbl_safe_fac_sdf = FormatNumber(cls, "0", sep);
         captions.Lbl_kfi_sfd_1 = code == "Swe" ? "Sk =" : "Kfi =";
-        captions.Lbl_kfi_sfd_2 = Fixed(factor, 2, comma);
+        captions.Lbl_kfi_sfd_2 = FormatNumber(factor, "0.00", sep);
     }
 
     for (const AnnexRules& annex : AnnexTable) {

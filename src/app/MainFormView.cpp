@@ -78,7 +78,7 @@ void MainFormView::PlotEnvelopes(const Model& model)
 
 void MainFormView::ShowResultLabels(const Model& model, const CodeCheckLabels& labels)
 {
-    ApplyResultLabels(form_, labels, model.appState.DecimalCommaLocale != 0 ? ',' : '.');
+    ApplyResultLabels(form_, labels, model.appState.DecimalSeparator());
     // The moment-diagram code of each span's buckling check (green), or the red refusal.
     for (int i = 0; i < MaxSpans; ++i) {
         const DiagramLabel& label = model.bucklingData.DiagramLabels[static_cast<std::size_t>(i + 1)];

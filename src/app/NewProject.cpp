@@ -18,7 +18,7 @@ void WriteDefaultUniformLoads(Model& model, LoadGroup group, float q)
 {
     LoadGroupTexts& texts = GroupTexts(model.loadFormTexts, group);
     LoadGroupTable& table = GroupTable(model.loadTables, group);
-    const char sep = model.appState.DecimalCommaLocale != 0 ? ',' : '.';
+    const char sep = model.appState.DecimalSeparator();
     for (int i = 1; i <= model.structureModel.SpanCount && i <= MaxUniformLoads; ++i) {
         table.UniformSpan[static_cast<std::size_t>(i)] = static_cast<int16_t>(i);
         table.UniformLoad[static_cast<std::size_t>(i)] = q;

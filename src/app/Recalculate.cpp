@@ -25,8 +25,6 @@ namespace zarvel {
 
 namespace {
 
-char DecimalSeparator(const Model& model) { return model.appState.DecimalCommaLocale != 0 ? ',' : '.'; }
-
 // Captions, tube controls, title and the combination frame by annex (window only).
 void RefreshMainWindowFrame(Model& model, MainForm& form)
 {
@@ -150,8 +148,8 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
         for (const auto& [name, text] : captions) {
             if (!text->empty()) context.form->SetText(name, *text);
         }
-        context.form->SetText("lbl_gammam0_2", FormatNumber(ds.GammaM0, "0.00", DecimalSeparator(model)));
-        context.form->SetText("lbl_gammam1_2", FormatNumber(ds.GammaM1, "0.00", DecimalSeparator(model)));
+        context.form->SetText("lbl_gammam0_2", FormatNumber(ds.GammaM0, "0.00", model.appState.DecimalSeparator()));
+        context.form->SetText("lbl_gammam1_2", FormatNumber(ds.GammaM1, "0.00", model.appState.DecimalSeparator()));
     }
 
     // 9. The loads. A refused line never reaches the analysis.

@@ -178,7 +178,7 @@ InputOutcome ChangeEndSupportAndDropLoads(Model& model, MessageBox& messages, in
 
 std::string FormatForBox(const Model& model, double value, const char* pattern)
 {
-    return FormatNumber(value, pattern, model.appState.DecimalCommaLocale != 0 ? ',' : '.');
+    return FormatNumber(value, pattern, model.appState.DecimalSeparator());
 }
 
 CombinationMethodState CombinationMethodAvailability(const StructureModel& structure)

@@ -74,7 +74,7 @@ void StartupModel(Model& model, const StartupFolders& folders, MessageBox& messa
     app.LoadingInProgress = true;
     InitNewProject(model);
     InitSteelState(model);
-    const char separator = app.DecimalCommaLocale != 0 ? ',' : '.';
+    const char separator = app.DecimalSeparator();
     ReadMaterialFile(model.sectionTables.SteelGrades, folder, separator);
     ReadAllProfileTables(model.sectionTables, folder);
 

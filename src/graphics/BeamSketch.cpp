@@ -31,7 +31,7 @@ void FillSupportTriangle(DrawingSurface& picture, double px, double py, int s)
 
 } // namespace
 
-char PictureDecimalSeparator(const Model& model) { return model.appState.DecimalCommaLocale != 0 ? ',' : '.'; }
+char PictureDecimalSeparator(const Model& model) { return model.appState.DecimalSeparator(); }
 
 SpanLayout EqualSpanLayout(const StructureModel& structure, float margin)
 {

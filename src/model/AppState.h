@@ -35,6 +35,9 @@ struct AppState {
     int16_t CurrentDetailSpan = 1;
     // Set once at start-up from the locale: 0 when the locale writes a decimal point.
     int16_t DecimalCommaLocale = 0;
+
+    // The separator numbers are shown with.
+    char DecimalSeparator() const { return DecimalCommaLocale != 0 ? ',' : '.'; }
 };
 
 } // namespace zarvel

@@ -457,7 +457,7 @@ void MainWindowHandlers::ChooseSupport(bool start, int listIndex)
         for (const char* picture : {"Picresult", "Picdisp"}) {
             if (DrawingSurface* surface = form_.Picture(picture)) surface->Clear();
         }
-        ApplyResultLabels(form_, ClearedResultLabels(), model_.appState.DecimalCommaLocale != 0 ? ',' : '.');
+        ApplyResultLabels(form_, ClearedResultLabels(), model_.appState.DecimalSeparator());
     }
     RedrawSpanSketch();
     RedrawStabilitySketch(StabilitySketchBottom);
