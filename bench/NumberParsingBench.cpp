@@ -1,5 +1,5 @@
-#include "app/NumberFormat.h"
-#include "app/NumberParsing.h"
+#include "text/NumberFormat.h"
+#include "text/NumberParsing.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,4 +1,4 @@
-#include "app/NumberFormat.h"
+#include "text/NumberFormat.h"
 #include "app/Recalculate.h"
 #include "app/Startup.h"
 #include "model/Model.h"

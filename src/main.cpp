@@ -1,4 +1,4 @@
-#include "app/NumberParsing.h"
+#include "text/NumberParsing.h"
 #include "app/Startup.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/MainWindowHandlers.h"

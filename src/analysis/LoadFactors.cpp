@@ -1,7 +1,7 @@
 #include "analysis/LoadFactors.h"
 
 #include "analysis/Float32.h"
-#include "app/NumberFormat.h"
+#include "text/NumberFormat.h"
 
 #include <array>
 #include <cstdint>

@@ -1,7 +1,7 @@
 #include "app/MainFormView.h"
 
 #include "app/MainForm.h"
-#include "app/NumberFormat.h"
+#include "text/NumberFormat.h"
 #include "checks/ResultLabels.h"
 #include "graphics/BeamSketch.h"
 #include "graphics/EnvelopeDiagrams.h"

@@ -1,7 +1,7 @@
 #include "app/MainOptions.h"
 
 #include "app/InputMismatch.h"
-#include "app/NumberParsing.h"
+#include "text/NumberParsing.h"
 #include "sections/SectionCalculation.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "app/NewProject.h"
 
 #include "analysis/Stations.h"
-#include "app/NumberFormat.h"
+#include "text/NumberFormat.h"
 #include "files/ProgramTitle.h"
 #include "loads/LoadReading.h"
 #include "loads/PictureScale.h"

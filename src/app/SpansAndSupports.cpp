@@ -3,8 +3,8 @@
 #include "analysis/Stations.h"
 #include "analysis/Supports.h"
 #include "app/InputMismatch.h"
-#include "app/NumberFormat.h"
-#include "app/NumberParsing.h"
+#include "text/NumberFormat.h"
+#include "text/NumberParsing.h"
 #include "loads/LoadFormCompaction.h"
 #include "loads/PictureScale.h"
 

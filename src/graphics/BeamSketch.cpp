@@ -1,6 +1,6 @@
 #include "graphics/BeamSketch.h"
 
-#include "app/NumberFormat.h"
+#include "text/NumberFormat.h"
 #include "graphics/SketchText.h"
 #include "loads/PictureScale.h"
 

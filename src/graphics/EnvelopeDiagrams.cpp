@@ -1,6 +1,6 @@
 #include "graphics/EnvelopeDiagrams.h"
 
-#include "app/NumberFormat.h"
+#include "text/NumberFormat.h"
 #include "graphics/BeamSketch.h"
 #include "graphics/SketchText.h"
 #include "loads/ExtremeValues.h"

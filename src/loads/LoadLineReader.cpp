@@ -1,7 +1,7 @@
 #include "loads/LoadLineReader.h"
 
-#include "app/Messages.h"
-#include "app/NumberParsing.h"
+#include "text/Messages.h"
+#include "text/NumberParsing.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "app/Messages.h"
+#include "text/Messages.h"
 
 #include "platform/testing/RecordingMessageBox.h"
 

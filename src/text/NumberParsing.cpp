@@ -1,4 +1,4 @@
-#include "app/NumberParsing.h"
+#include "text/NumberParsing.h"
 
 #include <charconv>
 #include <cmath>
