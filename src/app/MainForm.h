@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/AnnexFrames.h"
-#include "app/Captions.h"
+#include "app/captions/AnnexFrames.h"
+#include "app/captions/Captions.h"
 #include "platform/DrawingSurface.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 #include "analysis/LoadCaseDrivers.h"
 #include "analysis/LoadFactors.h"
 #include "analysis/StiffnessSolver.h"
-#include "app/InputMismatch.h"
+#include "text/InputMismatch.h"
 #include "app/MainForm.h"
 #include "text/Messages.h"
 #include "text/NumberFormat.h"

@@ -1,10 +1,10 @@
 #include "app/Startup.h"
 
 #include "analysis/LoadFactors.h"
-#include "app/NewProject.h"
-#include "app/SteelState.h"
+#include "app/beam/NewProject.h"
+#include "app/beam/SteelState.h"
 #include "files/DefaultsFile.h"
-#include "app/StartupWindow.h"
+#include "app/layout/StartupWindow.h"
 #include "model/Model.h"
 #include "platform/MessageBox.h"
 #include "sections/ProfileTables.h"

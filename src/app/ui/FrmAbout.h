@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/HelpAndAbout.h"
+#include "app/captions/HelpAndAbout.h"
 #include "platform/DrawingSurface.h"
 
 #include <QDialog>

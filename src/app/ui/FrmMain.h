@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ControlLayout.h"
+#include "layout/ControlLayout.h"
 #include "app/MainForm.h"
 #include "app/Recalculate.h"
 #include "model/Model.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/SpansAndSupports.h"
+#include "app/beam/SpansAndSupports.h"
 #include "model/Model.h"
 
 #include <QObject>

@@ -1,5 +1,5 @@
-#include "app/HelpAndAbout.h"
-#include "app/MainMenus.h"
+#include "app/captions/HelpAndAbout.h"
+#include "app/captions/MainMenus.h"
 #include "app/ui/FrmAbout.h"
 #include "app/Startup.h"
 #include "app/ui/FrmMain.h"

@@ -1,7 +1,7 @@
 #include "app/ui/MainWindowHandlers.h"
 
 #include "analysis/Supports.h"
-#include "app/NewProject.h"
+#include "app/beam/NewProject.h"
 #include "app/Startup.h"
 #include "app/ui/FrmMain.h"
 #include "platform/testing/FixedScreen.h"

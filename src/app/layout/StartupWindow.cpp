@@ -1,4 +1,4 @@
-#include "app/StartupWindow.h"
+#include "app/layout/StartupWindow.h"
 
 #include <cmath>
 

@@ -1,6 +1,6 @@
-#include "app/MainOptions.h"
+#include "app/beam/MainOptions.h"
 
-#include "app/InputMismatch.h"
+#include "text/InputMismatch.h"
 #include "text/NumberParsing.h"
 #include "sections/SectionCalculation.h"
 

@@ -1,4 +1,4 @@
-#include "app/ControlLayout.h"
+#include "layout/ControlLayout.h"
 
 #include <stdexcept>
 

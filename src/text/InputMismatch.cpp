@@ -1,4 +1,4 @@
-#include "app/InputMismatch.h"
+#include "text/InputMismatch.h"
 
 namespace zarvel {
 

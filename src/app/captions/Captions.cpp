@@ -1,4 +1,4 @@
-#include "app/Captions.h"
+#include "app/captions/Captions.h"
 
 namespace zarvel {
 

@@ -1,4 +1,4 @@
-#include "app/NewProject.h"
+#include "app/beam/NewProject.h"
 
 #include "analysis/Stations.h"
 #include "text/NumberFormat.h"

@@ -1,4 +1,4 @@
-#include "app/MainOptions.h"
+#include "app/beam/MainOptions.h"
 
 #include "model/Model.h"
 #include "platform/testing/RecordingMessageBox.h"

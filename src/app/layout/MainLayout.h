@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/ControlLayout.h"
+#include "layout/ControlLayout.h"
 
 #include <string>
 #include <vector>

@@ -1,7 +1,7 @@
-#include "app/SpansAndSupports.h"
+#include "app/beam/SpansAndSupports.h"
 
 #include "analysis/Supports.h"
-#include "app/NewProject.h"
+#include "app/beam/NewProject.h"
 #include "loads/LoadReading.h"
 #include "model/Model.h"
 #include "platform/testing/RecordingMessageBox.h"

@@ -1,5 +1,5 @@
-#include "app/NewProject.h"
-#include "app/SteelState.h"
+#include "app/beam/NewProject.h"
+#include "app/beam/SteelState.h"
 #include "model/Model.h"
 
 #include <gtest/gtest.h>

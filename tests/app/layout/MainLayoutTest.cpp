@@ -1,5 +1,5 @@
-#include "app/MainLayout.h"
-#include "app/StartupWindow.h"
+#include "app/layout/MainLayout.h"
+#include "app/layout/StartupWindow.h"
 #include "platform/Screen.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "app/SteelState.h"
+#include "app/beam/SteelState.h"
 
 #include "model/Model.h"
 

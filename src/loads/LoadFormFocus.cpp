@@ -1,15 +1,7 @@
-#include "app/FocusChains.h"
-
-#include "model/Limits.h"
+// Enter and Tab in the load windows: the move from a box of a load line by its position code.
+#include "loads/LoadFormFocus.h"
 
 namespace zarvel {
-
-std::string NextAfterSpanField(int index, int spanCount)
-{
-    if (index < 0 || index >= MaxSpans || index >= spanCount) return {};
-    if (index <= spanCount - 2) return "Txtfelt_" + std::to_string(index + 1);
-    return "Picfelt";
-}
 
 LoadTableFocus MoveLoadTableFocus(std::string_view positionCode, bool spanBoxEmpty)
 {

@@ -1,4 +1,4 @@
-#include "app/AnnexFrames.h"
+#include "app/captions/AnnexFrames.h"
 #include "app/MainForm.h"
 #include "app/testing/RecordingMainForm.h"
 

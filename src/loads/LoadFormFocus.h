@@ -1,13 +1,10 @@
+// The Enter and Tab walk through the boxes of a load window: from each box's position code to the
+// next box, the next line, the next kind of load or the OK button.
 #pragma once
 
-#include <string>
 #include <string_view>
 
 namespace zarvel {
-
-// Enter or Tab in span box `index` (0..4): the next visible span box, after the last visible one
-// the span picture "Picfelt". Empty for a box beyond the span count.
-std::string NextAfterSpanField(int index, int spanCount);
 
 // Where Enter or Tab in a box of a load window moves the focus.
 enum class LoadTableFocus {

@@ -1,8 +1,8 @@
-#include "app/SpansAndSupports.h"
+#include "app/beam/SpansAndSupports.h"
 
 #include "analysis/Stations.h"
 #include "analysis/Supports.h"
-#include "app/InputMismatch.h"
+#include "text/InputMismatch.h"
 #include "text/NumberFormat.h"
 #include "text/NumberParsing.h"
 #include "loads/LoadFormCompaction.h"

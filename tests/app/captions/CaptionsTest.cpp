@@ -1,7 +1,7 @@
-#include "app/Captions.h"
-#include "app/HelpAndAbout.h"
+#include "app/captions/Captions.h"
+#include "app/captions/HelpAndAbout.h"
 #include "app/MainForm.h"
-#include "app/StartupWindow.h"
+#include "app/layout/StartupWindow.h"
 #include "app/testing/RecordingMainForm.h"
 
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
-#include "app/HelpAndAbout.h"
+#include "app/captions/HelpAndAbout.h"
 
-#include "app/Captions.h"
+#include "app/captions/Captions.h"
 
 namespace zarvel {
 
