@@ -70,9 +70,11 @@ void FileMenu::ShowOpenedProject()
     form_.SetChecked("CheckFlangebuck", model_.currentSection.IgnoreFlangeBuckling);
     form_.SetChecked("CheckWebbuck", model_.currentSection.IgnoreWebBuckling);
     // Closed sections get no buckling check: the box is cleared and cannot be ticked.
-    form_.SetChecked("Check_vipping", !buckling.SkipLateralTorsionalBuckling && !buckling.LtbNotApplicable);
+    const bool bucklingChecked = !buckling.SkipLateralTorsionalBuckling && !buckling.LtbNotApplicable;
+    form_.SetChecked("Check_vipping", bucklingChecked);
     form_.SetEnabled("Check_vipping", !buckling.LtbNotApplicable);
     form_.SetEnabled("Fra_lat_tor", !buckling.LtbNotApplicable);
+    handlers_.ShowBucklingOption(bucklingChecked);
     form_.Recalculate();
 }
 
