@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
+#include <span>
 #include <type_traits>
 #include <utility>
 
@@ -97,38 +98,90 @@ int16_t FlagOf(bool v) { return v ? -1 : 0; }
 
 std::string TextToRecord(const std::string& utf8, std::size_t n) { return Utf8ToCp1252(PadFixedChars(utf8, n), n); }
 
+// The annex and user load factors, stored and read back as they are.
+constexpr std::pair<float ProjectRecord::*, float DesignSettings::*> LoadFactorFields[] = {
+    {&ProjectRecord::LoadFactorGSls, &DesignSettings::LoadFactorGSls},
+    {&ProjectRecord::LoadFactorG610a, &DesignSettings::LoadFactorG610a},
+    {&ProjectRecord::LoadFactorG610b, &DesignSettings::LoadFactorG610b},
+    {&ProjectRecord::LoadFactorQ1Sls, &DesignSettings::LoadFactorQ1Sls},
+    {&ProjectRecord::LoadFactorQ1610a, &DesignSettings::LoadFactorQ1610a},
+    {&ProjectRecord::LoadFactorQ1610b, &DesignSettings::LoadFactorQ1610b},
+    {&ProjectRecord::LoadFactorQ2Sls, &DesignSettings::LoadFactorQ2Sls},
+    {&ProjectRecord::LoadFactorQ2610a, &DesignSettings::LoadFactorQ2610a},
+    {&ProjectRecord::LoadFactorQ2610b, &DesignSettings::LoadFactorQ2610b},
+    {&ProjectRecord::UserLoadFactorGSlsA, &DesignSettings::UserLoadFactorGSlsA},
+    {&ProjectRecord::UserLoadFactorGSlsB, &DesignSettings::UserLoadFactorGSlsB},
+    {&ProjectRecord::UserLoadFactorGUlsA, &DesignSettings::UserLoadFactorGUlsA},
+    {&ProjectRecord::UserLoadFactorGUlsB, &DesignSettings::UserLoadFactorGUlsB},
+    {&ProjectRecord::UserLoadFactorQ1SlsA, &DesignSettings::UserLoadFactorQ1SlsA},
+    {&ProjectRecord::UserLoadFactorQ1SlsB, &DesignSettings::UserLoadFactorQ1SlsB},
+    {&ProjectRecord::UserLoadFactorQ1UlsA, &DesignSettings::UserLoadFactorQ1UlsA},
+    {&ProjectRecord::UserLoadFactorQ1UlsB, &DesignSettings::UserLoadFactorQ1UlsB},
+    {&ProjectRecord::UserLoadFactorQ2SlsA, &DesignSettings::UserLoadFactorQ2SlsA},
+    {&ProjectRecord::UserLoadFactorQ2SlsB, &DesignSettings::UserLoadFactorQ2SlsB},
+    {&ProjectRecord::UserLoadFactorQ2UlsA, &DesignSettings::UserLoadFactorQ2UlsA},
+    {&ProjectRecord::UserLoadFactorQ2UlsB, &DesignSettings::UserLoadFactorQ2UlsB},
+};
+
+// The C factors of span i that the user typed (C3 only for the mono-symmetric I), copied between
+// the model and the record; factors that are computed are neither stored nor read back.
+template <typename To, typename From>
+void CopyTypedCFactors(To& to, const From& from, std::size_t i, const BucklingData& flags, bool withC3)
+{
+    if (!flags.SpanLtbState[i]) return;
+    if (flags.BottomCFactorsManual[i]) {
+        to.BottomC1[i] = from.BottomC1[i];
+        to.BottomC2[i] = from.BottomC2[i];
+        if (withC3) to.BottomC3[i] = from.BottomC3[i];
+    }
+    if (flags.TopCFactorsManual[i]) {
+        to.TopC1[i] = from.TopC1[i];
+        to.TopC2[i] = from.TopC2[i];
+        if (withC3) to.TopC3[i] = from.TopC3[i];
+    }
+}
+
 // ---- Loads ----
 
+// One value column of a load kind: the record's array, the table's list and the window's boxes
+// (element i is line i; the box of line i is row i - 1).
+struct ValueColumn {
+    std::span<float> record;
+    std::span<float> table;
+    LoadBox* boxes;
+};
+
+// One load kind of a group as the record, the load table and the load window hold it.
+template <typename SpanT>
+struct KindColumns {
+    int16_t& recordCount;
+    int16_t& tableCount;
+    int maxLines;
+    std::span<SpanT> recordSpans;
+    std::span<int16_t> tableSpans;
+    LoadBox* spanBoxes;
+    std::vector<ValueColumn> values;
+};
+
+// The four kinds in reading order; the boxes are those of `texts`.
 template <typename RecGroup>
-void StoreGroup(const LoadGroupTable& t, RecGroup& g)
+auto KindsOf(RecGroup& g, LoadGroupTable& t, LoadGroupTexts& x)
 {
     using SpanT = typename decltype(g.PointSpan)::value_type;
-    const auto span = [](int16_t s) { return static_cast<SpanT>(s); };
-    g.UniformCount = std::clamp<int16_t>(t.UniformCount, 0, MaxUniformLoads);
-    for (int i = 1; i <= g.UniformCount; ++i) {
-        g.UniformSpan[i] = span(t.UniformSpan[i]);
-        g.UniformLoad[i] = t.UniformLoad[i];
-    }
-    g.TrapezoidCount = std::clamp<int16_t>(t.TrapezoidCount, 0, MaxTrapezoidLoads);
-    for (int i = 1; i <= g.TrapezoidCount; ++i) {
-        g.TrapezoidSpan[i] = span(t.TrapezoidSpan[i]);
-        g.TrapezoidLoadStart[i] = t.TrapezoidLoadStart[i];
-        g.TrapezoidLoadEnd[i] = t.TrapezoidLoadEnd[i];
-        g.TrapezoidStart[i] = t.TrapezoidStart[i];
-        g.TrapezoidEnd[i] = t.TrapezoidEnd[i];
-    }
-    g.PointCount = std::clamp<int16_t>(t.PointCount, 0, MaxPointLoads);
-    for (int i = 1; i <= g.PointCount; ++i) {
-        g.PointSpan[i] = span(t.PointSpan[i]);
-        g.PointLoad[i] = t.PointLoad[i];
-        g.PointPos[i] = t.PointPos[i];
-    }
-    g.MomentCount = std::clamp<int16_t>(t.MomentCount, 0, MaxMomentLoads);
-    for (int i = 1; i <= g.MomentCount; ++i) {
-        g.MomentSpan[i] = span(t.MomentSpan[i]);
-        g.MomentLoad[i] = t.MomentLoad[i];
-        g.MomentPos[i] = t.MomentPos[i];
-    }
+    return std::array<KindColumns<SpanT>, 4>{{
+        {g.UniformCount, t.UniformCount, MaxUniformLoads, g.UniformSpan, t.UniformSpan, x.UniformSpan.data(),
+         {{g.UniformLoad, t.UniformLoad, x.UniformLoad.data()}}},
+        {g.TrapezoidCount, t.TrapezoidCount, MaxTrapezoidLoads, g.TrapezoidSpan, t.TrapezoidSpan,
+         x.TrapezoidSpan.data(),
+         {{g.TrapezoidLoadStart, t.TrapezoidLoadStart, x.TrapezoidLoadStart.data()},
+          {g.TrapezoidLoadEnd, t.TrapezoidLoadEnd, x.TrapezoidLoadEnd.data()},
+          {g.TrapezoidStart, t.TrapezoidStart, x.TrapezoidStart.data()},
+          {g.TrapezoidEnd, t.TrapezoidEnd, x.TrapezoidEnd.data()}}},
+        {g.PointCount, t.PointCount, MaxPointLoads, g.PointSpan, t.PointSpan, x.PointSpan.data(),
+         {{g.PointLoad, t.PointLoad, x.PointLoad.data()}, {g.PointPos, t.PointPos, x.PointPos.data()}}},
+        {g.MomentCount, t.MomentCount, MaxMomentLoads, g.MomentSpan, t.MomentSpan, x.MomentSpan.data(),
+         {{g.MomentLoad, t.MomentLoad, x.MomentLoad.data()}, {g.MomentPos, t.MomentPos, x.MomentPos.data()}}},
+    }};
 }
 
 // A stored span number as the program's integer: reals round to the nearest, halves to even.
@@ -136,25 +189,40 @@ int16_t SpanNumber(float stored) { return static_cast<int16_t>(std::nearbyint(st
 int16_t SpanNumber(int16_t stored) { return stored; }
 
 template <typename RecGroup>
-bool SpansWithinBeam(const RecGroup& g, int spanCount)
+void StoreGroup(const LoadGroupTable& table, RecGroup& g)
 {
-    const auto ok = [spanCount](auto stored) {
-        if constexpr (std::is_floating_point_v<decltype(stored)>) {
-            if (!(stored > 0.5F && stored < static_cast<float>(spanCount) + 0.5F)) return false;
+    LoadGroupTable t = table;
+    LoadGroupTexts unused;
+    for (auto& kind : KindsOf(g, t, unused)) {
+        using SpanT = typename decltype(kind.recordSpans)::value_type;
+        kind.recordCount = static_cast<int16_t>(std::clamp<int>(kind.tableCount, 0, kind.maxLines));
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(kind.recordCount); ++i) {
+            kind.recordSpans[i] = static_cast<SpanT>(kind.tableSpans[i]);
+            for (ValueColumn& v : kind.values) v.record[i] = v.table[i];
         }
-        const int s = SpanNumber(stored);
-        return s >= 1 && s <= spanCount;
-    };
-    const auto all = [&](const auto& spans, int count) {
-        for (int i = 1; i <= count; ++i)
-            if (!ok(spans[static_cast<std::size_t>(i)])) return false;
-        return true;
-    };
-    return g.UniformCount >= 0 && g.UniformCount <= MaxUniformLoads && g.TrapezoidCount >= 0 &&
-           g.TrapezoidCount <= MaxTrapezoidLoads && g.PointCount >= 0 && g.PointCount <= MaxPointLoads &&
-           g.MomentCount >= 0 && g.MomentCount <= MaxMomentLoads && all(g.UniformSpan, g.UniformCount) &&
-           all(g.TrapezoidSpan, g.TrapezoidCount) && all(g.PointSpan, g.PointCount) &&
-           all(g.MomentSpan, g.MomentCount);
+    }
+}
+
+// Counts within their lists and every line on a span of the beam.
+template <typename RecGroup>
+bool SpansWithinBeam(const RecGroup& group, int spanCount)
+{
+    RecGroup g = group;
+    LoadGroupTable t;
+    LoadGroupTexts unused;
+    for (const auto& kind : KindsOf(g, t, unused)) {
+        if (kind.recordCount < 0 || kind.recordCount > kind.maxLines) return false;
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(kind.recordCount); ++i) {
+            const auto stored = kind.recordSpans[i];
+            // A real span number must lie within the beam before it is rounded to an integer.
+            if constexpr (std::is_floating_point_v<decltype(stored)>) {
+                if (!(stored > 0.5F && stored < static_cast<float>(spanCount) + 0.5F)) return false;
+            }
+            const int span = SpanNumber(stored);
+            if (span < 1 || span > spanCount) return false;
+        }
+    }
+    return true;
 }
 
 void ClearGroup(LoadGroupTable& t, LoadGroupTexts& texts)
@@ -165,51 +233,20 @@ void ClearGroup(LoadGroupTable& t, LoadGroupTexts& texts)
 
 // The lines of one group into its table and its load-window boxes (span "0", values "0.00").
 template <typename RecGroup>
-void LoadGroupFromRecord(const RecGroup& g, LoadGroupTable& t, LoadGroupTexts& texts, char sep)
+void LoadGroupFromRecord(const RecGroup& group, LoadGroupTable& t, LoadGroupTexts& texts, char sep)
 {
     ClearGroup(t, texts);
-    const auto put = [sep](LoadBox& box, double v, const char* pattern) { box.Text = FormatNumber(v, pattern, sep); };
-    t.UniformCount = g.UniformCount;
-    for (int i = 1; i <= g.UniformCount; ++i) {
-        const auto row = static_cast<std::size_t>(i - 1);
-        t.UniformSpan[i] = SpanNumber(g.UniformSpan[i]);
-        t.UniformLoad[i] = g.UniformLoad[i];
-        put(texts.UniformSpan[row], t.UniformSpan[i], "0");
-        put(texts.UniformLoad[row], t.UniformLoad[i], "0.00");
-    }
-    t.TrapezoidCount = g.TrapezoidCount;
-    for (int i = 1; i <= g.TrapezoidCount; ++i) {
-        const auto row = static_cast<std::size_t>(i - 1);
-        t.TrapezoidSpan[i] = SpanNumber(g.TrapezoidSpan[i]);
-        t.TrapezoidLoadStart[i] = g.TrapezoidLoadStart[i];
-        t.TrapezoidLoadEnd[i] = g.TrapezoidLoadEnd[i];
-        t.TrapezoidStart[i] = g.TrapezoidStart[i];
-        t.TrapezoidEnd[i] = g.TrapezoidEnd[i];
-        put(texts.TrapezoidSpan[row], t.TrapezoidSpan[i], "0");
-        put(texts.TrapezoidLoadStart[row], t.TrapezoidLoadStart[i], "0.00");
-        put(texts.TrapezoidLoadEnd[row], t.TrapezoidLoadEnd[i], "0.00");
-        put(texts.TrapezoidStart[row], t.TrapezoidStart[i], "0.00");
-        put(texts.TrapezoidEnd[row], t.TrapezoidEnd[i], "0.00");
-    }
-    t.PointCount = g.PointCount;
-    for (int i = 1; i <= g.PointCount; ++i) {
-        const auto row = static_cast<std::size_t>(i - 1);
-        t.PointSpan[i] = SpanNumber(g.PointSpan[i]);
-        t.PointLoad[i] = g.PointLoad[i];
-        t.PointPos[i] = g.PointPos[i];
-        put(texts.PointSpan[row], t.PointSpan[i], "0");
-        put(texts.PointLoad[row], t.PointLoad[i], "0.00");
-        put(texts.PointPos[row], t.PointPos[i], "0.00");
-    }
-    t.MomentCount = g.MomentCount;
-    for (int i = 1; i <= g.MomentCount; ++i) {
-        const auto row = static_cast<std::size_t>(i - 1);
-        t.MomentSpan[i] = SpanNumber(g.MomentSpan[i]);
-        t.MomentLoad[i] = g.MomentLoad[i];
-        t.MomentPos[i] = g.MomentPos[i];
-        put(texts.MomentSpan[row], t.MomentSpan[i], "0");
-        put(texts.MomentLoad[row], t.MomentLoad[i], "0.00");
-        put(texts.MomentPos[row], t.MomentPos[i], "0.00");
+    RecGroup g = group;
+    for (auto& kind : KindsOf(g, t, texts)) {
+        kind.tableCount = kind.recordCount;
+        for (std::size_t i = 1; i <= static_cast<std::size_t>(kind.recordCount); ++i) {
+            kind.tableSpans[i] = SpanNumber(kind.recordSpans[i]);
+            kind.spanBoxes[i - 1].Text = FormatNumber(kind.tableSpans[i], "0", sep);
+            for (ValueColumn& v : kind.values) {
+                v.table[i] = v.record[i];
+                v.boxes[i - 1].Text = FormatNumber(v.table[i], "0.00", sep);
+            }
+        }
     }
 }
 
@@ -292,27 +329,7 @@ ProjectRecord StoreProjectInRecord(const Model& model, const std::string& projec
     r.FinlandSafetyClass = d.FinlandSafetyClass;
     r.DenmarkSafetyClass = d.DenmarkSafetyClass;
     r.IncludeSelfWeight = FlagOf(s.IncludeSelfWeight);
-    r.LoadFactorGSls = d.LoadFactorGSls;
-    r.LoadFactorG610a = d.LoadFactorG610a;
-    r.LoadFactorG610b = d.LoadFactorG610b;
-    r.LoadFactorQ1Sls = d.LoadFactorQ1Sls;
-    r.LoadFactorQ1610a = d.LoadFactorQ1610a;
-    r.LoadFactorQ1610b = d.LoadFactorQ1610b;
-    r.LoadFactorQ2Sls = d.LoadFactorQ2Sls;
-    r.LoadFactorQ2610a = d.LoadFactorQ2610a;
-    r.LoadFactorQ2610b = d.LoadFactorQ2610b;
-    r.UserLoadFactorGSlsA = d.UserLoadFactorGSlsA;
-    r.UserLoadFactorGSlsB = d.UserLoadFactorGSlsB;
-    r.UserLoadFactorGUlsA = d.UserLoadFactorGUlsA;
-    r.UserLoadFactorGUlsB = d.UserLoadFactorGUlsB;
-    r.UserLoadFactorQ1SlsA = d.UserLoadFactorQ1SlsA;
-    r.UserLoadFactorQ1SlsB = d.UserLoadFactorQ1SlsB;
-    r.UserLoadFactorQ1UlsA = d.UserLoadFactorQ1UlsA;
-    r.UserLoadFactorQ1UlsB = d.UserLoadFactorQ1UlsB;
-    r.UserLoadFactorQ2SlsA = d.UserLoadFactorQ2SlsA;
-    r.UserLoadFactorQ2SlsB = d.UserLoadFactorQ2SlsB;
-    r.UserLoadFactorQ2UlsA = d.UserLoadFactorQ2UlsA;
-    r.UserLoadFactorQ2UlsB = d.UserLoadFactorQ2UlsB;
+    for (const auto& [record, setting] : LoadFactorFields) r.*record = d.*setting;
     StoreGroup(model.loadTables.G, r.G);
     StoreGroup(model.loadTables.Q1, r.Q1);
     StoreGroup(model.loadTables.Q2, r.Q2);
@@ -344,18 +361,7 @@ ProjectRecord StoreProjectInRecord(const Model& model, const std::string& projec
         r.SpanLtbState[i] = FlagOf(b.SpanLtbState[i]);
         r.BottomCFactorsManual[i] = FlagOf(b.BottomCFactorsManual[i]);
         r.TopCFactorsManual[i] = FlagOf(b.TopCFactorsManual[i]);
-        if (b.SpanLtbState[i]) {
-            if (b.BottomCFactorsManual[i]) {
-                r.BottomC1[i] = b.BottomC1[i];
-                r.BottomC2[i] = b.BottomC2[i];
-                if (cs.SectionType == 22) r.BottomC3[i] = b.BottomC3[i];
-            }
-            if (b.TopCFactorsManual[i]) {
-                r.TopC1[i] = b.TopC1[i];
-                r.TopC2[i] = b.TopC2[i];
-                if (cs.SectionType == 22) r.TopC3[i] = b.TopC3[i];
-            }
-        }
+        CopyTypedCFactors(r, b, static_cast<std::size_t>(i), b, cs.SectionType == 22);
     }
     r.LtbMomentOption = b.LtbMomentOption;
     for (int i = 1; i <= spans; ++i) {
@@ -450,27 +456,7 @@ void LoadProjectFromRecord(const ProjectRecord& r, Model& model)
     if (d.AnnexCode == "Den") d.DenmarkSafetyClass = r.DenmarkSafetyClass;
     if (d.AnnexCode == "Fin") d.FinlandSafetyClass = r.FinlandSafetyClass;
     s.IncludeSelfWeight = r.IncludeSelfWeight != 0;
-    d.LoadFactorGSls = r.LoadFactorGSls;
-    d.LoadFactorG610a = r.LoadFactorG610a;
-    d.LoadFactorG610b = r.LoadFactorG610b;
-    d.LoadFactorQ1Sls = r.LoadFactorQ1Sls;
-    d.LoadFactorQ1610a = r.LoadFactorQ1610a;
-    d.LoadFactorQ1610b = r.LoadFactorQ1610b;
-    d.LoadFactorQ2Sls = r.LoadFactorQ2Sls;
-    d.LoadFactorQ2610a = r.LoadFactorQ2610a;
-    d.LoadFactorQ2610b = r.LoadFactorQ2610b;
-    d.UserLoadFactorGSlsA = r.UserLoadFactorGSlsA;
-    d.UserLoadFactorGSlsB = r.UserLoadFactorGSlsB;
-    d.UserLoadFactorGUlsA = r.UserLoadFactorGUlsA;
-    d.UserLoadFactorGUlsB = r.UserLoadFactorGUlsB;
-    d.UserLoadFactorQ1SlsA = r.UserLoadFactorQ1SlsA;
-    d.UserLoadFactorQ1SlsB = r.UserLoadFactorQ1SlsB;
-    d.UserLoadFactorQ1UlsA = r.UserLoadFactorQ1UlsA;
-    d.UserLoadFactorQ1UlsB = r.UserLoadFactorQ1UlsB;
-    d.UserLoadFactorQ2SlsA = r.UserLoadFactorQ2SlsA;
-    d.UserLoadFactorQ2SlsB = r.UserLoadFactorQ2SlsB;
-    d.UserLoadFactorQ2UlsA = r.UserLoadFactorQ2UlsA;
-    d.UserLoadFactorQ2UlsB = r.UserLoadFactorQ2UlsB;
+    for (const auto& [record, setting] : LoadFactorFields) d.*setting = r.*record;
     const char sep = app.DecimalSeparator();
     LoadGroupFromRecord(r.G, model.loadTables.G, model.loadFormTexts.G, sep);
     LoadGroupFromRecord(r.Q1, model.loadTables.Q1, model.loadFormTexts.Q1, sep);
@@ -505,18 +491,7 @@ void LoadProjectFromRecord(const ProjectRecord& r, Model& model)
         b.SpanLtbState[i] = r.SpanLtbState[i] != 0;
         b.BottomCFactorsManual[i] = r.BottomCFactorsManual[i] != 0;
         b.TopCFactorsManual[i] = r.TopCFactorsManual[i] != 0;
-        if (b.SpanLtbState[i]) {
-            if (b.BottomCFactorsManual[i]) {
-                b.BottomC1[i] = r.BottomC1[i];
-                b.BottomC2[i] = r.BottomC2[i];
-                if (r.SectionType == 22) b.BottomC3[i] = r.BottomC3[i];
-            }
-            if (b.TopCFactorsManual[i]) {
-                b.TopC1[i] = r.TopC1[i];
-                b.TopC2[i] = r.TopC2[i];
-                if (r.SectionType == 22) b.TopC3[i] = r.TopC3[i];
-            }
-        }
+        CopyTypedCFactors(b, r, static_cast<std::size_t>(i), b, r.SectionType == 22);
         b.TopRestraintPattern[i] = r.TopRestraintPattern[i];
         b.BottomRestraintPattern[i] = r.BottomRestraintPattern[i];
         b.TopBucklingLengthFactor[i] = r.TopBucklingLengthFactor[i];
