@@ -4,6 +4,7 @@
 
 #include "files/ProjectFileCommands.h"
 
+#include "analysis/Supports.h"
 #include "files/CodePage1252.h"
 #include "files/FileIo.h"
 #include "files/ProjectCopy.h"
@@ -66,6 +67,8 @@ FileCommandOutcome OpenAndShow(Model& model, ProjectFileServices& services, cons
         return FileCommandOutcome::Incompatible;
     }
     app.ProjectFileName = path;
+    // Supports from a file pass the same stability test as supports chosen in the window.
+    if (app.BeamUnstable) ShowUnstableBeamWarning(model, services.messages);
     app.LoadingInProgress = true;
     services.window.ShowOpenedProject();
     app.LoadingInProgress = false;

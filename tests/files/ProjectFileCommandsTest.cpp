@@ -177,6 +177,23 @@ TEST_F(ProjectFileCommandsTest, NorwegianProjectSwitchesTheLanguageWhenOpened)
     EXPECT_EQ(model->designSettings.LanguageCode, "Nor");
 }
 
+TEST_F(ProjectFileCommandsTest, AnUnstableBeamFromAFileIsOpenedWithTheSupportWarning)
+{
+    const std::string path = PathOf("cantilever-free.zec3");
+    // One span, free at the start and on a roller at the end: one restrained deflection, a mechanism.
+    model->structureModel.SpanCount = 1;
+    model->structureModel.StartSupportCode = "F";
+    model->structureModel.EndSupportCode = "R";
+    ASSERT_TRUE(WriteProjectFile(path, *model, "P", "B"));
+    auto other = testing::StartedModel();
+    FakeProjectWindow otherWindow(*other);
+    ProjectFileServices otherServices{messages, dialogs, settings, otherWindow};
+    dialogs.answers.push_back(path);
+    EXPECT_EQ(OpenProjectCommand(*other, otherServices), FileCommandOutcome::Done);
+    EXPECT_TRUE(other->appState.BeamUnstable);
+    EXPECT_EQ(messages.messages.back().text, "Number of restraints are insufficient,the beam is unstable");
+}
+
 TEST(RecentFiles, FourPathsNewestFirstEachOnce)
 {
     MemorySettingsStore store;
