@@ -241,12 +241,8 @@ EffectivePass MonoIEffectivePass(const CurrentSection& s, double cf, double tf, 
     const double A = s.SectArea, Iy = s.SectIy, h = s.SectH, tw = s.SectTw, r = s.SectR;
     const double c = s.SectWebC, eps = s.Epsilon;
 
-    // Outstand flange, EN 1993-1-5 4.4 (2) with k_sigma = 0.43.
-    const double lambdaF = (cf / tf) / (28.4 * eps * std::sqrt(0.43));
-    double rhoF = 1.0;
-    if (!(lambdaF <= static_cast<double>(AsSingle(0.748)))) {
-        rhoF = std::min(1.0, (lambdaF - 0.188) / (lambdaF * lambdaF));
-    }
+    // The compressed flange's two outstands.
+    double rhoF = OutstandReductionFactor(cf, tf, eps);
     if (s.IgnoreFlangeBuckling) rhoF = 1.0;
     const double lostFlange = (1.0 - rhoF) * cf * tf;  // one outstand
     const double A1 = A - 2.0 * lostFlange;

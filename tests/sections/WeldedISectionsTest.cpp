@@ -5,10 +5,13 @@
 #include "SectionFixture.h"
 
 #include "sections/PlateTable.h"
+#include "sections/RolledISections.h"
 #include "sections/SectionDisplay.h"
 #include "sections/WeldedISections.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 #include <string>
 
 namespace zarvel::testing {
@@ -295,6 +298,17 @@ TEST(WeldedMonoI, EffectiveModuliOfBothPasses)
     ExpectRelative(c.currentSection.SectWeffYbBottomCompressed, c.currentSection.SectWelBottom, 1e-6, "ignored, bottom");
 }
 
+TEST(WeldedMonoI, CompressedFlangeOutstandIsReducedOnlyAbovePlateSlenderness0Point748)
+{
+    // lambda_p = (c / t) / (28.4 eps sqrt 0.43); with eps = 1 and t = 1, c = lambda_p x 18.6235.
+    // 0.72: unreduced; 0.7485: (0.7485 - 0.188) / 0.7485^2 = 1.0004, capped at 1;
+    // 0.8: (0.8 - 0.188) / 0.64 = 0.95625.
+    const double perLambda = 28.4 * std::sqrt(0.43);
+    EXPECT_EQ(OutstandReductionFactor(0.72 * perLambda, 1.0, 1.0), 1.0);
+    EXPECT_EQ(OutstandReductionFactor(0.7485 * perLambda, 1.0, 1.0), 1.0);
+    EXPECT_NEAR(OutstandReductionFactor(0.8 * perLambda, 1.0, 1.0), 0.95625, 1e-12);
+}
+
 TEST(WeldedMonoI, ResistancesPerCompressedFlange)
 {
     // 600 section, fy 355, gamma_M0 = gamma_M1 = 1, eta 1.2: top compressed class 3,
@@ -354,6 +368,25 @@ TEST(WeldedMonoI, ResistancesPerCompressedFlange)
     EXPECT_NEAR(t.SectShearArea, 9384.0, 1e-3);
     EXPECT_NEAR(t.SectVcRd, 765.3, 0.05);
     EXPECT_NEAR(t.SectVplRd, 1923.3, 0.05);
+}
+
+TEST(WeldedMonoI, ResultsDoNotDependOnTheSectionComputedBefore)
+{
+    Model model = Mono1200();
+    Calculate(model);
+    const CurrentSection first = model.currentSection;
+    PutWeldedI(model, 500, 200, 10, 20);
+    Calculate(model);
+    model.currentSection.SectionType = 22;
+    Calculate(model);
+    const CurrentSection& again = model.currentSection;
+    EXPECT_EQ(again.SectWeffYtTopCompressed, first.SectWeffYtTopCompressed);
+    EXPECT_EQ(again.SectMcRdBottomCompressed, first.SectMcRdBottomCompressed);
+    EXPECT_EQ(again.SectMRdLtbTopCompressed, first.SectMRdLtbTopCompressed);
+    EXPECT_EQ(again.SectZjBottomCompressed, first.SectZjBottomCompressed);
+    EXPECT_EQ(again.SectMfRd, first.SectMfRd);
+    EXPECT_EQ(again.SectVplRd, first.SectVplRd);
+    EXPECT_EQ(again.SectClassTopCompressed, first.SectClassTopCompressed);
 }
 
 TEST(WeldedI, PlatesThatFormNoSectionAreRefusedBeforeAnythingIsComputed)
