@@ -1,3 +1,5 @@
+// Sums the plates of a welded section into area, centroid, second moments and torsion constant,
+// and finds the plastic neutral axis by 0.1 mm steps.
 #include "sections/PlateTable.h"
 
 #include <algorithm>

@@ -1,12 +1,10 @@
+// Gross properties of a section built from rectangular plates, summed about the bottom fibre and
+// the bottom flange's left edge, and the stepped plastic-axis search the welded sections share.
 #pragma once
 
 #include <span>
 
 namespace zarvel {
-
-// Gross properties of a section built from rectangular plates: each plate's area, first and
-// second moments summed about the bottom fibre and the left edge of the bottom flange, and the
-// stepped search for the plastic neutral axis that the welded sections share.
 
 // One plate: width b (horizontal), height t (vertical), left edge y0 from the left edge of the
 // bottom flange, lower face z0 above the bottom fibre; mm.

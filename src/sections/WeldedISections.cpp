@@ -1,3 +1,5 @@
+// Properties of the welded I sections from their plates; for the mono-symmetric I the class, the
+// effective section (EN 1993-1-5 4.4) and the resistances for each compressed flange.
 #include "sections/WeldedISections.h"
 
 #include "sections/PlateTable.h"

@@ -1,3 +1,5 @@
+// I sections welded from three plates: the doubly symmetric welded I (type 21), designed with the
+// rolled I routines, and the mono-symmetric welded I (type 22), designed per compressed flange.
 #pragma once
 
 #include "model/Model.h"
@@ -6,11 +8,6 @@
 #include <string>
 
 namespace zarvel {
-
-// I sections welded from three plates: the doubly symmetric welded I (type 21), whose class,
-// effective section and resistances are those of the rolled I sections, and the mono-symmetric
-// welded I with a top flange 1 and a bottom flange 2 (type 22), classified, reduced to EN 1993-1-5
-// and designed separately for each compressed flange.
 
 // True when the typed plates of the current welded I (type 21 or 22) can form a section: every
 // dimension positive, the flanges leaving a web taller than its two 4 mm welds, and no flange
