@@ -143,6 +143,8 @@ TEST(WeldedISectionCheck, TwoSpanMonoSymmetricBeamTakesTheBottomCompressedValues
     EXPECT_NEAR(r.NegMomentEd[1][1], 449.92, 1e-2);
     EXPECT_NEAR(r.NegMomentUsage[1][1], 449.92 / 855.7, 1e-4);
     EXPECT_NEAR(r.SpanMaxMomentUsage[1], 800.0 / 1135.3, 1e-4);
+    // The end support (station 1, M = 0) gets no bending resistance and no moment usage.
+    EXPECT_EQ(r.UsageMomentAlongBeam[1][1], 0.0F);
     // Shear: 500 kN over the inner support against the smaller flange's contribution (top flange,
     // b tf = 3000 < 6000) with a = 8000 mm. M_f,Rd = 666.8 kNm < 800: at the support no flange
     // part, V_b = min(1195.9, 1.2 x 1158.0 = 1389.6) = 1195.9 kN, usage 0.4181.
