@@ -7,7 +7,7 @@
 
 #include "platform/testing/RecordingMessageBox.h"
 #include "sections/SectionCalculation.h"
-#include "sections/SteelGrades.h"
+#include "checks/CheckFixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -24,16 +24,7 @@ struct Plates {
 
 Model MonoIModel(const Plates& p)
 {
-    Model model;
-    ReadMaterialText(model.sectionTables.SteelGrades, "S355\t355\t335\nTyped\t0\t0\n");
-    DesignSettings& d = model.designSettings;
-    d.AnnexCode = "Euc";
-    d.SteelGradeIndex = 0;
-    d.GammaM0 = 1.0F;
-    d.GammaM1 = 1.0F;
-    d.Eta = 1.2F;
-    d.EModulus = 210000.0F;
-    model.structureModel.SpanCount = 1;
+    Model model = testing::MakeS355Model();
     SectionInputs& in = model.sectionInputs;
     in.MonoIHeight = p.h;
     in.MonoIWidth1 = p.b1;

@@ -8,7 +8,6 @@
 #include "CheckFixtures.h"
 #include "platform/testing/RecordingMessageBox.h"
 #include "sections/SectionCalculation.h"
-#include "sections/SteelGrades.h"
 
 #include <gtest/gtest.h>
 
@@ -18,26 +17,13 @@ namespace zarvel {
 namespace {
 
 using testing::FakeRecordReader;
-
-Model WeldedModel()
-{
-    Model model;
-    ReadMaterialText(model.sectionTables.SteelGrades, "S355\t355\t335\nTyped\t0\t0\n");
-    DesignSettings& d = model.designSettings;
-    d.AnnexCode = "Euc";
-    d.SteelGradeIndex = 0;
-    d.GammaM0 = 1.0F;
-    d.GammaM1 = 1.0F;
-    d.Eta = 1.2F;
-    model.structureModel.SpanCount = 1;
-    return model;
-}
+using testing::MakeS355Model;
 
 // I 1000x300x8x20 (type 21) in S355 over one 10 m span, every station at V = 500 kN and the given
 // moment; returns V_Rd of the governing shear station.
 float ShearResistanceOfWeldedGirder(bool stiffeners, float spacing, bool rigidEndPost, float moment)
 {
-    Model model = WeldedModel();
+    Model model = MakeS355Model();
     SectionInputs& in = model.sectionInputs;
     in.WeldedIHeight = 1000;
     in.WeldedIWidth = 300;
@@ -96,7 +82,7 @@ TEST(WeldedISectionCheck, IntermediateStiffenersRaiseTheShearBucklingResistance)
 // support with |V| = 5qL/8 = 500 kN.
 TEST(WeldedISectionCheck, TwoSpanMonoSymmetricBeamTakesTheBottomCompressedValuesOverTheInnerSupport)
 {
-    Model model = WeldedModel();
+    Model model = MakeS355Model();
     SectionInputs& in = model.sectionInputs;
     in.MonoIHeight = 600;
     in.MonoIWidth1 = 200;
