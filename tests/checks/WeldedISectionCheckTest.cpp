@@ -1,9 +1,11 @@
 // Code check of welded I sections computed by the section calculation: shear buckling of a
 // slender welded web (EN 1993-1-5 5) with and without intermediate stiffeners, and a two-span
-// mono-symmetric beam whose sagging and hogging zones take the resistances of their own
-// compressed flange.
+// mono-symmetric beam whose sagging and hogging zones take the resistances and buckling values of
+// their own compressed flange.
 
 #include "checks/CodeCheck.h"
+
+#include "buckling/ModelLtbCheck.h"
 
 #include "CheckFixtures.h"
 #include "platform/testing/RecordingMessageBox.h"
@@ -96,7 +98,13 @@ TEST(WeldedISectionCheck, TwoSpanMonoSymmetricBeamTakesTheBottomCompressedValues
     ASSERT_TRUE(CalculateSectionAllSpans(model, box));
     for (int s = 1; s <= 2; ++s) {
         model.checkResults.WebStiffenerSpacing[s] = 8000.0F;
+        model.loadTables.SpanLoaded[s] = true;
     }
+    StructureModel& beam = model.structureModel;
+    beam.SupportCount = 3;
+    beam.SpanLength[1] = 8.0F;
+    beam.SpanLength[2] = 8.0F;
+    beam.SupportCode = {"", "R", "R", "R"};
 
     FakeRecordReader reader;
     reader.spanCount = 2;
@@ -109,7 +117,7 @@ TEST(WeldedISectionCheck, TwoSpanMonoSymmetricBeamTakesTheBottomCompressedValues
                                         static_cast<float>(-(300.0 * u - 50.0 * u * u))};
     };
     reader.Analyse(model);
-    ASSERT_TRUE(RunCodeCheck(model, reader, NoLtbCheck{}, box));
+    ASSERT_TRUE(RunCodeCheck(model, reader, ModelLtbCheck{}, box));
     const CheckResults& r = model.checkResults;
 
     // Hogging (M > 0) compresses the bottom flange: class 1, M_pl,Rd = 3.1981e6 x 355 = 1135.3 kNm.
@@ -136,6 +144,26 @@ TEST(WeldedISectionCheck, TwoSpanMonoSymmetricBeamTakesTheBottomCompressedValues
     // part, V_b = min(1195.9, 1.2 x 1158.0 = 1389.6) = 1195.9 kN, usage 0.4181.
     EXPECT_NEAR(r.ShearRd[1][1], 1195.9, 0.1);
     EXPECT_NEAR(r.ShearUsage[1][1], 500.0 / 1195.9, 1e-4);
+
+    // Lateral-torsional buckling of span 1 over 8 m with fork ends, the load on the top flange.
+    // The diagram of two equal spans under uniform load gives C1 = 1.7032, C2 = 0.8948,
+    // C3 = 0.6162 for either flange; the load lies h - zc - zs = 357.91 + 126.18 = 484.09 mm
+    // above the shear centre. Iz 5.5047e7, It 1.2133e6 mm4, Iw 2.7761e12 mm6, G = E / 2.6.
+    const BucklingData& b = model.bucklingData;
+    EXPECT_FLOAT_EQ(b.LtbBottomC3[1][1], 0.6162F);
+    EXPECT_NEAR(b.LoadLevelZgTop, 484.09, 0.01);
+    // Bottom flange (hogging): z_g = -484.09, z_j = +148.27 (bottom compressed), so
+    // C2 z_g - C3 z_j = -524.53 mm and Mcr = 3465.6 kNm; W = Wpl = 3.1981e6 (class 1):
+    // lambda = 0.5724, alpha 0.49 (h / b2 = 2), chi = 0.90211, f = 0.89524, chi / f > 1:
+    // Mb,Rd = M_Rd,bottom = 1135.3 kNm, usage 800 / 1135.3.
+    EXPECT_NEAR(b.LtbBottomMbRd[1][1], 1135.3, 0.1);
+    EXPECT_NEAR(b.LtbBottomUsage[1][1], 800.0 / 1135.3, 1e-4);
+    // Top flange (sagging): z_g = +484.09, z_j = -185.34 (top compressed): C2 z_g - C3 z_j
+    // = 547.36 mm, Mcr = 270.35 kNm; W = Wel,top = 2.4105e6 (class 3): lambda = 1.7791,
+    // alpha 0.76 (h / b1 = 3), Phi = 2.2110, chi = 0.26338, f = 1: Mb,Rd = 0.26338 x 855.7
+    // = 225.37 kNm against 449.92 kNm.
+    EXPECT_NEAR(b.LtbTopMbRd[1][1], 225.37, 0.05);
+    EXPECT_NEAR(b.LtbTopUsage[1][1], 449.92 / 225.37, 5e-4);
 }
 
 } // namespace
