@@ -350,7 +350,8 @@ bool CalculateSection(Model& model, int span, MessageBox& box)
 {
     CurrentSection& s = model.currentSection;
     if (!IsSpanIndex(span)) return Refuse(model, box, Refusal::InvalidDimensions);
-    // A refused section leaves the record of the section computed before (with the refusal).
+    // A refused section leaves the record of the section computed before, marked not valid; the
+    // chosen type stays, so that the next accepted input is computed as that type.
     const CurrentSection previous = s;
     const float previousFy = model.designSettings.YieldStrength, previousEta = model.designSettings.Eta;
     bool ok = false;
@@ -367,7 +368,11 @@ bool CalculateSection(Model& model, int span, MessageBox& box)
     }
     if (!ok) {
         const std::string error = s.SectionError;
+        const int16_t type = s.SectionType;
+        const std::string typeName = s.SectionTypeName;
         s = previous;
+        s.SectionType = type;
+        s.SectionTypeName = typeName;
         model.designSettings.YieldStrength = previousFy;
         model.designSettings.Eta = previousEta;
         s.SectionValid = false;

@@ -373,6 +373,12 @@ TEST(CircularTube, AClass4TubeIsRefusedWithItsLimitAndThePreviousSectionStays)
     EXPECT_FLOAT_EQ(s.SectArea, before.SectArea);
     EXPECT_FLOAT_EQ(s.SectMcRd, before.SectMcRd);
     EXPECT_FLOAT_EQ(s.SectWebC, 168.3F);
+    // The chosen type stays: the next accepted diameter is computed as a tube.
+    EXPECT_EQ(s.SectionType, 31);
+    PutTube(model, 900.0F, 10.0F);  // D/t = 90 exactly: class 3, elastic
+    Calculate(model);
+    EXPECT_EQ(model.currentSection.SectClass, 3);
+    EXPECT_FLOAT_EQ(model.currentSection.SectMcRd, model.currentSection.SectMelRd);
 }
 
 TEST(CircularTube, AWallThickerThanTheRadiusIsRefusedAndASolidBarIsComputed)
