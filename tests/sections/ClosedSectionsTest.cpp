@@ -332,6 +332,21 @@ TEST(CircularTube, TubeByHand)
     EXPECT_FLOAT_EQ(s.SectVRd, s.SectVcRd);
 }
 
+TEST(CircularTube, TheDesignationUsesTheLocalesSeparatorAndTheFinishChangesNothing)
+{
+    Model model = MakeSectionModel(GradeS355);
+    PutTube(model, 168.3F, 5.0F);
+    model.appState.DecimalCommaLocale = 1;
+    Calculate(model);
+    EXPECT_EQ(model.currentSection.BeamCaption, "Tube 168,3x5");
+    const CurrentSection hot = model.currentSection;
+    model.sectionInputs.TubeHotFinished = 0;
+    Calculate(model);
+    EXPECT_FLOAT_EQ(model.currentSection.SectMcRd, hot.SectMcRd);
+    EXPECT_FLOAT_EQ(model.currentSection.SectVcRd, hot.SectVcRd);
+    EXPECT_FLOAT_EQ(model.currentSection.SectArea, hot.SectArea);
+}
+
 TEST(CircularTube, ARatioOnALimitStaysInTheLowerClass)
 {
     // S235: eps = 1. D/t = 50, 70 and 90 exactly, then just above 50.
