@@ -33,6 +33,8 @@ struct FamilyCase {
     int16_t sectionClass;
 };
 
+void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.name; }
+
 class ClosedSectionBeam : public ::testing::TestWithParam<FamilyCase> {};
 
 TEST_P(ClosedSectionBeam, TwoSpanUsagesAreTheSupportForcesOverTheResistances)
@@ -41,13 +43,19 @@ TEST_P(ClosedSectionBeam, TwoSpanUsagesAreTheSupportForcesOverTheResistances)
     RecordingMessageBox messages;
     StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
     GetParam().choose(*model);
-    // The buckling box ticked: a closed section still gets no lateral-torsional buckling check.
+    // The buckling box ticked, with restraints: a closed section clears it and gets no
+    // lateral-torsional buckling check.
     model->bucklingData.SkipLateralTorsionalBuckling = false;
+    model->bucklingData.TopRestraintCount[1] = 2;
+    model->bucklingData.BottomContinuouslyRestrained[2] = true;
     RecalculateContext context{messages, nullptr, nullptr, nullptr};
     ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed)
         << (messages.messages.empty() ? "" : messages.messages.back().text);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(model->currentSection.SectClass, GetParam().sectionClass);
+    EXPECT_TRUE(model->bucklingData.SkipLateralTorsionalBuckling);
+    EXPECT_EQ(model->bucklingData.TopRestraintCount[1], 0);
+    EXPECT_FALSE(model->bucklingData.BottomContinuouslyRestrained[2]);
 
     const CheckResults& c = model->checkResults;
     for (int span = 1; span <= 2; ++span) {
