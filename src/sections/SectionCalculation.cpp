@@ -205,6 +205,14 @@ bool CalculateOpenRolledSection(Model& model, MessageBox& box)
     return true;
 }
 
+// The steel step: the yield strength by the largest thickness and eta, then positive factors.
+bool SetSteelAndFactors(Model& model, MessageBox& box)
+{
+    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
+    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    return true;
+}
+
 bool CalculateGeneralProfile(Model& model, MessageBox& box)
 {
     CurrentSection& s = model.currentSection;
@@ -248,8 +256,7 @@ bool CalculateClosedRectangle(Model& model, MessageBox& box)
     default: s.BeamCaption = CalcWeldedBox(model); break;
     }
     if (!HasOpenSectionDimensions(s)) return Refuse(model, box, Refusal::InvalidDimensions);
-    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
-    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    if (!SetSteelAndFactors(model, box)) return false;
     CalcHollowEffective(s);
     CalcHollowResistance(model);
     if (!HasFiniteResistances(s)) return Refuse(model, box, Refusal::InvalidDimensions);
@@ -264,8 +271,7 @@ bool CalculateTubeSection(Model& model, MessageBox& box)
     if (!(Positive(s.SectArea) && Positive(s.SectIy) && Positive(s.SectWelY) && Positive(s.SectWplY))) {
         return Refuse(model, box, Refusal::InvalidDimensions);
     }
-    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
-    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    if (!SetSteelAndFactors(model, box)) return false;
     CalcTubeResistance(model);
     if (s.SectClass == 4) {
         const char sep = model.appState.DecimalSeparator();
