@@ -1,3 +1,5 @@
+// The moment resistances and governing modulus of a doubly symmetric section, shared by the I
+// sections and the closed rectangles.
 #pragma once
 
 #include "model/Model.h"
