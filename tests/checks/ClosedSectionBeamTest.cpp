@@ -4,6 +4,7 @@
 #include "CheckFixtures.h"
 #include "app/Recalculate.h"
 #include "app/Startup.h"
+#include "app/testing/RecordingMainForm.h"
 #include "buckling/ModelLtbCheck.h"
 #include "checks/ResultLabels.h"
 #include "sections/SectionCalculation.h"
@@ -185,6 +186,25 @@ TEST(ClosedSectionCheck, TubeLosesRhoOfItsResistanceAboveHalfItsOwnPlasticShear)
     EXPECT_NEAR(r.PosMomentRd[1][1], 35.7993, 1e-3);
     EXPECT_EQ(r.PosMomentShearReduced[1][1], -1);
     EXPECT_NEAR(r.SpanMaxMomentUsage[1], 30.0 / 35.7993, 1e-5);
+}
+
+TEST(ClosedSectionBeamWindow, TheMainWindowsBucklingBoxIsClearedOnceForAClosedSection)
+{
+    auto model = std::make_unique<Model>();
+    RecordingMessageBox messages;
+    StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
+    model->sectionInputs.RhsHotIndex = 76;
+    model->currentSection.SectionType = 7;
+    model->bucklingData.SkipLateralTorsionalBuckling = false;
+    RecordingMainForm form;
+    form.controls["Check_vipping"].checked = true;
+    RecalculateContext context{messages, &form, nullptr, nullptr};
+    ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
+    EXPECT_FALSE(form.controls["Check_vipping"].checked);
+    // Not set again while the model keeps the check off (the marker below would be cleared).
+    form.controls["Check_vipping"].checked = true;
+    ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
+    EXPECT_TRUE(form.controls["Check_vipping"].checked);
 }
 
 } // namespace
