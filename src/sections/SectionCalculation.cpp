@@ -47,9 +47,9 @@ RefusalText TextOf(Refusal reason)
     case Refusal::NoPartialFactors:
         return {"the partial factors and eta must be positive.", "partialfaktorene og eta må være positive."};
     case Refusal::SlenderTube:
-        return {"the tube is class 4 (D/t above 90 eps^2, EN 1993-1-1 Table 5.2); its shell buckling is designed "
+        return {"the tube is class 4 (D/t above 90 ε², EN 1993-1-1 Table 5.2); its shell buckling is designed "
                 "to EN 1993-1-6, which this program does not cover.",
-                "røret er i klasse 4 (D/t over 90 eps^2, EN 1993-1-1 tabell 5.2); skallknekking dimensjoneres "
+                "røret er i klasse 4 (D/t over 90 ε², EN 1993-1-1 tabell 5.2); skallknekking dimensjoneres "
                 "etter EN 1993-1-6, som programmet ikke dekker."};
     }
     return {"", ""};
@@ -279,7 +279,7 @@ bool CalculateTubeSection(Model& model, MessageBox& box)
         const char sep = model.appState.DecimalSeparator();
         const double ratio = static_cast<double>(s.SectWebC) / s.SectTw;
         return Refuse(model, box, Refusal::SlenderTube,
-                      " D/t = " + FormatNumber(ratio, "0.0", sep) + ", 90 eps^2 = " +
+                      " D/t = " + FormatNumber(ratio, "0.0", sep) + ", 90 ε² = " +
                           FormatNumber(TubeClassLimit(3, s.Epsilon), "0.0", sep) + ".");
     }
     if (!Finite({s.SectMcRd, s.SectVcRd, s.SectMass})) return Refuse(model, box, Refusal::InvalidDimensions);

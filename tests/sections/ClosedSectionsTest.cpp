@@ -418,14 +418,14 @@ TEST(CircularTube, AClass4TubeIsRefusedWithItsLimitAndThePreviousSectionStays)
     PutTube(model, 168.3F, 5.0F);
     Calculate(model);
     const CurrentSection before = model.currentSection;
-    PutTube(model, 910.0F, 10.0F);  // D/t = 91 > 90 eps^2 = 90
+    PutTube(model, 910.0F, 10.0F);  // D/t = 91 > 90 ε² = 90
     RecordingMessageBox box;
     EXPECT_FALSE(CalculateSection(model, 1, box));
     ASSERT_EQ(box.messages.size(), 1U);
     EXPECT_EQ(box.messages[0].text,
-              "The cross-section cannot be calculated: the tube is class 4 (D/t above 90 eps^2, EN 1993-1-1 "
+              "The cross-section cannot be calculated: the tube is class 4 (D/t above 90 ε², EN 1993-1-1 "
               "Table 5.2); its shell buckling is designed to EN 1993-1-6, which this program does not cover. "
-              "D/t = 91.0, 90 eps^2 = 90.0.");
+              "D/t = 91.0, 90 ε² = 90.0.");
     const CurrentSection& s = model.currentSection;
     EXPECT_FALSE(s.SectionValid);
     EXPECT_EQ(s.BeamCaption, before.BeamCaption);
