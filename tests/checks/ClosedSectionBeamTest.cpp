@@ -7,10 +7,10 @@
 #include "app/testing/RecordingMainForm.h"
 #include "buckling/ModelLtbCheck.h"
 #include "checks/ResultLabels.h"
-#include "sections/SectionCalculation.h"
-#include "sections/SteelGrades.h"
 #include "model/Model.h"
 #include "platform/testing/RecordingMessageBox.h"
+#include "sections/SectionCalculation.h"
+#include "sections/SectionFixture.h"  // tests/sections: the section models of the tests
 
 #include <gtest/gtest.h>
 
@@ -127,27 +127,9 @@ const CheckResults& CheckUnderUniformForces(Model& model, float shear, float mom
     return model.checkResults;
 }
 
-std::unique_ptr<Model> S355Model()
-{
-    auto model = std::make_unique<Model>();
-    ReadMaterialText(model->sectionTables.SteelGrades, "S355\t355\t335\nTyped\t0\t0\n");
-    DesignSettings& d = model->designSettings;
-    d.AnnexCode = "Euc";
-    d.GammaM0 = d.GammaM1 = 1.0F;
-    model->structureModel.SpanCount = 1;
-    return model;
-}
+std::unique_ptr<Model> S355Model() { return std::make_unique<Model>(testing::MakeSectionModel(testing::GradeS355)); }
 
-void PutBox(Model& model, float h, float b, float tw, float tf, float a)
-{
-    SectionInputs& in = model.sectionInputs;
-    in.BoxHeight = h;
-    in.BoxWidth = b;
-    in.BoxWebThickness = tw;
-    in.BoxFlangeThickness = tf;
-    in.BoxFlangeOverhang = a;
-    model.currentSection.SectionType = 23;
-}
+using testing::PutBox;
 
 TEST(ClosedSectionCheck, SlenderBoxWebsBuckleInShearAndTheInteractionRefersToTheirContribution)
 {

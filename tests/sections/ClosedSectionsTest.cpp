@@ -18,17 +18,6 @@ Model ShippedTablesModel(int16_t grade = GradeS355)
     return model;
 }
 
-void PutBox(Model& model, float h, float b, float tw, float tf, float a)
-{
-    SectionInputs& in = model.sectionInputs;
-    in.BoxHeight = h;
-    in.BoxWidth = b;
-    in.BoxWebThickness = tw;
-    in.BoxFlangeThickness = tf;
-    in.BoxFlangeOverhang = a;
-    model.currentSection.SectionType = 23;
-}
-
 void PutTube(Model& model, float d, float t)
 {
     model.sectionInputs.TubeDiameter = d;
