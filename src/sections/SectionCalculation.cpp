@@ -10,6 +10,7 @@
 #include "sections/RolledISections.h"
 #include "sections/TaperFlangeSections.h"
 #include "sections/WeldedBox.h"
+#include "sections/WeldedISections.h"
 #include "text/NumberFormat.h"
 
 #include <cmath>
@@ -20,7 +21,8 @@ namespace zarvel {
 namespace {
 
 enum class Refusal {
-    TypeNotAvailable, NoSeries, NoTableRow, InvalidDimensions, NoYieldStrength, NoPartialFactors, SlenderTube
+    TypeNotAvailable, NoSeries, NoTableRow, InvalidDimensions, NoYieldStrength, NoPartialFactors, NoWeldedI,
+    SlenderTube
 };
 
 struct RefusalText {
@@ -46,6 +48,11 @@ RefusalText TextOf(Refusal reason)
         return {"the yield strength is not positive.", "flytespenningen er ikke positiv."};
     case Refusal::NoPartialFactors:
         return {"the partial factors and eta must be positive.", "partialfaktorene og eta må være positive."};
+    case Refusal::NoWeldedI:
+        return {"the plates do not form an I section (every dimension must be positive, the flanges must leave a "
+                "web taller than its two 4 mm welds, and no flange may be narrower than the web).",
+                "platene danner ikke et I-tverrsnitt (alle mål må være positive, flensene må gi plass til et steg "
+                "som er høyere enn de to 4 mm sveisene, og ingen flens kan være smalere enn steget)."};
     case Refusal::SlenderTube:
         return {"the tube is class 4 (D/t above 90 ε², EN 1993-1-1 Table 5.2); its shell buckling is designed "
                 "to EN 1993-1-6, which this program does not cover.",
@@ -215,6 +222,30 @@ bool SetSteelAndFactors(Model& model, MessageBox& box)
     return true;
 }
 
+// Welded I sections: the plates are tested before anything is computed.
+bool CalculateWeldedISection(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    const bool mono = s.SectionType == 22;
+    if (!WeldedIPlatesFormSection(model.sectionInputs, s.SectionType)) return Refuse(model, box, Refusal::NoWeldedI);
+    s.BeamCaption = mono ? CalcWeldedMonoI(model) : CalcWeldedI(model);
+    if (!SetSteelAndFactors(model, box)) return false;
+    if (mono) {
+        CalcMonoIEffective(s);
+        CalcMonoIResistance(model);
+    } else {
+        CalcISectionEffective(s);
+        CalcISectionResistance(model);
+    }
+    const bool finite = mono ? Finite({s.SectMcRdTopCompressed, s.SectMcRdBottomCompressed, s.SectMeffRdTopCompressed,
+                                       s.SectMeffRdBottomCompressed, s.SectWDesignTopCompressed,
+                                       s.SectWDesignBottomCompressed, s.SectMRdLtbTopCompressed,
+                                       s.SectMRdLtbBottomCompressed, s.SectMfRd, s.SectVcRd, s.SectVplRd})
+                             : HasFiniteResistances(s);
+    if (!finite) return Refuse(model, box, Refusal::InvalidDimensions);
+    return true;
+}
+
 bool CalculateGeneralProfile(Model& model, MessageBox& box)
 {
     CurrentSection& s = model.currentSection;
@@ -336,8 +367,8 @@ void SetSpanSelfWeight(Model& model, int span)
 bool IsSectionTypeAvailable(int16_t sectionType)
 {
     switch (sectionType) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 15: case 16: case 23: case 31:
-    case 41: case 101: case 102: case 103:
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 15: case 16: case 21: case 22:
+    case 23: case 31: case 41: case 101: case 102: case 103:
         return true;
     default:
         return false;
@@ -365,6 +396,8 @@ bool CalculateSection(Model& model, int span, MessageBox& box)
     bool ok = false;
     if (s.SectionType == 41) {
         ok = CalculateGeneralProfile(model, box);
+    } else if (s.SectionType == 21 || s.SectionType == 22) {
+        ok = CalculateWeldedISection(model, box);
     } else if (IsClosedRectangleType(s.SectionType)) {
         ok = CalculateClosedRectangle(model, box);
     } else if (s.SectionType == 31) {
