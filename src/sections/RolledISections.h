@@ -1,3 +1,5 @@
+// European rolled I sections HEA, HEB, HEM and IPE, and the I-section core the open sections share:
+// classification (EN 1993-1-1 Table 5.2), effective section (EN 1993-1-5 4.4) and resistances.
 #pragma once
 
 #include "model/Model.h"
@@ -29,6 +31,11 @@ int16_t ClassifyISection(CurrentSection& s);
 // (EN 1993-1-5 Table 4.1): 8.2 / (1.05 + psi) for psi > 0, 7.81 - 6.29 psi + 9.78 psi^2 from -1
 // to 0, 5.98 (1 - psi)^2 below -1.
 double InternalElementBucklingFactor(double psi);
+
+// Reduction factor rho of an outstand compression element of width c and thickness t
+// (EN 1993-1-5 4.4 (2), k_sigma = 0.43): 1 up to lambda_p = 0.748, else
+// (lambda_p - 0.188) / lambda_p^2, at most 1.
+double OutstandReductionFactor(double c, double t, double epsilon);
 
 // Effective modulus Weff,y of a doubly symmetric I with the compression flange at the top.
 // Equals Wel when nothing is reduced.

@@ -1,3 +1,5 @@
+// Computes the current section for every span, refusing with a message a type, row, dimension,
+// strength or partial factor that gives no section, and names its window and picture.
 #include "sections/SectionCalculation.h"
 
 #include "sections/BritishSections.h"
@@ -5,6 +7,7 @@
 #include "sections/GeneralProfile.h"
 #include "sections/RolledISections.h"
 #include "sections/TaperFlangeSections.h"
+#include "sections/WeldedISections.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -13,7 +16,9 @@ namespace zarvel {
 
 namespace {
 
-enum class Refusal { TypeNotAvailable, NoSeries, NoTableRow, InvalidDimensions, NoYieldStrength, NoPartialFactors };
+enum class Refusal {
+    TypeNotAvailable, NoSeries, NoTableRow, InvalidDimensions, NoYieldStrength, NoPartialFactors, NoWeldedI
+};
 
 struct RefusalText {
     const char* english;
@@ -38,6 +43,11 @@ RefusalText TextOf(Refusal reason)
         return {"the yield strength is not positive.", "flytespenningen er ikke positiv."};
     case Refusal::NoPartialFactors:
         return {"the partial factors and eta must be positive.", "partialfaktorene og eta må være positive."};
+    case Refusal::NoWeldedI:
+        return {"the plates do not form an I section (every dimension must be positive, the flanges must leave a "
+                "web taller than its two 4 mm welds, and no flange may be narrower than the web).",
+                "platene danner ikke et I-tverrsnitt (alle mål må være positive, flensene må gi plass til et steg "
+                "som er høyere enn de to 4 mm sveisene, og ingen flens kan være smalere enn steget)."};
     }
     return {"", ""};
 }
@@ -192,6 +202,31 @@ bool CalculateOpenRolledSection(Model& model, MessageBox& box)
     return true;
 }
 
+// Welded I sections: the plates are tested before anything is computed.
+bool CalculateWeldedISection(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    const bool mono = s.SectionType == 22;
+    if (!WeldedIPlatesFormSection(model.sectionInputs, s.SectionType)) return Refuse(model, box, Refusal::NoWeldedI);
+    s.BeamCaption = mono ? CalcWeldedMonoI(model) : CalcWeldedI(model);
+    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
+    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    if (mono) {
+        CalcMonoIEffective(s);
+        CalcMonoIResistance(model);
+    } else {
+        CalcISectionEffective(s);
+        CalcISectionResistance(model);
+    }
+    const bool finite = mono ? Finite({s.SectMcRdTopCompressed, s.SectMcRdBottomCompressed, s.SectMeffRdTopCompressed,
+                                       s.SectMeffRdBottomCompressed, s.SectWDesignTopCompressed,
+                                       s.SectWDesignBottomCompressed, s.SectMRdLtbTopCompressed,
+                                       s.SectMRdLtbBottomCompressed, s.SectMfRd, s.SectVcRd, s.SectVplRd})
+                             : HasFiniteResistances(s);
+    if (!finite) return Refuse(model, box, Refusal::InvalidDimensions);
+    return true;
+}
+
 bool CalculateGeneralProfile(Model& model, MessageBox& box)
 {
     CurrentSection& s = model.currentSection;
@@ -260,7 +295,7 @@ void SetSpanSelfWeight(Model& model, int span)
 bool IsSectionTypeAvailable(int16_t sectionType)
 {
     switch (sectionType) {
-    case 1: case 2: case 3: case 4: case 5: case 15: case 16: case 41: case 101: case 102: case 103:
+    case 1: case 2: case 3: case 4: case 5: case 15: case 16: case 21: case 22: case 41: case 101: case 102: case 103:
         return true;
     default:
         return false;
@@ -284,6 +319,8 @@ bool CalculateSection(Model& model, int span, MessageBox& box)
     bool ok = false;
     if (s.SectionType == 41) {
         ok = CalculateGeneralProfile(model, box);
+    } else if (s.SectionType == 21 || s.SectionType == 22) {
+        ok = CalculateWeldedISection(model, box);
     } else if (IsSectionTypeAvailable(s.SectionType)) {
         ok = CalculateOpenRolledSection(model, box);
     } else {

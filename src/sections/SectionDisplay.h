@@ -1,3 +1,4 @@
+// What a section window shows, as data: its result labels and the entries of its profile list.
 #pragma once
 
 #include "model/Model.h"
@@ -29,7 +30,7 @@ struct SectionWindowState {
 };
 
 // The labels that the current type's dimension and property routines write after every
-// section calculation (types 1 to 5, 15, 16, 41, 101 to 103; empty for the other types).
+// section calculation (types 1 to 5, 15, 16, 21, 22, 41, 101 to 103; empty for the other types).
 SectionWindowState ShowSectionResults(const Model& model);
 
 // The entries of a table-based section window's list and the entry it then selects.

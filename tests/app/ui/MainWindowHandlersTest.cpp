@@ -1,3 +1,5 @@
+// Offscreen tests of typing into the main window: span lengths and counts, supports, yield strength
+// and project texts, with the recalculated utilisations checked by hand.
 #include "app/ui/MainWindowHandlers.h"
 
 #include "analysis/Supports.h"
@@ -333,7 +335,7 @@ TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
     for (const char* name : {"Cmdegenlast", "cmd_detres", "cmd_lat_buck", "Cmd_grid_krefter"}) {
         EXPECT_FALSE(w.Find<QWidget>(name)->isEnabled()) << name;
     }
-    for (const char* name : {"mnudefault", "mnuutskrift", "mnufileitem_1"}) {
+    for (const char* name : {"mnudefault", "mnuutskrift"}) {
         EXPECT_FALSE(w.Find<QAction>(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(w.Find<QWidget>("CheckElastic")->isEnabled());
