@@ -11,6 +11,9 @@
 #include "graphics/StabilitySketch.h"
 #include "loads/PictureScale.h"
 #include "app/ui/FrmMain.h"
+#include "buckling/BucklingPictures.h"
+#include "buckling/ui/FrmMomAcc.h"
+#include "buckling/ui/FrmVipping.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtImageSurface.h"
 
@@ -52,9 +55,8 @@ constexpr uint32_t BoxNormalColor = 16777215;
 
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
-    "Cmdegenlast",   "Cmdnyttelast",   "Cmdnyttelast_2",  "cbuttsupport",    "cmd_detres",      "cmd_lat_buck",
-    "Cmd_acc_moment", "cmd_pic1a",     "Cmd_610a_b",      "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnudefault",
-    "mnustiff",      "mnuutskrift",
+    "Cmdegenlast", "Cmdnyttelast", "Cmdnyttelast_2", "cbuttsupport", "cmd_detres", "cmd_pic1a",
+    "Cmd_610a_b",  "Cmd_grid_krefter", "Cmd_loadcomb2", "mnudefault", "mnustiff", "mnuutskrift",
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
@@ -79,6 +81,10 @@ MainWindowHandlers::MainWindowHandlers(FrmMain& form, Model& model, MessageBox& 
 {
     ConnectControls();
     WatchBoxes();
+    for (int level = 1; level <= 4; ++level) {
+        if (DrawingSurface* picture = form_.Picture("Pic_loadlevel" + std::to_string(level)))
+            DrawLoadLevelPicture(*picture, level);
+    }
     // Keep the windows that do not exist yet disabled after every recalculation.
     previousRecalculate_ = form_.OnRecalculate;
     form_.OnRecalculate = [this](MainForm& target) {
@@ -152,6 +158,24 @@ void MainWindowHandlers::ConnectControls()
         connect(grades, &QComboBox::activated, this, [this](int index) { ChooseSteelGrade(index); });
     }
 
+    onClick("cmd_lat_buck", [this] {
+        // Created afresh for every opening: its first showing selects span 1.
+        FrmVippingServices services{form_,
+                                    [this] { RunRecalculation(); },
+                                    [this](const std::string& name) { return form_.Picture(name); },
+                                    messages_,
+                                    form_.DpiX(),
+                                    form_.DpiY(),
+                                    form_.width() * 1440.0 / form_.DpiX(),
+                                    form_.height() * 1440.0 / form_.DpiY()};
+        FrmVipping window(model_, services, &form_);
+        window.exec();
+    });
+    onClick("Cmd_acc_moment", [this] {
+        FrmMomAcc window(model_.designSettings.LanguageCode, form_.DpiX(), form_.DpiY(),
+                         form_.width() * 1440.0 / form_.DpiX(), form_.height() * 1440.0 / form_.DpiY(), &form_);
+        window.exec();
+    });
     onClick("cmd_dom_last", [this] {
         QDialog window(&form_);
         window.setObjectName("frm_Z_dom_last");

@@ -1,0 +1,287 @@
+// Offscreen tests of the buckling window as a user works it: restraints, k, typed C factors, load
+// level and moment option, with the buckling utilisations of the main window checked by hand.
+#include "buckling/ui/FrmVipping.h"
+#include "buckling/ui/FrmMomAcc.h"
+
+#include "app/Startup.h"
+#include "app/ui/FrmMain.h"
+#include "app/ui/MainWindowHandlers.h"
+#include "platform/qt/FrameBox.h"
+#include "platform/qt/QtDrawingWidget.h"
+#include "platform/testing/FixedScreen.h"
+#include "platform/testing/RecordingHelpViewer.h"
+#include "platform/testing/RecordingMessageBox.h"
+#include "platform/testing/RecordingShell.h"
+#include "text/NumberFormat.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <memory>
+
+namespace zarvel {
+namespace {
+
+// The program as it starts (HEA 200 in S355, two 5 m spans on rollers, G 2 + Q1 4 kN/m), with its
+// full recalculation, and the buckling window opened from it as the main window opens it.
+struct Program {
+    Program()
+    {
+        model = std::make_unique<Model>();
+        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
+        model->designSettings.AnnexCode = "Euc";
+        model->designSettings.LanguageCode = "Eng";
+        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
+        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
+        handlers->ShowBeam();
+        handlers->ShowSteelGrade();
+        form->Start();
+        Activate(form.get());
+    }
+    ~Program()
+    {
+        window.reset();
+        handlers.reset();
+        form.reset();
+    }
+    static void Activate(QWidget* w)
+    {
+        w->activateWindow();
+        QApplication::setActiveWindow(w);
+        QApplication::processEvents();
+    }
+
+    template <class T>
+    T* Main(const std::string& name) const
+    {
+        return form->findChild<T*>(QString::fromStdString(name));
+    }
+    template <class T>
+    T* In(const std::string& name) const
+    {
+        return window->findChild<T*>(QString::fromStdString(name));
+    }
+    std::string MainLabel(const std::string& name) const { return Main<QLabel>(name)->text().toStdString(); }
+    std::string Text(const std::string& name) const { return In<QLineEdit>(name)->text().toStdString(); }
+
+    // One span of `length` metres, typed into the main window, and the buckling check ticked.
+    void OneSpan(const char* length)
+    {
+        Main<QRadioButton>("Optfelt_0")->click();
+        QLineEdit* box = Main<QLineEdit>("Txtfelt_0");
+        TypeInto(box, length);
+        Press(box, Qt::Key_Return);
+        if (!Main<QCheckBox>("Check_vipping")->isChecked()) Main<QCheckBox>("Check_vipping")->click();
+    }
+
+    // The buckling window as the main window opens it, shown beside it (not modal, so that the test
+    // can go on typing).
+    void Open()
+    {
+        FrmVippingServices services{*form,
+                                    [this] { form->Recalculate(); handlers->DisableUnbuiltWindows(); },
+                                    [this](const std::string& name) { return form->Picture(name); },
+                                    messages,
+                                    form->DpiX(),
+                                    form->DpiY(),
+                                    form->width() * 1440.0 / form->DpiX(),
+                                    form->height() * 1440.0 / form->DpiY()};
+        window = std::make_unique<FrmVipping>(*model, services, form.get());
+        window->setModal(false);
+        window->show();
+        Activate(window.get());
+    }
+
+    // The user clicks into a box, which selects its text, and types over it.
+    static void TypeInto(QLineEdit* box, const QString& text)
+    {
+        box->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        box->selectAll();
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+    static void Press(QWidget* widget, int key)
+    {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+        QApplication::sendEvent(widget, &press);
+        QApplication::processEvents();
+    }
+    // A click moves the focus to the control first, as a mouse click does.
+    static void Click(QAbstractButton* button)
+    {
+        button->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        button->click();
+        QApplication::processEvents();
+    }
+    // The user picks an entry of a restraint list with the keyboard.
+    static void Choose(QComboBox* list, int entry)
+    {
+        list->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        while (list->currentIndex() < entry) Press(list, Qt::Key_Down);
+        while (list->currentIndex() > entry) Press(list, Qt::Key_Up);
+    }
+
+    FixedScreen screen{96};
+    RecordingHelpViewer help;
+    RecordingShell shell;
+    RecordingMessageBox messages;
+    std::unique_ptr<Model> model;
+    std::unique_ptr<FrmMain> form;
+    std::unique_ptr<MainWindowHandlers> handlers;
+    std::unique_ptr<FrmVipping> window;
+};
+
+// HEA 200 in S355 (the program's section values: Iz 1335.51 cm4, It 21.049 cm4, Iw 108.176e3 cm6,
+// Wpl 429.485 cm3, so M_Rd = 152.467 kNm; gamma_M1 = 1.0; h/b = 0.95: curve b, alpha_LT 0.34), one
+// simply supported span of 10 m under q = 1.35 x 2 + 1.05 x 4 = 6.9 kN/m: M_Ed = qL^2/8 = 86.25 kNm,
+// compressing the top flange. G = E / 2.6, Mcr by the three-factor formula, chi_LT,mod of EN 1993-1-1
+// 6.3.2.3 with f from kc = 1/sqrt(C1):
+//  k = 1.0, C1 1.12, C2 0.45, z_g = +95 mm, L 10 m: Mcr 69.555 kNm, lambda 1.4806, chi 0.43571,
+//    f 0.99797, Mb,Rd 66.567 kNm, usage 1.2957;
+//  k = 0.7: C1 = 1.12 - 0.6 x 0.15 = 1.03, C2 = 0.45 - 0.6 x 0.09 = 0.396, L 7 m: Mcr 93.913 kNm,
+//    lambda 1.2742, chi 0.53754, f 0.99596, Mb,Rd 82.290 kNm, usage 1.0481;
+//  typed C1 1.35, C2 0.59: Mcr 112.307 kNm, lambda 1.1652, chi 0.59957, f 0.94891, Mb,Rd 96.336 kNm,
+//    usage 0.8953;
+//  load at the shear centre, z_g = 0: Mcr 149.043 kNm, lambda 1.0114, chi 0.69268, f 0.93656,
+//    Mb,Rd 112.765 kNm, usage 0.7649;
+//  two top-flange restraints: three segments of k L/3 = 2.333 m; the middle one holds the span's
+//    largest moment between its equal end moments, so psi = 1: C1 = 1.05 - 0.4 x 0.05 = 1.03 at
+//    k 0.7, z_g = 0: Mcr 560.19 kNm, lambda 0.5217, chi 0.95116, f 0.99380, Mb,Rd 145.925 kNm,
+//    usage 0.5911 (the end segments: 76.67 kNm, psi 0, C1 1.824, Mb,Rd = M_Rd, usage 0.503).
+TEST(BucklingWindow, RestraintsKTypedCFactorsAndLoadLevelOnATenMetreSpan)
+{
+    Program p;
+    p.OneSpan("10");
+    p.Open();
+    const CheckResults& r = p.model->checkResults;
+    const BucklingData& b = p.model->bucklingData;
+    ASSERT_EQ(p.window->windowTitle(), "Lateral torsional buckling parameters, member :    1");
+    EXPECT_NEAR(r.SpanMaxLtbTopUsage[1], 86.25F / 66.567F, 2e-4F);
+    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "1.30");
+    EXPECT_EQ(p.MainLabel("Lbl_ok_0"), "1.4");
+    // The result table of the window: the governing combination's C factors and resistance.
+    EXPECT_EQ(p.Text("Txt_c1_top"), "1.120");
+    EXPECT_EQ(p.Text("Txt_c2_top"), "0.450");
+    EXPECT_EQ(p.Text("Txt_c3_top"), "N/A");
+    EXPECT_FALSE(p.In<QLineEdit>("Txt_c3_top")->isEnabled());
+    EXPECT_EQ(p.Text("Txt_mrycd_top"), "66.6");
+
+    Program::Click(p.In<QRadioButton>("latbuckl_top_2"));
+    EXPECT_FLOAT_EQ(b.TopBucklingLengthFactor[1], 0.7F);
+    EXPECT_EQ(b.TopRestraintPattern[1], 3);
+    EXPECT_NEAR(r.SpanMaxLtbTopUsage[1], 86.25F / 82.290F, 2e-4F);
+    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "1.05");
+    EXPECT_EQ(p.Text("Txt_c1_top"), "1.030");
+    EXPECT_EQ(p.Text("Txt_c2_top"), "0.396");
+    EXPECT_EQ(p.Text("Txt_mrycd_top"), "82.3");
+
+    // Manual C factors: the check box opens the boxes; typing in them makes the flange's factors
+    // the typed ones.
+    EXPECT_FALSE(p.In<QLineEdit>("Txt_c1_top")->isEnabled());
+    Program::Click(p.In<QCheckBox>("Cfactor"));
+    EXPECT_TRUE(b.SpanLtbState[1]);
+    ASSERT_TRUE(p.In<QLineEdit>("Txt_c1_top")->isEnabled());
+    Program::TypeInto(p.In<QLineEdit>("Txt_c1_top"), "1.35");
+    EXPECT_TRUE(b.TopCFactorsManual[1]);
+    Program::Press(p.In<QLineEdit>("Txt_c1_top"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Txt_c2_top");
+    EXPECT_FLOAT_EQ(b.TopC1[1], 1.35F);
+    Program::TypeInto(p.In<QLineEdit>("Txt_c2_top"), "0,59");
+    Program::Press(p.In<QLineEdit>("Txt_c2_top"), Qt::Key_Return);
+    EXPECT_EQ(QApplication::focusWidget()->objectName(), "Pic_cap_top");
+    EXPECT_FLOAT_EQ(b.TopC2[1], 0.59F);
+    EXPECT_NEAR(r.SpanMaxLtbTopUsage[1], 86.25F / 96.336F, 2e-4F);
+    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "0.90");
+    EXPECT_EQ(p.Text("Txt_c1_top"), "1.350");
+    EXPECT_EQ(p.Text("Txt_c2_top"), "0.590");
+    EXPECT_EQ(p.Text("Txt_mrycd_top"), "96.3");
+    EXPECT_TRUE(p.messages.messages.empty());
+
+    // The load at the shear centre, for all spans; the main window shows its picture.
+    Program::Click(p.In<QRadioButton>("loadl2"));
+    EXPECT_EQ(b.LoadLevel, 2);
+    EXPECT_NEAR(r.SpanMaxLtbTopUsage[1], 86.25F / 112.765F, 2e-4F);
+    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "0.76");
+    EXPECT_TRUE(p.Main<QWidget>("Pic_loadlevel2")->isVisible());
+    EXPECT_FALSE(p.Main<QWidget>("Pic_loadlevel1")->isVisible());
+    EXPECT_EQ(p.MainLabel("Lbl_zdist_val"), "0");
+    EXPECT_FALSE(p.In<QLineEdit>("Txt_zdist")->isVisible());
+
+    // Two restraints on the top flange: segments, whose factors come from the end-moment table.
+    Program::Choose(p.In<QComboBox>("cbo_top"), 2);
+    EXPECT_EQ(b.TopRestraintCount[1], 2);
+    EXPECT_FALSE(b.TopCFactorsManual[1]);
+    EXPECT_NEAR(r.SpanMaxLtbTopUsage[1], 86.25F / 145.925F, 2e-4F);
+    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "0.59");
+    EXPECT_FLOAT_EQ(b.LtbTopSegmentNo[1][r.SpanMaxLtbTopComb[1]], 2.0F);
+    EXPECT_EQ(p.Text("Txt_c1_top"), "1.030");
+    EXPECT_EQ(p.Text("Txt_c2_top"), "N/A");
+    EXPECT_FALSE(p.In<QLineEdit>("Txt_c1_top")->isEnabled()); // a restrained flange takes no typed C
+    EXPECT_EQ(p.Text("Txt_mrycd_top"), "145.9");
+    // The load level no longer acts: both flanges are held (restraint points on the top flange, the
+    // bottom flange is never compressed, but it is not held, so the level still counts).
+    EXPECT_TRUE(p.In<QRadioButton>("loadl2")->isEnabled());
+    EXPECT_TRUE(p.messages.messages.empty());
+}
+
+TEST(BucklingWindow, PublishedIpe330ExampleWithTypedFactors)
+{
+    // IPE 330 in S235 over 5.7 m with the load on the top flange and the published C1 = 1.127,
+    // C2 = 0.454 (Iz 788.1 cm4, It 28.15 cm4, Iw 199.1e3 cm6, Wpl 804.3 cm3, z_g = 165 mm):
+    // Mcr = 1.127 x 502.75 kN x (sqrt(25263 + 45225 + 74.91^2) - 74.91) mm = 113.86 kNm,
+    // lambda_LT = sqrt(189.01 / 113.86) = 1.288, curve c: Phi 1.3402, chi_LT = 0.480;
+    // f = 1 - 0.5 (1 - 0.9420)(1 - 2 x 0.2385) = 0.9848, chi_LT,mod 0.4876, Mb,Rd = 92.16 kNm.
+    // q = 6.9 kN/m: M_Ed = 6.9 x 5.7^2 / 8 = 28.023 kNm, usage 0.304.
+    Program p;
+    p.model->currentSection.SectionType = 4;
+    p.model->sectionInputs.IpeIndex = 11; // IPE 330
+    auto* grades = p.Main<QComboBox>("cbofyk");
+    const int s235 = grades->findText("S235");
+    ASSERT_GE(s235, 0);
+    grades->setFocus(Qt::MouseFocusReason);
+    grades->setCurrentIndex(s235);
+    emit grades->activated(s235);
+    p.OneSpan("5.7");
+    const CurrentSection& section = p.model->currentSection;
+    ASSERT_EQ(section.SectionType, 4);
+    // The program's own section values lie within 1 % of the published ones.
+    EXPECT_NEAR(section.SectIz, 7.881e6, 0.01 * 7.881e6);
+    EXPECT_NEAR(section.SectIt, 2.815e5, 0.01 * 2.815e5);
+    EXPECT_NEAR(section.SectIw, 1.991e11, 0.01 * 1.991e11);
+    p.Open();
+    Program::Click(p.In<QCheckBox>("Cfactor"));
+    Program::TypeInto(p.In<QLineEdit>("Txt_c1_top"), "1.127");
+    Program::Press(p.In<QLineEdit>("Txt_c1_top"), Qt::Key_Return);
+    Program::TypeInto(p.In<QLineEdit>("Txt_c2_top"), "0.454");
+    Program::Press(p.In<QLineEdit>("Txt_c2_top"), Qt::Key_Return);
+
+    const CheckResults& r = p.model->checkResults;
+    const BucklingData& b = p.model->bucklingData;
+    const int c = r.SpanMaxLtbTopComb[1];
+    EXPECT_FLOAT_EQ(b.LtbTopC1[1][c], 1.127F);
+    EXPECT_FLOAT_EQ(b.LtbTopC2[1][c], 0.454F);
+    const double chiMod = b.LtbTopMbRd[1][c] / (section.SectWplY * 235.0 / 1e6);
+    EXPECT_NEAR(chiMod, 0.4876, 0.005);
+    EXPECT_NEAR(b.LtbTopMbRd[1][c], 92.16F, 1.0F);
+    EXPECT_NEAR(b.LtbTopMomentEd[1][c], -28.023F, 0.01F);
+    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "0.30");
+    EXPECT_EQ(p.Text("Txt_mrycd_top"), FormatNumber(b.LtbTopMbRd[1][c], "0.0"));
+}
+
+} // namespace
+} // namespace zarvel
