@@ -13,8 +13,9 @@ using K = ControlKind;
 
 constexpr int SpanOptions = 5;
 constexpr std::array<const char*, 2> Flanges{"bot", "top"};
-// The k options of a flange, k = 2.0, 1.0, 0.7, 0.5.
-constexpr std::array<const char*, 4> KCaptions{"k=2.0", "k=1.0", "k=0.7", "k=0.5"};
+// The k options of a flange, k = 2.0, 1.0, 0.7, 0.5 (the value alone: "k=" does not fit beside
+// the option's circle in 700 twips).
+constexpr std::array<const char*, 4> KCaptions{"2.0", "1.0", "0.7", "0.5"};
 // The load-level options: on the top flange, at the shear centre, on the bottom flange, typed z.
 constexpr std::array<const char*, 4> LoadLevelOptions{"load1_level", "loadl2", "loadl3", "loadl4"};
 constexpr std::array<const char*, 4> LoadLevelCaptions{"+h/2", "0", "-h/2", "z"};
@@ -270,16 +271,20 @@ WindowLayout LayoutBucklingWindow(double MW, double MH, ControlLayout::MinimumHe
         L[LoadLevelOptions[i]] = {previous.Right() + 110, level1.top, 700, 550};
     }
     const TwipsRect level4 = L.At("loadl4");
-    TwipsRect& levelNote = L["Lbl_loadlevel"];
-    levelNote.top = level4.Bottom() + 50;
-    levelNote.height = 400;
-    GrowToLines(L, "Lbl_loadlevel", 2);
     TwipsRect& distanceCaption = L["Lbl_zdist"];
     distanceCaption = {level4.Right() + 200, level1.top, levelPicture.width - level4.Right() - 260, 400};
     GrowToLines(L, "Lbl_zdist", 2);
     TwipsRect& distance = L["Txt_zdist"];
     distance = {level4.Right() + 500, std::max(level1.Bottom(), distanceCaption.Bottom()), distance.width, 300};
     L.GrowToTextHeight("Txt_zdist");
+    // The note stands on the distance box's row and ends before the box; it wraps into what is
+    // left of the picture.
+    TwipsRect& levelNote = L["Lbl_loadlevel"];
+    levelNote.top = level4.Bottom() + 50;
+    levelNote.width = distance.left - 100 - levelNote.left;
+    levelNote.height = 400;
+    GrowToLines(L, "Lbl_loadlevel", 2);
+    levelNote.height = std::min(levelNote.height, levelPicture.height - levelNote.top);
 
     // Lateral restraints.
     TwipsRect& restraints = L["Fra_lat_restraint"];

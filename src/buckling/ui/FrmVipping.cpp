@@ -646,6 +646,10 @@ void FrmVipping::UpdateLoadLevelControls()
     for (const char* option : LoadLevelOptions) SetEnabled(option, state.optionsEnabled);
     SetEnabled("Txt_zdist", state.distanceBoxEnabled);
     SetEnabled("Lbl_zdist", state.distanceBoxEnabled);
+    // The typed distance is shown with its level only, as the level options show and hide it.
+    const bool typedLevel = model_.bucklingData.LoadLevel == 4 && model_.currentSection.SectionType != GeneralProfileType;
+    SetVisible("Txt_zdist", typedLevel);
+    SetVisible("Lbl_zdist", typedLevel);
     main.SetEnabled("Fraloadlevel", state.mainFrameEnabled);
     main.SetVisible("Lbl_load_level_na", state.notApplicableShown);
     main.SetVisible("Lbl_zdist_val", state.distanceShown);
