@@ -3,8 +3,11 @@
 #include "sections/BritishSections.h"
 #include "sections/Channels.h"
 #include "sections/GeneralProfile.h"
+#include "sections/HsqSections.h"
 #include "sections/RolledISections.h"
 #include "sections/TaperFlangeSections.h"
+#include "sections/UnequalFlangeBox.h"
+#include "sections/UnequalFlangeSections.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -212,6 +215,26 @@ bool CalculateGeneralProfile(Model& model, MessageBox& box)
     return true;
 }
 
+// The closed plate sections with unequal flanges: HSQ beams (24, 25) and the box (27).
+bool CalculateUnequalFlangeClosedSection(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    const int16_t type = s.SectionType;
+    const bool formed = type == 24 ? CalcHsqSymmetric(model) : type == 25 ? CalcHsqNonSymmetric(model) : CalcMonoBox(model);
+    if (!formed) return Refuse(model, box, Refusal::InvalidDimensions);
+    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
+    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    if (type == 27) {
+        CalcMonoBoxEffective(s);
+        CalcMonoBoxResistance(model);
+    } else {
+        if (type == 24) CalcHsqEffective(s); else CalcHsqNonSymEffective(s);
+        CalcHsqResistance(model, box);
+    }
+    if (!HasFiniteUnequalFlangeResults(s)) return Refuse(model, box, Refusal::InvalidDimensions);
+    return true;
+}
+
 bool IsNationalAnnex(const std::string& code)
 {
     for (const char* annex : {"Euc", "Swe", "Fin", "Uk ", "Nor", "Den"}) {
@@ -260,7 +283,8 @@ void SetSpanSelfWeight(Model& model, int span)
 bool IsSectionTypeAvailable(int16_t sectionType)
 {
     switch (sectionType) {
-    case 1: case 2: case 3: case 4: case 5: case 15: case 16: case 41: case 101: case 102: case 103:
+    case 1: case 2: case 3: case 4: case 5: case 15: case 16: case 24: case 25: case 27: case 41:
+    case 101: case 102: case 103:
         return true;
     default:
         return false;
@@ -284,6 +308,8 @@ bool CalculateSection(Model& model, int span, MessageBox& box)
     bool ok = false;
     if (s.SectionType == 41) {
         ok = CalculateGeneralProfile(model, box);
+    } else if (s.SectionType == 24 || s.SectionType == 25 || s.SectionType == 27) {
+        ok = CalculateUnequalFlangeClosedSection(model, box);
     } else if (IsSectionTypeAvailable(s.SectionType)) {
         ok = CalculateOpenRolledSection(model, box);
     } else {

@@ -144,7 +144,7 @@ TEST_F(RecalculateTest, PatternLoadingOfThreeSpansGivesTheGoverningSupportAndSpa
 TEST(FlangeLoadingLimit, HatSectionWithinTheFlangeResistanceKeepsFlangeLoading)
 {
     // Type 24, half the load on the flange, q = 10 kN/m, fy = 355, gammaM0 = 1.0, t = 10 mm:
-    // w = 0.5 x 10 x 60 = 300 N mm/mm, m = 355 x 1.75 x 10^2 / 6 = 10354.2: no overload.
+    // w = 0.5 x 10 x 60 = 300 N mm/mm against the plastic m = 355 x 10^2 / 4 = 8875: no overload.
     Model m;
     RecordingMessageBox messages;
     m.currentSection.SectionType = 24;
@@ -160,8 +160,8 @@ TEST(FlangeLoadingLimit, HatSectionWithinTheFlangeResistanceKeepsFlangeLoading)
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(m.sectionInputs.FlangeLoadingIgnored, 0);
 
-    // 200 kN/m on the flange: w = 6000 x ... beyond m, the warning and flange loading off.
-    m.loadTables.SpanUniformSum[1] = 400.0F; // w = 0.5 x 400 x 60 = 12000 > 10354
+    // 200 kN/m on the flange: beyond m, the warning and flange loading off.
+    m.loadTables.SpanUniformSum[1] = 400.0F; // w = 0.5 x 400 x 60 = 12000 > 8875
     ApplyHsqFlangeLoadingLimit(m, messages);
     ASSERT_EQ(messages.messages.size(), 1U);
     EXPECT_EQ(messages.messages[0].text, " Flange overloaded! Program removes flangeloading ");
@@ -177,7 +177,7 @@ TEST(FlangeLoadingLimit, AnUnloadedSpanDoesNotSwitchFlangeLoadingOffAndLaterSpan
     m.structureModel.IncludeSelfWeight = true;
     m.loadTables.SpanLoaded[1] = false;
     m.loadTables.SpanLoaded[2] = true;
-    m.loadTables.SpanUniformSum[2] = -500.0F; // w = 30000 > m = 355 x 1.75 x 15^2 / 6 = 23297
+    m.loadTables.SpanUniformSum[2] = -500.0F; // w = 30000 > m = 355 x 15^2 / 4 = 19968.75
     m.sectionInputs.HsqUnsymFlangeThickness2 = 15;
     m.designSettings.YieldStrength = 355;
     m.designSettings.GammaM0 = 1.0F;

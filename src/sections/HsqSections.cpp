@@ -1,0 +1,211 @@
+// The HSQ beams (types 24 and 25): three plates, two webs on a wide bottom flange, effective
+// section and class per bending direction, and the flange-loading reduction of the resistance.
+#include "sections/HsqSections.h"
+
+#include "sections/SectionMath.h"
+#include "sections/UnequalFlangeSections.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+#include <vector>
+
+namespace zarvel {
+
+namespace {
+
+struct HsqDimensions {
+    float h, b1, b2, tw, tf1, tf2, c;
+};
+
+bool FormsHsq(const HsqDimensions& d, bool symmetric)
+{
+    for (float v : {d.h, d.b1, d.b2, d.tw, d.tf1, d.tf2}) {
+        if (!std::isfinite(v) || v <= 0.0F) return false;
+    }
+    if (!std::isfinite(d.c) || (!symmetric && d.c < 0.0F)) return false;
+    const double h = d.h;
+    // The webs need a height of their own, and the two flanges may not fill the depth.
+    return h - d.tf2 - d.tw > 0.0 && h - d.tf1 - d.tf2 > 0.0;
+}
+
+bool CalcHsqGeometry(Model& model, const HsqDimensions& d, bool symmetric)
+{
+    if (!FormsHsq(d, symmetric)) return false;
+    CurrentSection& s = model.currentSection;
+    const double h = d.h, b1 = d.b1, b2 = d.b2, tw = d.tw, tf1 = d.tf1, tf2 = d.tf2, c = d.c;
+    // Top plate between the webs, the two webs as one plate (ending tw below the top), bottom flange.
+    const std::vector<HorizontalPlate> plates{{b1, tf1, h - tf1}, {2.0 * tw, h - tf2 - tw, tf2}, {b2, tf2, 0.0}};
+    const PlateStackProperties p = SumHorizontalPlates(plates);
+
+    s.SectH = d.h;
+    s.SectB1 = d.b1;
+    s.SectB2 = d.b2;
+    s.SectTw = d.tw;
+    s.SectTf1 = d.tf1;
+    s.SectTf2 = d.tf2;
+    s.SectFlangeC = d.c;
+    s.SectR = ToFloat(std::max(0.4 * tw, 4.0));  // weld allowance
+    const double r = s.SectR;
+    s.SectHw = ToFloat(h - tf2 - tw);
+    s.SectWebC = ToFloat(static_cast<double>(s.SectHw) - r);
+    s.SectFlangeC1 = d.b1;
+    s.SectFlangeC2 = symmetric ? ToFloat((b2 - b1 - 2.0 * tw) / 2.0 - r) : ToFloat(b2 - b1 - c - 2.0 * tw - r);
+    s.SectArea = ToFloat(p.area);
+    s.SectZc = ToFloat(p.zc);
+    s.SectIy = ToFloat(p.iy);
+    SetElasticModuli(s);
+    s.SectMass = ToFloat(static_cast<double>(model.sectionInputs.SteelDensity) * p.area * 1.0e-6);
+    s.SectSurface = ToFloat(2.0 * (b2 + h) / 1000.0);
+    s.SectZpl = SteppedPlasticAxis(plates, p.area);
+    s.SectWplY = ToFloat(PlasticModulusAbout(plates, s.SectZpl));
+    s.SectTmax = std::max(std::max(d.tf1, d.tf2), d.tw);
+
+    const char sep = model.appState.DecimalSeparator();
+    s.BeamCaption = "HSQ " + CaptionNumber(ToFloat(h - tf2), sep) + "x" + CaptionNumber(d.b1, sep) + "/" +
+                    CaptionNumber(d.b2, sep) + "x" + CaptionNumber(d.tw, sep) + "x" + CaptionNumber(d.tf1, sep) +
+                    "/" + CaptionNumber(d.tf2, sep) + (symmetric ? "  (Symm fl)" : "  (Non symm fl)");
+    return true;
+}
+
+// Type 24 follows EN 1993-1-5 4.4 for the outstands and the web; type 25 takes the web from its
+// flange face and the web and outstand factors by the internal-plate rule, and reduces only the
+// wide outstand.
+void CalcHsqEffectiveModuli(CurrentSection& s, bool symmetric)
+{
+    EffectiveCaseInput in;
+    in.area = s.SectArea;
+    in.iy = s.SectIy;
+    in.h = s.SectH;
+    in.internalC = s.SectFlangeC1;
+    in.psiWidth = symmetric ? s.SectWebC : s.SectHw;
+    in.slendernessWidth = s.SectWebC;
+    in.tw = s.SectTw;
+    in.webRule = symmetric ? WebRule::StressRatio : WebRule::AsInternal;
+    in.outstandRule = symmetric ? OutstandRule::Outstand : OutstandRule::AsInternal;
+    in.epsilon = s.Epsilon;
+    in.ignoreFlangeBuckling = s.IgnoreFlangeBuckling;
+    in.ignoreWebBuckling = s.IgnoreWebBuckling;
+    const double webOffset = symmetric ? s.SectR : 0.0;
+
+    // Top plate compressed: the top plate is an internal plate, there are no outstands.
+    in.d = static_cast<double>(s.SectH) - s.SectZc;
+    in.t = s.SectTf1;
+    in.outstands = 0;
+    in.webStart = in.t + webOffset;
+    const EffectiveCase top = CalcEffectiveCase(in);
+    s.SectWeffYtTopCompressed = top.wCompressed;
+    s.SectWeffYbTopCompressed = top.wOther;
+
+    // Bottom flange compressed: its part between the webs and its outstands.
+    in.d = s.SectZc;
+    in.t = s.SectTf2;
+    in.outstandC = s.SectFlangeC2;
+    in.outstands = symmetric ? 2 : 1;
+    in.webStart = in.t + webOffset;
+    const EffectiveCase bottom = CalcEffectiveCase(in);
+    s.SectWeffYbBottomCompressed = bottom.wCompressed;
+    s.SectWeffYtBottomCompressed = bottom.wOther;
+}
+
+} // namespace
+
+bool CalcHsqSymmetric(Model& model)
+{
+    const SectionInputs& in = model.sectionInputs;
+    return CalcHsqGeometry(model,
+                           {in.HsqSymHeight, in.HsqSymWidth1, in.HsqSymWidth2, in.HsqSymWebThickness,
+                            in.HsqSymFlangeThickness1, in.HsqSymFlangeThickness2, in.HsqSymC},
+                           true);
+}
+
+bool CalcHsqNonSymmetric(Model& model)
+{
+    const SectionInputs& in = model.sectionInputs;
+    return CalcHsqGeometry(model,
+                           {in.HsqUnsymHeight, in.HsqUnsymWidth1, in.HsqUnsymWidth2, in.HsqUnsymWebThickness,
+                            in.HsqUnsymFlangeThickness1, in.HsqUnsymFlangeThickness2, in.HsqUnsymC},
+                           false);
+}
+
+void CalcHsqEffective(CurrentSection& s) { CalcHsqEffectiveModuli(s, true); }
+
+void CalcHsqNonSymEffective(CurrentSection& s) { CalcHsqEffectiveModuli(s, false); }
+
+int16_t ClassifyHsq(const CurrentSection& s, float trialMoment)
+{
+    const double h = s.SectH, zc = s.SectZc, zpl = s.SectZpl, tf1 = s.SectTf1, tf2 = s.SectTf2, hw = s.SectHw;
+    UnequalFlangeClassCase c;
+    c.webRatio = static_cast<double>(s.SectWebC) / s.SectTw;
+    if (trialMoment < 0.0F) {
+        c.dc = h - zc - tf1;
+        c.dt = zc - tf2;
+        c.alpha = (h - zpl - tf1) / hw;
+        c.internalRatio = static_cast<double>(s.SectFlangeC1) / tf1;
+    } else {
+        c.dc = zc - tf2;
+        c.dt = h - zc - tf1;
+        c.alpha = (zpl - tf2) / hw;
+        c.internalRatio = static_cast<double>(s.SectFlangeC1) / tf2;
+        c.hasOutstand = true;  // type 25: the wide outstand only
+        c.outstandRatio = static_cast<double>(s.SectFlangeC2) / tf2;
+    }
+    return ClassifyUnequalFlangeCase(c, s.Epsilon);
+}
+
+HsqFlangeBending HsqFlangeLoadBending(int16_t sectionType, double q, double loadPercent, double fy, double gammaM0,
+                                      double t)
+{
+    const double share = sectionType == 24 ? loadPercent / 100.0 : 1.0;
+    HsqFlangeBending b;
+    b.m = std::fabs(q * 60.0 * share);
+    // Plastic moment of a flange strip of unit width.
+    b.mRd = gammaM0 > 0.0 ? fy / gammaM0 * t * t / 4.0 : 0.0;
+    return b;
+}
+
+bool IsHsqFlangeOverloaded(const HsqFlangeBending& b)
+{
+    if (!(b.mRd > 0.0)) return true;
+    return ToFloat(0.2 * b.mRd) < ToFloat(b.m) && ToFloat(1.0 - b.m / b.mRd) < 0.0F;
+}
+
+void ShowHsqFlangeOverloadMessage(MessageBox& box, const std::string& languageCode)
+{
+    if (languageCode == "Eng") {
+        box.Show("Zarvel EC3", " Flange overloaded! Program removes flangeloading ", MessageIcon::Exclamation);
+    } else if (languageCode == "Nor") {
+        box.Show("Zarvel EC3", " Flens er overbelastet! Program fjerner flens last ", MessageIcon::Exclamation);
+    }
+}
+
+void CalcHsqResistance(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    SectionInputs& in = model.sectionInputs;
+    const DesignSettings& d = model.designSettings;
+    SetUnequalFlangeMoments(s, d);
+    s.SectClassTopCompressed = ClassifyHsq(s, -10.0F);
+    s.SectClassBottomCompressed = ClassifyHsq(s, 10.0F);
+    SetPerDirectionDesign(s);
+
+    double k = 1.0;
+    if ((s.SectionType == 24 || s.SectionType == 25) && in.FlangeLoadingIgnored == 0) {
+        const HsqFlangeBending b = HsqFlangeLoadBending(s.SectionType, in.CheckedSpanUniformLoad,
+                                                        in.HsqFlangeLoadPercent, d.YieldStrength, d.GammaM0, s.SectTf2);
+        if (IsHsqFlangeOverloaded(b)) {
+            ShowHsqFlangeOverloadMessage(box, model.designSettings.LanguageCode);
+            in.FlangeLoadingIgnored = 1;
+        } else if (ToFloat(0.2 * b.mRd) < ToFloat(b.m)) {
+            k = 0.5 * (std::sqrt(1.0 - b.m / b.mRd) + 1.1);
+        }
+    }
+    s.SectHsqFlangeLoadFactor = ToFloat(k);
+    if (in.FlangeLoadingIgnored == 0) {
+        s.SectMcRdTopCompressed = ToFloat(k * s.SectMcRdTopCompressed);
+        s.SectMcRdBottomCompressed = ToFloat(k * s.SectMcRdBottomCompressed);
+    }
+    SetTwoWebShear(s, d);
+}
+
+} // namespace zarvel
