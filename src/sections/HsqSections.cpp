@@ -68,11 +68,14 @@ bool CalcHsqGeometry(Model& model, const HsqDimensions& d, bool symmetric)
     return true;
 }
 
+} // namespace
+
 // Type 24 follows EN 1993-1-5 4.4 for the outstands and the web; type 25 takes the web from its
 // flange face and the web and outstand factors by the internal-plate rule, and reduces only the
 // wide outstand.
-void CalcHsqEffectiveModuli(CurrentSection& s, bool symmetric)
+EffectiveCase CalcHsqEffectiveCase(const CurrentSection& s, bool topCompressed)
 {
+    const bool symmetric = s.SectionType != 25;
     EffectiveCaseInput in;
     in.area = s.SectArea;
     in.iy = s.SectIy;
@@ -86,24 +89,30 @@ void CalcHsqEffectiveModuli(CurrentSection& s, bool symmetric)
     in.epsilon = s.Epsilon;
     in.ignoreFlangeBuckling = s.IgnoreFlangeBuckling;
     in.ignoreWebBuckling = s.IgnoreWebBuckling;
-    const double webOffset = symmetric ? s.SectR : 0.0;
+    if (topCompressed) {
+        // The top plate is an internal plate; there are no outstands.
+        in.d = static_cast<double>(s.SectH) - s.SectZc;
+        in.t = s.SectTf1;
+        in.outstands = 0;
+    } else {
+        // The bottom flange's part between the webs and its outstands.
+        in.d = s.SectZc;
+        in.t = s.SectTf2;
+        in.outstandC = s.SectFlangeC2;
+        in.outstands = symmetric ? 2 : 1;
+    }
+    in.webStart = in.t + (symmetric ? s.SectR : 0.0F);
+    return CalcEffectiveCase(in);
+}
 
-    // Top plate compressed: the top plate is an internal plate, there are no outstands.
-    in.d = static_cast<double>(s.SectH) - s.SectZc;
-    in.t = s.SectTf1;
-    in.outstands = 0;
-    in.webStart = in.t + webOffset;
-    const EffectiveCase top = CalcEffectiveCase(in);
+namespace {
+
+void CalcHsqEffectiveModuli(CurrentSection& s)
+{
+    const EffectiveCase top = CalcHsqEffectiveCase(s, true);
     s.SectWeffYtTopCompressed = top.wCompressed;
     s.SectWeffYbTopCompressed = top.wOther;
-
-    // Bottom flange compressed: its part between the webs and its outstands.
-    in.d = s.SectZc;
-    in.t = s.SectTf2;
-    in.outstandC = s.SectFlangeC2;
-    in.outstands = symmetric ? 2 : 1;
-    in.webStart = in.t + webOffset;
-    const EffectiveCase bottom = CalcEffectiveCase(in);
+    const EffectiveCase bottom = CalcHsqEffectiveCase(s, false);
     s.SectWeffYbBottomCompressed = bottom.wCompressed;
     s.SectWeffYtBottomCompressed = bottom.wOther;
 }
@@ -128,9 +137,9 @@ bool CalcHsqNonSymmetric(Model& model)
                            false);
 }
 
-void CalcHsqEffective(CurrentSection& s) { CalcHsqEffectiveModuli(s, true); }
+void CalcHsqEffective(CurrentSection& s) { CalcHsqEffectiveModuli(s); }
 
-void CalcHsqNonSymEffective(CurrentSection& s) { CalcHsqEffectiveModuli(s, false); }
+void CalcHsqNonSymEffective(CurrentSection& s) { CalcHsqEffectiveModuli(s); }
 
 int16_t ClassifyHsq(const CurrentSection& s, float trialMoment)
 {

@@ -2,6 +2,7 @@
 
 #include "model/Model.h"
 #include "platform/MessageBox.h"
+#include "sections/UnequalFlangeSections.h"
 
 #include <cstdint>
 #include <string>
@@ -23,6 +24,9 @@ bool CalcHsqNonSymmetric(Model& model);
 // The four effective moduli, top plate compressed and bottom flange compressed (types 24 and 25).
 void CalcHsqEffective(CurrentSection& s);
 void CalcHsqNonSymEffective(CurrentSection& s);
+
+// The working values of one direction of the current type's effective section.
+EffectiveCase CalcHsqEffectiveCase(const CurrentSection& s, bool topCompressed);
 
 // Class with the top plate compressed (trial moment < 0) or the bottom flange compressed (> 0).
 int16_t ClassifyHsq(const CurrentSection& s, float trialMoment);
