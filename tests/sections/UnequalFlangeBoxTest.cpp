@@ -91,5 +91,58 @@ TEST(UnequalFlangeBox, Box800IsClassFourBothWaysWithItsEffectiveModuli)
     EXPECT_FLOAT_EQ(s.SectWDesignBottomCompressed, s.SectWeffYtBottomCompressed);
 }
 
+TEST(UnequalFlangeBox, WithoutPlateBucklingTheEffectiveModuliAreTheElasticOnes)
+{
+    Model model = BoxModel(800, 600, 700, 8, 8, 12, 30);
+    model.currentSection.IgnoreFlangeBuckling = true;
+    model.currentSection.IgnoreWebBuckling = true;
+    Calculate(model);
+    const CurrentSection& s = model.currentSection;
+    EXPECT_NEAR(s.SectWeffYtTopCompressed, s.SectWelTop, Rel(s.SectWelTop));
+    EXPECT_NEAR(s.SectWeffYbTopCompressed, s.SectWelBottom, Rel(s.SectWelBottom));
+    EXPECT_NEAR(s.SectWeffYbBottomCompressed, s.SectWelBottom, Rel(s.SectWelBottom));
+    EXPECT_NEAR(s.SectWeffYtBottomCompressed, s.SectWelTop, Rel(s.SectWelTop));
+}
+
+// The flange moment and V_pl,Rd come from this box alone, whatever section was computed before:
+// 1551.035 - 2 x 10 x 565^2 / 6 x 355 / 1e6 = 1173.286 kNm for the 600 box.
+TEST(UnequalFlangeBox, ResultsDoNotDependOnTheSectionComputedBefore)
+{
+    Model model = BoxModel(600, 300, 400, 10, 20, 15, 20);
+    model.currentSection.SectB = 1000.0F;  // left by an I section computed before
+    model.currentSection.SectTf = 50.0F;
+    model.currentSection.SectVplRd = 1.0F;
+    Calculate(model);
+    EXPECT_NEAR(model.currentSection.SectMfRd, 1173.286, 1e-2);
+    EXPECT_NEAR(model.currentSection.SectVplRd, 2316.0, 0.05);
+}
+
+TEST(UnequalFlangeBox, DimensionsThatCannotFormTheBoxAreRefused)
+{
+    struct Case {
+        const char* what;
+        float h, b1, b2, tw, tf1, tf2, c;
+    };
+    const Case cases[] = {
+        {"flanges fill the depth", 600, 300, 400, 10, 300, 300, 20},
+        {"webs touch", 600, 300, 400, 10, 20, 15, 140},
+        {"webs beyond the bottom flange", 600, 400, 300, 10, 20, 15, 20},
+        {"negative c", 600, 300, 400, 10, 20, 15, -1},
+        {"web thickness 0", 600, 300, 400, 0, 20, 15, 20},
+        {"width not a number", 600, NAN, 400, 10, 20, 15, 20},
+    };
+    for (const Case& c : cases) {
+        Model model = BoxModel(c.h, c.b1, c.b2, c.tw, c.tf1, c.tf2, c.c);
+        RecordingMessageBox box;
+        EXPECT_FALSE(CalculateSection(model, 1, box)) << c.what;
+        EXPECT_FALSE(model.currentSection.SectionValid) << c.what;
+        EXPECT_EQ(box.messages.size(), 1U) << c.what;
+    }
+    // c raised to (b1 - b2)/2 by the window: the webs stand on the edges of the bottom flange.
+    Model edge = BoxModel(600, 400, 300, 10, 20, 15, 50);
+    Calculate(edge);
+    EXPECT_FLOAT_EQ(edge.currentSection.SectFlangeC3, -4.0F);  // (300 - 400)/2 + 50 - 4
+}
+
 } // namespace
 } // namespace zarvel::testing

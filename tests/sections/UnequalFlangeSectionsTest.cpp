@@ -1,0 +1,77 @@
+// Class limits and the plastic-axis search shared by the HSQ beams and the box with unequal flanges.
+#include "sections/UnequalFlangeSections.h"
+
+#include <gtest/gtest.h>
+
+namespace zarvel {
+namespace {
+
+// eps = 1 (fy = 235): the limits are the plain constants of EN 1993-1-1 Table 5.2. Internal flange
+// parts are strict at 33 and 38 and inclusive at 42; outstands and webs are inclusive.
+TEST(UnequalFlangeClass, EachLimitFallsOnTheSideItsRuleStates)
+{
+    struct Case {
+        const char* what;
+        UnequalFlangeClassCase c;
+        int16_t expected;
+    };
+    // A stocky web in pure bending (alpha = 0.5, psi = -1) that never governs: 36/0.5 = 72.
+    const auto web = [](double ratio, double alpha, double dc, double dt) {
+        UnequalFlangeClassCase c;
+        c.webRatio = ratio;
+        c.alpha = alpha;
+        c.dc = dc;
+        c.dt = dt;
+        return c;
+    };
+    const auto flange = [&web](double internal, double outstand) {
+        UnequalFlangeClassCase c = web(10, 0.5, 100, 100);
+        c.internalRatio = internal;
+        c.hasOutstand = outstand > 0.0;
+        c.outstandRatio = outstand;
+        return c;
+    };
+    const Case cases[] = {
+        {"internal 33: strict, class 2", flange(33, 0), 2},
+        {"internal just below 33", flange(32.99, 0), 1},
+        {"internal 38: strict, class 3", flange(38, 0), 3},
+        {"internal 42: inclusive, class 3", flange(42, 0), 3},
+        {"internal above 42", flange(42.01, 0), 4},
+        {"outstand 9: inclusive, class 1", flange(10, 9), 1},
+        {"outstand 10: class 2", flange(10, 10), 2},
+        {"outstand 14: class 3", flange(10, 14), 3},
+        {"outstand above 14", flange(10, 14.01), 4},
+        {"web alpha 0.5 at 36/0.5 = 72: class 1", web(72, 0.5, 100, 100), 1},
+        {"web alpha 0.5 at 41.5/0.5 = 83: class 2", web(83, 0.5, 100, 100), 2},
+        // alpha = 0.6: 396/(13 x 0.6 - 1) = 58.235..., 456/6.8 = 67.06.
+        {"web alpha 0.6 at 58.2: class 1", web(58.2, 0.6, 150, 100), 1},
+        {"web alpha 0.6 at 67: class 2", web(67, 0.6, 150, 100), 2},
+        // psi = -100/150 = -0.6667 > -1: 126/(2 - 0.6667) = 94.5.
+        {"web at 126/(2 + psi) = 94.5: class 3", web(94.5, 0.6, 150, 100), 3},
+        {"web above 94.5: class 4", web(94.6, 0.6, 150, 100), 4},
+        // alpha 0.3, psi = -200/100 = -2: 62 (1 + 2) sqrt(2) = 263.04.
+        {"web psi -2 at 263.0: class 3", web(263.0, 0.3, 100, 200), 3},
+        {"web psi -2 above 263.04: class 4", web(263.1, 0.3, 100, 200), 4},
+        {"no compressed web (alpha 0)", web(500, 0.0, 100, 100), 1},
+        {"elastic axis at the compressed web end", web(500, 0.1, 0.0, 300), 1},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ClassifyUnequalFlangeCase(c.c, 1.0), c.expected) << c.what;
+    }
+}
+
+// Plates 100 x 10 at 0 and 10 x 90 at 10: A = 1900, half 950, which lies below 9.5 in the flange.
+// The 32-bit steps 2.1, 2.2, ... reach 9.5 (as 9.5000000), the first level with half the area.
+TEST(UnequalFlangePlates, PlasticAxisIsTheFirstStepWithHalfTheAreaBelow)
+{
+    const std::vector<HorizontalPlate> plates{{100, 10, 0}, {10, 90, 10}};
+    const float zp = SteppedPlasticAxis(plates, 1900.0);
+    EXPECT_FLOAT_EQ(zp, 9.5F);
+    // About 9.5: 100 x (9.5^2 + 0.5^2)/2 + 900 x (10 + 45 - 9.5) = 4525 + 40950 = 45475.
+    EXPECT_NEAR(PlasticModulusAbout(plates, 9.5), 45475.0, 1e-6);
+    // A plate wholly above and one wholly below the level.
+    EXPECT_NEAR(PlasticModulusAbout(plates, 10.0), 1000.0 * 5.0 + 900.0 * 45.0, 1e-9);
+}
+
+} // namespace
+} // namespace zarvel
