@@ -1,3 +1,5 @@
+// The hat-shaped HSQ beams (types 24 and 25): gross properties, effective section, class per
+// bending direction, resistances and the flange-loading factor.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// The welded box with unequal flanges (type 27): gross properties, effective section, class per
+// compressed flange and resistances.
 #pragma once
 
 #include "model/Model.h"

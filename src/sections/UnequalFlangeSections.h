@@ -1,3 +1,5 @@
+// What the closed plate sections with unequal flanges share: plate sums and the stepped plastic
+// axis, the class and effective section of one bending direction, and the resistances of two webs.
 #pragma once
 
 #include "model/Model.h"
