@@ -3,6 +3,7 @@
 #include "sections/HsqSections.h"
 
 #include "sections/SectionMath.h"
+#include "sections/SectionTexts.h"
 #include "sections/UnequalFlangeSections.h"
 
 #include <algorithm>
@@ -62,9 +63,9 @@ bool CalcHsqGeometry(Model& model, const HsqDimensions& d, bool symmetric)
     s.SectTmax = std::max(std::max(d.tf1, d.tf2), d.tw);
 
     const char sep = model.appState.DecimalSeparator();
-    s.BeamCaption = "HSQ " + CaptionNumber(ToFloat(h - tf2), sep) + "x" + CaptionNumber(d.b1, sep) + "/" +
-                    CaptionNumber(d.b2, sep) + "x" + CaptionNumber(d.tw, sep) + "x" + CaptionNumber(d.tf1, sep) +
-                    "/" + CaptionNumber(d.tf2, sep) + (symmetric ? "  (Symm fl)" : "  (Non symm fl)");
+    s.BeamCaption = "HSQ " + PlainNumberText(ToFloat(h - tf2), sep) + "x" + PlainNumberText(d.b1, sep) + "/" +
+                    PlainNumberText(d.b2, sep) + "x" + PlainNumberText(d.tw, sep) + "x" + PlainNumberText(d.tf1, sep) +
+                    "/" + PlainNumberText(d.tf2, sep) + (symmetric ? "  (Symm fl)" : "  (Non symm fl)");
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include "sections/UnequalFlangeBox.h"
 
 #include "sections/SectionMath.h"
+#include "sections/SectionTexts.h"
 #include "sections/UnequalFlangeSections.h"
 
 #include <algorithm>
@@ -67,9 +68,9 @@ bool CalcMonoBox(Model& model)
     s.SectTmax = std::max(std::max(s.SectTf1, s.SectTf2), s.SectTw);
 
     const char sep = model.appState.DecimalSeparator();
-    s.BeamCaption = "Box " + CaptionNumber(s.SectH, sep) + "x" + CaptionNumber(s.SectB1, sep) + "/" +
-                    CaptionNumber(s.SectB2, sep) + "x" + CaptionNumber(s.SectTw, sep) + "x" +
-                    CaptionNumber(s.SectTf1, sep) + "/" + CaptionNumber(s.SectTf2, sep) + " (Single sym)";
+    s.BeamCaption = "Box " + PlainNumberText(s.SectH, sep) + "x" + PlainNumberText(s.SectB1, sep) + "/" +
+                    PlainNumberText(s.SectB2, sep) + "x" + PlainNumberText(s.SectTw, sep) + "x" +
+                    PlainNumberText(s.SectTf1, sep) + "/" + PlainNumberText(s.SectTf2, sep) + " (Single sym)";
     return true;
 }
 

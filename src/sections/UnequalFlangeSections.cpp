@@ -4,7 +4,6 @@
 
 #include "sections/RolledISections.h"
 #include "sections/SectionMath.h"
-#include "sections/SectionTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -81,13 +80,6 @@ void SetElasticModuli(CurrentSection& s)
     s.SectWelTop = ToFloat(static_cast<double>(s.SectIy) / (static_cast<double>(s.SectH) - s.SectZc));
     s.SectWelBottom = ToFloat(static_cast<double>(s.SectIy) / s.SectZc);
     s.SectWelY = s.SectWelBottom < s.SectWelTop ? s.SectWelBottom : s.SectWelTop;
-}
-
-std::string CaptionNumber(float value, char decimalSeparator)
-{
-    std::string text = PlainNumberText(value);
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
-    return text;
 }
 
 namespace {

@@ -5,7 +5,6 @@
 #include "model/Model.h"
 
 #include <cstdint>
-#include <string>
 #include <vector>
 
 namespace zarvel {
@@ -42,9 +41,6 @@ double PlasticModulusAbout(const std::vector<HorizontalPlate>& plates, double zp
 
 // Elastic moduli to both fibres, and Wel the smaller one (the top fibre's when equal).
 void SetElasticModuli(CurrentSection& s);
-
-// The "shortest text" of a dimension in a caption, with the decimal separator of the locale.
-std::string CaptionNumber(float value, char decimalSeparator);
 
 // One bending direction as the classification sees it (EN 1993-1-1 Table 5.2).
 struct UnequalFlangeClassCase {
