@@ -3,7 +3,6 @@
 #include "sections/HsqSections.h"
 
 #include "sections/SectionMath.h"
-#include "sections/SectionTexts.h"
 #include "sections/UnequalFlangeSections.h"
 
 #include <algorithm>
@@ -15,11 +14,7 @@ namespace zarvel {
 
 namespace {
 
-struct HsqDimensions {
-    float h, b1, b2, tw, tf1, tf2, c;
-};
-
-bool FormsHsq(const HsqDimensions& d, bool symmetric)
+bool FormsHsq(const UnequalFlangeDimensions& d, bool symmetric)
 {
     for (float v : {d.h, d.b1, d.b2, d.tw, d.tf1, d.tf2}) {
         if (!std::isfinite(v) || v <= 0.0F) return false;
@@ -30,42 +25,22 @@ bool FormsHsq(const HsqDimensions& d, bool symmetric)
     return h - d.tf2 - d.tw > 0.0 && h - d.tf1 - d.tf2 > 0.0;
 }
 
-bool CalcHsqGeometry(Model& model, const HsqDimensions& d, bool symmetric)
+bool CalcHsqGeometry(Model& model, const UnequalFlangeDimensions& d, bool symmetric)
 {
     if (!FormsHsq(d, symmetric)) return false;
     CurrentSection& s = model.currentSection;
     const double h = d.h, b1 = d.b1, b2 = d.b2, tw = d.tw, tf1 = d.tf1, tf2 = d.tf2, c = d.c;
     // Top plate between the webs, the two webs as one plate (ending tw below the top), bottom flange.
-    const std::vector<HorizontalPlate> plates{{b1, tf1, h - tf1}, {2.0 * tw, h - tf2 - tw, tf2}, {b2, tf2, 0.0}};
-    const PlateStackProperties p = SumHorizontalPlates(plates);
-
-    s.SectH = d.h;
-    s.SectB1 = d.b1;
-    s.SectB2 = d.b2;
-    s.SectTw = d.tw;
-    s.SectTf1 = d.tf1;
-    s.SectTf2 = d.tf2;
-    s.SectFlangeC = d.c;
-    s.SectR = ToFloat(std::max(0.4 * tw, 4.0));  // weld allowance
+    SetPlateStackRecord(s, d, {{b1, tf1, h - tf1}, {2.0 * tw, h - tf2 - tw, tf2}, {b2, tf2, 0.0}},
+                        model.sectionInputs.SteelDensity);
     const double r = s.SectR;
     s.SectHw = ToFloat(h - tf2 - tw);
     s.SectWebC = ToFloat(static_cast<double>(s.SectHw) - r);
     s.SectFlangeC1 = d.b1;
     s.SectFlangeC2 = symmetric ? ToFloat((b2 - b1 - 2.0 * tw) / 2.0 - r) : ToFloat(b2 - b1 - c - 2.0 * tw - r);
-    s.SectArea = ToFloat(p.area);
-    s.SectZc = ToFloat(p.zc);
-    s.SectIy = ToFloat(p.iy);
-    SetElasticModuli(s);
-    s.SectMass = ToFloat(static_cast<double>(model.sectionInputs.SteelDensity) * p.area * 1.0e-6);
     s.SectSurface = ToFloat(2.0 * (b2 + h) / 1000.0);
-    s.SectZpl = SteppedPlasticAxis(plates, p.area);
-    s.SectWplY = ToFloat(PlasticModulusAbout(plates, s.SectZpl));
-    s.SectTmax = std::max(std::max(d.tf1, d.tf2), d.tw);
-
-    const char sep = model.appState.DecimalSeparator();
-    s.BeamCaption = "HSQ " + PlainNumberText(ToFloat(h - tf2), sep) + "x" + PlainNumberText(d.b1, sep) + "/" +
-                    PlainNumberText(d.b2, sep) + "x" + PlainNumberText(d.tw, sep) + "x" + PlainNumberText(d.tf1, sep) +
-                    "/" + PlainNumberText(d.tf2, sep) + (symmetric ? "  (Symm fl)" : "  (Non symm fl)");
+    s.BeamCaption = "HSQ " + UnequalFlangeCaptionText(ToFloat(h - tf2), d, model.appState.DecimalSeparator()) +
+                    (symmetric ? "  (Symm fl)" : "  (Non symm fl)");
     return true;
 }
 

@@ -3,7 +3,6 @@
 #include "sections/UnequalFlangeBox.h"
 
 #include "sections/SectionMath.h"
-#include "sections/SectionTexts.h"
 #include "sections/UnequalFlangeSections.h"
 
 #include <algorithm>
@@ -15,15 +14,15 @@ namespace zarvel {
 
 namespace {
 
-bool FormsMonoBox(float h, float b1, float b2, float tw, float tf1, float tf2, float c)
+bool FormsMonoBox(const UnequalFlangeDimensions& d)
 {
-    for (float v : {h, b1, b2, tw, tf1, tf2}) {
+    for (float v : {d.h, d.b1, d.b2, d.tw, d.tf1, d.tf2}) {
         if (!std::isfinite(v) || v <= 0.0F) return false;
     }
-    if (!std::isfinite(c) || c < 0.0F) return false;
-    const double webHeight = static_cast<double>(h) - tf1 - tf2;
-    const double between = static_cast<double>(b1) - 2.0 * (static_cast<double>(c) + tw);
-    const double bottomOverhang = (static_cast<double>(b2) - b1) / 2.0 + c;
+    if (!std::isfinite(d.c) || d.c < 0.0F) return false;
+    const double webHeight = static_cast<double>(d.h) - d.tf1 - d.tf2;
+    const double between = static_cast<double>(d.b1) - 2.0 * (static_cast<double>(d.c) + d.tw);
+    const double bottomOverhang = (static_cast<double>(d.b2) - d.b1) / 2.0 + d.c;
     return webHeight > 0.0 && between > 0.0 && bottomOverhang >= 0.0;
 }
 
@@ -32,45 +31,21 @@ bool FormsMonoBox(float h, float b1, float b2, float tw, float tf1, float tf2, f
 bool CalcMonoBox(Model& model)
 {
     const SectionInputs& in = model.sectionInputs;
-    if (!FormsMonoBox(in.BoxUnsymHeight, in.BoxUnsymWidth1, in.BoxUnsymWidth2, in.BoxUnsymWebThickness,
-                      in.BoxUnsymFlangeThickness1, in.BoxUnsymFlangeThickness2, in.BoxUnsymC)) {
-        return false;
-    }
+    const UnequalFlangeDimensions d{in.BoxUnsymHeight,           in.BoxUnsymWidth1,           in.BoxUnsymWidth2,
+                                    in.BoxUnsymWebThickness,     in.BoxUnsymFlangeThickness1, in.BoxUnsymFlangeThickness2,
+                                    in.BoxUnsymC};
+    if (!FormsMonoBox(d)) return false;
     CurrentSection& s = model.currentSection;
-    const double h = in.BoxUnsymHeight, b1 = in.BoxUnsymWidth1, b2 = in.BoxUnsymWidth2;
-    const double tw = in.BoxUnsymWebThickness, tf1 = in.BoxUnsymFlangeThickness1;
-    const double tf2 = in.BoxUnsymFlangeThickness2, c = in.BoxUnsymC;
-    const std::vector<HorizontalPlate> plates{{b1, tf1, h - tf1}, {2.0 * tw, h - tf1 - tf2, tf2}, {b2, tf2, 0.0}};
-    const PlateStackProperties p = SumHorizontalPlates(plates);
-
-    s.SectB1 = in.BoxUnsymWidth1;
-    s.SectTw = in.BoxUnsymWebThickness;
-    s.SectH = in.BoxUnsymHeight;
-    s.SectB2 = in.BoxUnsymWidth2;
-    s.SectFlangeC = in.BoxUnsymC;
-    s.SectTf1 = in.BoxUnsymFlangeThickness1;
-    s.SectTf2 = in.BoxUnsymFlangeThickness2;
-    s.SectR = ToFloat(std::max(0.4 * tw, 4.0));  // weld allowance
+    const double h = d.h, b1 = d.b1, b2 = d.b2, tw = d.tw, tf1 = d.tf1, tf2 = d.tf2, c = d.c;
+    SetPlateStackRecord(s, d, {{b1, tf1, h - tf1}, {2.0 * tw, h - tf1 - tf2, tf2}, {b2, tf2, 0.0}}, in.SteelDensity);
     const double r = s.SectR;
     s.SectFlangeC1 = ToFloat(b1 - 2.0 * (c + tw));
     s.SectFlangeC2 = ToFloat(c - r);
     s.SectFlangeC3 = ToFloat((b2 - b1) / 2.0 + c - r);
     s.SectHw = ToFloat(h - tf1 - tf2);
     s.SectWebC = ToFloat(static_cast<double>(s.SectHw) - 2.0 * r);
-    s.SectArea = ToFloat(p.area);
-    s.SectMass = ToFloat(static_cast<double>(in.SteelDensity) * p.area * 1.0e-6);
     s.SectSurface = ToFloat(2.0 * (std::max(b1, b2) + c + h) / 1000.0);
-    s.SectZc = ToFloat(p.zc);
-    s.SectIy = ToFloat(p.iy);
-    SetElasticModuli(s);
-    s.SectZpl = SteppedPlasticAxis(plates, p.area);
-    s.SectWplY = ToFloat(PlasticModulusAbout(plates, s.SectZpl));
-    s.SectTmax = std::max(std::max(s.SectTf1, s.SectTf2), s.SectTw);
-
-    const char sep = model.appState.DecimalSeparator();
-    s.BeamCaption = "Box " + PlainNumberText(s.SectH, sep) + "x" + PlainNumberText(s.SectB1, sep) + "/" +
-                    PlainNumberText(s.SectB2, sep) + "x" + PlainNumberText(s.SectTw, sep) + "x" +
-                    PlainNumberText(s.SectTf1, sep) + "/" + PlainNumberText(s.SectTf2, sep) + " (Single sym)";
+    s.BeamCaption = "Box " + UnequalFlangeCaptionText(d.h, d, model.appState.DecimalSeparator()) + " (Single sym)";
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "sections/RolledISections.h"
 #include "sections/SectionMath.h"
+#include "sections/SectionTexts.h"
 
 #include <algorithm>
 #include <cmath>
@@ -75,11 +76,34 @@ double PlasticModulusAbout(const std::vector<HorizontalPlate>& plates, double zp
     return w;
 }
 
-void SetElasticModuli(CurrentSection& s)
+void SetPlateStackRecord(CurrentSection& s, const UnequalFlangeDimensions& d,
+                         const std::vector<HorizontalPlate>& plates, float steelDensity)
 {
-    s.SectWelTop = ToFloat(static_cast<double>(s.SectIy) / (static_cast<double>(s.SectH) - s.SectZc));
-    s.SectWelBottom = ToFloat(static_cast<double>(s.SectIy) / s.SectZc);
+    const PlateStackProperties p = SumHorizontalPlates(plates);
+    s.SectH = d.h;
+    s.SectB1 = d.b1;
+    s.SectB2 = d.b2;
+    s.SectTw = d.tw;
+    s.SectTf1 = d.tf1;
+    s.SectTf2 = d.tf2;
+    s.SectFlangeC = d.c;
+    s.SectR = ToFloat(std::max(0.4 * d.tw, 4.0));  // weld allowance
+    s.SectArea = ToFloat(p.area);
+    s.SectMass = ToFloat(static_cast<double>(steelDensity) * p.area * 1.0e-6);
+    s.SectZc = ToFloat(p.zc);
+    s.SectIy = ToFloat(p.iy);
+    s.SectWelTop = ToFloat(p.iy / (static_cast<double>(s.SectH) - s.SectZc));
+    s.SectWelBottom = ToFloat(p.iy / s.SectZc);
     s.SectWelY = s.SectWelBottom < s.SectWelTop ? s.SectWelBottom : s.SectWelTop;
+    s.SectZpl = SteppedPlasticAxis(plates, p.area);
+    s.SectWplY = ToFloat(PlasticModulusAbout(plates, s.SectZpl));
+    s.SectTmax = std::max(std::max(d.tf1, d.tf2), d.tw);
+}
+
+std::string UnequalFlangeCaptionText(float depth, const UnequalFlangeDimensions& d, char decimalSeparator)
+{
+    const auto text = [decimalSeparator](float v) { return PlainNumberText(v, decimalSeparator); };
+    return text(depth) + "x" + text(d.b1) + "/" + text(d.b2) + "x" + text(d.tw) + "x" + text(d.tf1) + "/" + text(d.tf2);
 }
 
 namespace {

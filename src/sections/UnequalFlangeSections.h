@@ -5,6 +5,7 @@
 #include "model/Model.h"
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 namespace zarvel {
@@ -39,8 +40,20 @@ float SteppedPlasticAxis(const std::vector<HorizontalPlate>& plates, double area
 // Plastic modulus about the level zp: the first moments of the plates about zp, both sides positive.
 double PlasticModulusAbout(const std::vector<HorizontalPlate>& plates, double zp);
 
-// Elastic moduli to both fibres, and Wel the smaller one (the top fibre's when equal).
-void SetElasticModuli(CurrentSection& s);
+// The dimensions of the HSQ beams and the box with unequal flanges (mm): depth h, top plate b1 x tf1,
+// bottom flange b2 x tf2, webs tw, and the overhang c.
+struct UnequalFlangeDimensions {
+    float h = 0.0F, b1 = 0.0F, b2 = 0.0F, tw = 0.0F, tf1 = 0.0F, tf2 = 0.0F, c = 0.0F;
+};
+
+// Writes the dimensions, the weld allowance r = max(0.4 tw, 4), the gross properties of the plates
+// (A, zc, Iy, both elastic moduli, the stepped plastic axis and Wpl, the mass) and the largest
+// thickness.
+void SetPlateStackRecord(CurrentSection& s, const UnequalFlangeDimensions& d,
+                         const std::vector<HorizontalPlate>& plates, float steelDensity);
+
+// The caption's dimensions "<depth>x<b1>/<b2>x<tw>x<tf1>/<tf2>" in their shortest text.
+std::string UnequalFlangeCaptionText(float depth, const UnequalFlangeDimensions& d, char decimalSeparator);
 
 // One bending direction as the classification sees it (EN 1993-1-1 Table 5.2).
 struct UnequalFlangeClassCase {
