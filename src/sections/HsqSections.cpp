@@ -52,19 +52,11 @@ bool CalcHsqGeometry(Model& model, const UnequalFlangeDimensions& d, bool symmet
 EffectiveCase CalcHsqEffectiveCase(const CurrentSection& s, bool topCompressed)
 {
     const bool symmetric = s.SectionType != 25;
-    EffectiveCaseInput in;
-    in.area = s.SectArea;
-    in.iy = s.SectIy;
-    in.h = s.SectH;
-    in.internalC = s.SectFlangeC1;
+    EffectiveCaseInput in = EffectiveCaseOfRecord(s);
     in.psiWidth = symmetric ? s.SectWebC : s.SectHw;
     in.slendernessWidth = s.SectWebC;
-    in.tw = s.SectTw;
     in.webRule = symmetric ? WebRule::StressRatio : WebRule::AsInternal;
     in.outstandRule = symmetric ? OutstandRule::Outstand : OutstandRule::AsInternal;
-    in.epsilon = s.Epsilon;
-    in.ignoreFlangeBuckling = s.IgnoreFlangeBuckling;
-    in.ignoreWebBuckling = s.IgnoreWebBuckling;
     if (topCompressed) {
         // The top plate is an internal plate; there are no outstands.
         in.d = static_cast<double>(s.SectH) - s.SectZc;

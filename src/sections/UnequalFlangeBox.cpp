@@ -51,19 +51,11 @@ bool CalcMonoBox(Model& model)
 
 void CalcMonoBoxEffective(CurrentSection& s)
 {
-    EffectiveCaseInput in;
-    in.area = s.SectArea;
-    in.iy = s.SectIy;
-    in.h = s.SectH;
-    in.internalC = s.SectFlangeC1;
+    EffectiveCaseInput in = EffectiveCaseOfRecord(s);
     in.outstands = 2;
     in.outstandRule = OutstandRule::Outstand;
     in.psiWidth = s.SectWebC;
-    in.tw = s.SectTw;
     in.webRule = WebRule::StressRatio;
-    in.epsilon = s.Epsilon;
-    in.ignoreFlangeBuckling = s.IgnoreFlangeBuckling;
-    in.ignoreWebBuckling = s.IgnoreWebBuckling;
 
     // Top flange compressed.
     in.t = s.SectTf1;

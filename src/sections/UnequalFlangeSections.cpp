@@ -212,6 +212,20 @@ EffectiveCase CalcEffectiveCase(const EffectiveCaseInput& in)
     return r;
 }
 
+EffectiveCaseInput EffectiveCaseOfRecord(const CurrentSection& s)
+{
+    EffectiveCaseInput in;
+    in.area = s.SectArea;
+    in.iy = s.SectIy;
+    in.h = s.SectH;
+    in.internalC = s.SectFlangeC1;
+    in.tw = s.SectTw;
+    in.epsilon = s.Epsilon;
+    in.ignoreFlangeBuckling = s.IgnoreFlangeBuckling;
+    in.ignoreWebBuckling = s.IgnoreWebBuckling;
+    return in;
+}
+
 void SetUnequalFlangeMoments(CurrentSection& s, const DesignSettings& d)
 {
     const double fy = d.YieldStrength, gM0 = d.GammaM0;

@@ -111,6 +111,10 @@ struct EffectiveCase {
 // k_sigma is that of Table 4.1 for every stress ratio.
 EffectiveCase CalcEffectiveCase(const EffectiveCaseInput& in);
 
+// The inputs that both bending directions take from the record: gross A, Iy, h, the internal
+// flange width between the webs, tw, eps and the two buckling options.
+EffectiveCaseInput EffectiveCaseOfRecord(const CurrentSection& s);
+
 // M_el,Rd, M_pl,Rd, the flange moment (elastic resistance less that of the two webs), the smaller
 // effective modulus of each direction (ties take the bottom fibre) and its resistance.
 void SetUnequalFlangeMoments(CurrentSection& s, const DesignSettings& d);
