@@ -184,6 +184,8 @@ EffectiveCase CalcEffectiveCase(const EffectiveCaseInput& in)
     if (!(r.hc > 0.0)) r.hc = 1.0;
     r.psi = -(in.psiWidth - r.hc) / r.hc;
     r.kSigma = InternalElementBucklingFactor(r.psi);
+    // The webs ruled as internal plates (type 25) keep the polynomial of -1 <= psi <= 0 above 0 too.
+    if (in.webRule == WebRule::AsInternal && r.psi > 0.0) r.kSigma = 7.81 - 6.29 * r.psi + 9.78 * r.psi * r.psi;
     r.lambdaW = (in.slendernessWidth / in.tw) / (28.4 * eps * std::sqrt(r.kSigma));
     if (!in.ignoreWebBuckling) {
         if (in.webRule == WebRule::StressRatio) {

@@ -108,7 +108,8 @@ struct EffectiveCase {
 // Removes the ineffective widths of the compressed flange (internal part and outstands, strips at
 // mid-thickness), then the ineffective zone of the two webs (0.4 rho hc at the compressed end,
 // 0.6 rho hc next to the axis); a compressed web depth of zero or less becomes 1 mm. The web's
-// k_sigma is that of Table 4.1 for every stress ratio.
+// k_sigma is that of Table 4.1 (webs ruled as internal plates take 7.81 - 6.29 psi + 9.78 psi^2 for
+// every psi from -1 up).
 EffectiveCase CalcEffectiveCase(const EffectiveCaseInput& in);
 
 // The inputs that both bending directions take from the record: gross A, Iy, h, the internal

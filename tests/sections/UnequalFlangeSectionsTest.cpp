@@ -60,6 +60,42 @@ TEST(UnequalFlangeClass, EachLimitFallsOnTheSideItsRuleStates)
     }
 }
 
+// The web's buckling factor over the stress ratio (EN 1993-1-5 Table 4.1), with a compressed depth
+// hc = 100 below an unreduced flange and the web width chosen for psi = -(width - hc)/hc:
+// psi 0.5: 8.2/1.55 = 5.290323 (type 25's polynomial 7.81 - 3.145 + 2.445 = 7.11);
+// psi -0.5: 7.81 + 3.145 + 2.445 = 13.4; psi -2: 5.98 x 3^2 = 53.82 for both rules.
+TEST(UnequalFlangeEffective, WebBucklingFactorFollowsTable41BelowMinusOne)
+{
+    struct Case {
+        double psi;
+        WebRule rule;
+        double kSigma;
+    };
+    const Case cases[] = {
+        {0.5, WebRule::StressRatio, 8.2 / 1.55}, {0.5, WebRule::AsInternal, 7.11},
+        {-0.5, WebRule::StressRatio, 13.4},      {-0.5, WebRule::AsInternal, 13.4},
+        {-2.0, WebRule::StressRatio, 53.82},     {-2.0, WebRule::AsInternal, 53.82},
+    };
+    for (const Case& c : cases) {
+        EffectiveCaseInput in;
+        in.area = 1000.0;
+        in.iy = 1.0e6;
+        in.h = 200.0;
+        in.d = 100.0;
+        in.t = 10.0;
+        in.psiWidth = 100.0 * (1.0 - c.psi);
+        in.slendernessWidth = 100.0;
+        in.tw = 10.0;
+        in.webRule = c.rule;
+        in.epsilon = 1.0;
+        const EffectiveCase r = CalcEffectiveCase(in);
+        EXPECT_NEAR(r.psi, c.psi, 1e-12);
+        EXPECT_NEAR(r.kSigma, c.kSigma, 1e-9) << c.psi;
+        // lambda_w = 10 / (28.4 sqrt(k)) stays below every limit: nothing reduced, Weff = Iy / d.
+        EXPECT_NEAR(r.wCompressed, 1.0e4, 1e-2);
+    }
+}
+
 // Plates 100 x 10 at 0 and 10 x 90 at 10: A = 1900, half 950, which lies below 9.5 in the flange.
 // The 32-bit steps 2.1, 2.2, ... reach 9.5 (as 9.5000000), the first level with half the area.
 TEST(UnequalFlangePlates, PlasticAxisIsTheFirstStepWithHalfTheAreaBelow)
