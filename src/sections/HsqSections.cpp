@@ -73,9 +73,7 @@ EffectiveCase CalcHsqEffectiveCase(const CurrentSection& s, bool topCompressed)
     return CalcEffectiveCase(in);
 }
 
-namespace {
-
-void CalcHsqEffectiveModuli(CurrentSection& s)
+void CalcHsqEffective(CurrentSection& s)
 {
     const EffectiveCase top = CalcHsqEffectiveCase(s, true);
     s.SectWeffYtTopCompressed = top.wCompressed;
@@ -84,8 +82,6 @@ void CalcHsqEffectiveModuli(CurrentSection& s)
     s.SectWeffYbBottomCompressed = bottom.wCompressed;
     s.SectWeffYtBottomCompressed = bottom.wOther;
 }
-
-} // namespace
 
 bool CalcHsqSymmetric(Model& model)
 {
@@ -105,9 +101,6 @@ bool CalcHsqNonSymmetric(Model& model)
                            false);
 }
 
-void CalcHsqEffective(CurrentSection& s) { CalcHsqEffectiveModuli(s); }
-
-void CalcHsqNonSymEffective(CurrentSection& s) { CalcHsqEffectiveModuli(s); }
 
 int16_t ClassifyHsq(const CurrentSection& s, float trialMoment)
 {

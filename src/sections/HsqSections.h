@@ -23,9 +23,9 @@ namespace zarvel {
 bool CalcHsqSymmetric(Model& model);
 bool CalcHsqNonSymmetric(Model& model);
 
-// The four effective moduli, top plate compressed and bottom flange compressed (types 24 and 25).
+// The four effective moduli, top plate compressed and bottom flange compressed, by the rules of
+// the record's type (24 or 25).
 void CalcHsqEffective(CurrentSection& s);
-void CalcHsqNonSymEffective(CurrentSection& s);
 
 // The working values of one direction of the current type's effective section.
 EffectiveCase CalcHsqEffectiveCase(const CurrentSection& s, bool topCompressed);

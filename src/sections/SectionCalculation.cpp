@@ -243,7 +243,7 @@ bool CalculateUnequalFlangeClosedSection(Model& model, MessageBox& box)
         CalcMonoBoxEffective(s);
         CalcMonoBoxResistance(model);
     } else {
-        if (type == 24) CalcHsqEffective(s); else CalcHsqNonSymEffective(s);
+        CalcHsqEffective(s);
         CalcHsqResistance(model, box);
     }
     if (!HasFiniteUnequalFlangeResults(s)) return Refuse(model, box, Refusal::InvalidDimensions);
