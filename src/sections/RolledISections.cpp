@@ -86,17 +86,20 @@ double InternalElementBucklingFactor(double psi)
     return 7.81 - 6.29 * psi + 9.78 * psi * psi;
 }
 
+double OutstandReductionFactor(double c, double t, double epsilon)
+{
+    const double lambdaP = (c / t) / (28.4 * epsilon * std::sqrt(0.43));
+    if (lambdaP <= static_cast<double>(AsSingle(0.748))) return 1.0;
+    return std::min(1.0, (lambdaP - 0.188) / (lambdaP * lambdaP));
+}
+
 void CalcISectionEffective(CurrentSection& s)
 {
     const double cf = s.SectFlangeC, cw = s.SectWebC, A = s.SectArea, h = s.SectH, Iy = s.SectIy;
     const double tf = s.SectTf, tw = s.SectTw, r = s.SectR, eps = s.Epsilon;
 
-    // Flange outstands, EN 1993-1-5 4.4 (2) with k_sigma = 0.43.
-    const double lambdaF = (cf / tf) / (28.4 * eps * std::sqrt(0.43));
-    double rhoF = 1.0;
-    if (!(lambdaF <= static_cast<double>(AsSingle(0.748)))) {
-        rhoF = std::min(1.0, (lambdaF - 0.188) / (lambdaF * lambdaF));
-    }
+    // Flange outstands.
+    double rhoF = OutstandReductionFactor(cf, tf, eps);
     if (s.IgnoreFlangeBuckling) rhoF = 1.0;
 
     const double lostFlange = (1.0 - rhoF) * cf * tf;  // one outstand

@@ -13,6 +13,7 @@
 #include "sections/UnequalFlangeBox.h"
 #include "sections/UnequalFlangeSections.h"
 #include "sections/WeldedBox.h"
+#include "sections/WeldedISections.h"
 #include "text/NumberFormat.h"
 
 #include <cmath>
@@ -23,7 +24,8 @@ namespace zarvel {
 namespace {
 
 enum class Refusal {
-    TypeNotAvailable, NoSeries, NoTableRow, InvalidDimensions, NoYieldStrength, NoPartialFactors, SlenderTube
+    TypeNotAvailable, NoSeries, NoTableRow, InvalidDimensions, NoYieldStrength, NoPartialFactors, SlenderTube,
+    NoWeldedI
 };
 
 struct RefusalText {
@@ -54,6 +56,11 @@ RefusalText TextOf(Refusal reason)
                 "to EN 1993-1-6, which this program does not cover.",
                 "røret er i klasse 4 (D/t over 90 eps^2, EN 1993-1-1 tabell 5.2); skallknekking dimensjoneres "
                 "etter EN 1993-1-6, som programmet ikke dekker."};
+    case Refusal::NoWeldedI:
+        return {"the plates do not form an I section (every dimension must be positive, the flanges must leave a "
+                "web taller than its two 4 mm welds, and no flange may be narrower than the web).",
+                "platene danner ikke et I-tverrsnitt (alle mål må være positive, flensene må gi plass til et steg "
+                "som er høyere enn de to 4 mm sveisene, og ingen flens kan være smalere enn steget)."};
     }
     return {"", ""};
 }
@@ -210,6 +217,31 @@ bool CalculateOpenRolledSection(Model& model, MessageBox& box)
     return true;
 }
 
+// Welded I sections: the plates are tested before anything is computed.
+bool CalculateWeldedISection(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    const bool mono = s.SectionType == 22;
+    if (!WeldedIPlatesFormSection(model.sectionInputs, s.SectionType)) return Refuse(model, box, Refusal::NoWeldedI);
+    s.BeamCaption = mono ? CalcWeldedMonoI(model) : CalcWeldedI(model);
+    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
+    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    if (mono) {
+        CalcMonoIEffective(s);
+        CalcMonoIResistance(model);
+    } else {
+        CalcISectionEffective(s);
+        CalcISectionResistance(model);
+    }
+    const bool finite = mono ? Finite({s.SectMcRdTopCompressed, s.SectMcRdBottomCompressed, s.SectMeffRdTopCompressed,
+                                       s.SectMeffRdBottomCompressed, s.SectWDesignTopCompressed,
+                                       s.SectWDesignBottomCompressed, s.SectMRdLtbTopCompressed,
+                                       s.SectMRdLtbBottomCompressed, s.SectMfRd, s.SectVcRd, s.SectVplRd})
+                             : HasFiniteResistances(s);
+    if (!finite) return Refuse(model, box, Refusal::InvalidDimensions);
+    return true;
+}
+
 bool CalculateGeneralProfile(Model& model, MessageBox& box)
 {
     CurrentSection& s = model.currentSection;
@@ -353,8 +385,8 @@ void SetSpanSelfWeight(Model& model, int span)
 bool IsSectionTypeAvailable(int16_t sectionType)
 {
     switch (sectionType) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 15: case 16: case 23: case 24:
-    case 25: case 27: case 31: case 41: case 101: case 102: case 103:
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 15: case 16: case 21: case 22:
+    case 23: case 24: case 25: case 27: case 31: case 41: case 101: case 102: case 103:
         return true;
     default:
         return false;
@@ -388,6 +420,8 @@ bool CalculateSection(Model& model, int span, MessageBox& box)
         ok = CalculateTubeSection(model, box);
     } else if (s.SectionType == 24 || s.SectionType == 25 || s.SectionType == 27) {
         ok = CalculateUnequalFlangeClosedSection(model, box);
+    } else if (s.SectionType == 21 || s.SectionType == 22) {
+        ok = CalculateWeldedISection(model, box);
     } else if (IsSectionTypeAvailable(s.SectionType)) {
         ok = CalculateOpenRolledSection(model, box);
     } else {

@@ -261,8 +261,9 @@ TEST(SectionDisplay, HsqAndUnequalBoxWindowsShowBothCompressedFlanges)
     ExpectNumber(box, "isth", 600, "##0", "");
     ExpectNumber(box, "istc", 20, "##0", "");
     EXPECT_TRUE(box.seriesOption.empty());
-    EXPECT_NE(Controls(box).find("ostweffy2t ostweffy1t ostweffy1b ostweffy2b oMycRd1 oMycRd2 ovrzd"),
-              std::string::npos);
+    EXPECT_EQ(Controls(box), "istb1 istb2 isth istc isttf1 isttf2 isttw osta ostiy ostwelyt ostwelyb ostwply "
+                             "ostezel ostezpl ostg ostf osectionclass1 osectionclass2 ostweffy2t ostweffy1t "
+                             "ostweffy1b ostweffy2b oMycRd1 oMycRd2 ovrzd ");
 }
 
 TEST(SectionDisplay, HollowListsNameTheSizesWithTheLocalesSeparator)
