@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <vector>
 
 namespace zarvel {
 
@@ -31,8 +30,8 @@ bool CalcHsqGeometry(Model& model, const UnequalFlangeDimensions& d, bool symmet
     CurrentSection& s = model.currentSection;
     const double h = d.h, b1 = d.b1, b2 = d.b2, tw = d.tw, tf1 = d.tf1, tf2 = d.tf2, c = d.c;
     // Top plate between the webs, the two webs as one plate (ending tw below the top), bottom flange.
-    SetPlateStackRecord(s, d, {{b1, tf1, h - tf1}, {2.0 * tw, h - tf2 - tw, tf2}, {b2, tf2, 0.0}},
-                        model.sectionInputs.SteelDensity);
+    const Plate plates[] = {{b1, tf1, 0.0, h - tf1}, {2.0 * tw, h - tf2 - tw, 0.0, tf2}, {b2, tf2, 0.0, 0.0}};
+    SetPlateStackRecord(s, d, plates, model.sectionInputs.SteelDensity);
     const double r = s.SectR;
     s.SectHw = ToFloat(h - tf2 - tw);
     s.SectWebC = ToFloat(static_cast<double>(s.SectHw) - r);

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cmath>
 #include <initializer_list>
-#include <vector>
 
 namespace zarvel {
 
@@ -37,7 +36,8 @@ bool CalcMonoBox(Model& model)
     if (!FormsMonoBox(d)) return false;
     CurrentSection& s = model.currentSection;
     const double h = d.h, b1 = d.b1, b2 = d.b2, tw = d.tw, tf1 = d.tf1, tf2 = d.tf2, c = d.c;
-    SetPlateStackRecord(s, d, {{b1, tf1, h - tf1}, {2.0 * tw, h - tf1 - tf2, tf2}, {b2, tf2, 0.0}}, in.SteelDensity);
+    const Plate plates[] = {{b1, tf1, 0.0, h - tf1}, {2.0 * tw, h - tf1 - tf2, 0.0, tf2}, {b2, tf2, 0.0, 0.0}};
+    SetPlateStackRecord(s, d, plates, in.SteelDensity);
     const double r = s.SectR;
     s.SectFlangeC1 = ToFloat(b1 - 2.0 * (c + tw));
     s.SectFlangeC2 = ToFloat(c - r);

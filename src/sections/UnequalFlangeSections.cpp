@@ -1,5 +1,5 @@
-// Shared pieces of the closed plate sections with unequal flanges: plate sums, the stepped plastic
-// axis, the per-direction class and effective section, and the resistances of two webs.
+// Shared pieces of the closed plate sections with unequal flanges: the record of the plates, the
+// per-direction class and effective section, and the resistances of two webs.
 #include "sections/UnequalFlangeSections.h"
 
 #include "sections/RolledISections.h"
@@ -12,74 +12,10 @@
 
 namespace zarvel {
 
-PlateStackProperties SumHorizontalPlates(const std::vector<HorizontalPlate>& plates)
-{
-    double area = 0.0, firstMoment = 0.0, secondMoment = 0.0;
-    for (const HorizontalPlate& p : plates) {
-        const double a = p.width * p.thickness;
-        const double z = p.bottom + p.thickness / 2.0;
-        area += a;
-        firstMoment += a * z;
-        secondMoment += a * z * z + p.width * p.thickness * p.thickness * p.thickness / 12.0;
-    }
-    PlateStackProperties r;
-    r.area = area;
-    if (area > 0.0) {
-        r.zc = firstMoment / area;
-        r.iy = secondMoment - area * r.zc * r.zc;
-    }
-    return r;
-}
-
-namespace {
-
-double AreaBelow(const std::vector<HorizontalPlate>& plates, double z)
-{
-    double below = 0.0;
-    for (const HorizontalPlate& p : plates) {
-        below += p.width * std::clamp(z - p.bottom, 0.0, p.thickness);
-    }
-    return below;
-}
-
-} // namespace
-
-float SteppedPlasticAxis(const std::vector<HorizontalPlate>& plates, double area)
-{
-    double top = 0.0;
-    for (const HorizontalPlate& p : plates) top = std::max(top, p.bottom + p.thickness);
-    float zp = 2.0F;
-    for (;;) {
-        const float next = static_cast<float>(static_cast<double>(zp) + 0.1);
-        // The whole area lies below the top; a step that no longer moves ends the search too.
-        if (!(next > zp) || next >= top) return next >= top ? static_cast<float>(top) : zp;
-        zp = next;
-        if (AreaBelow(plates, zp) >= area / 2.0) return zp;
-    }
-}
-
-double PlasticModulusAbout(const std::vector<HorizontalPlate>& plates, double zp)
-{
-    double w = 0.0;
-    for (const HorizontalPlate& p : plates) {
-        const double top = p.bottom + p.thickness;
-        const double mid = p.bottom + p.thickness / 2.0;
-        const double a = p.width * p.thickness;
-        if (p.bottom >= zp) {
-            w += a * (mid - zp);
-        } else if (top <= zp) {
-            w += a * (zp - mid);
-        } else {
-            w += p.width * ((zp - p.bottom) * (zp - p.bottom) + (top - zp) * (top - zp)) / 2.0;
-        }
-    }
-    return w;
-}
-
 void SetPlateStackRecord(CurrentSection& s, const UnequalFlangeDimensions& d,
-                         const std::vector<HorizontalPlate>& plates, float steelDensity)
+                         std::span<const Plate> plates, float steelDensity)
 {
-    const PlateStackProperties p = SumHorizontalPlates(plates);
+    const PlateSums p = SumPlates(plates);
     s.SectH = d.h;
     s.SectB1 = d.b1;
     s.SectB2 = d.b2;
@@ -90,10 +26,10 @@ void SetPlateStackRecord(CurrentSection& s, const UnequalFlangeDimensions& d,
     s.SectR = ToFloat(std::max(0.4 * d.tw, 4.0));  // weld allowance
     s.SectArea = ToFloat(p.area);
     s.SectMass = ToFloat(static_cast<double>(steelDensity) * p.area * 1.0e-6);
-    s.SectZc = ToFloat(p.zc);
-    s.SectIy = ToFloat(p.iy);
-    s.SectWelTop = ToFloat(p.iy / (static_cast<double>(s.SectH) - s.SectZc));
-    s.SectWelBottom = ToFloat(p.iy / s.SectZc);
+    s.SectZc = ToFloat(p.centroidZ);
+    s.SectIy = ToFloat(p.Iy);
+    s.SectWelTop = ToFloat(p.Iy / (static_cast<double>(s.SectH) - s.SectZc));
+    s.SectWelBottom = ToFloat(p.Iy / s.SectZc);
     s.SectWelY = s.SectWelBottom < s.SectWelTop ? s.SectWelBottom : s.SectWelTop;
     s.SectZpl = SteppedPlasticAxis(plates, p.area);
     s.SectWplY = ToFloat(PlasticModulusAbout(plates, s.SectZpl));

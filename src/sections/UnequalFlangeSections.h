@@ -1,44 +1,21 @@
-// What the closed plate sections with unequal flanges share: plate sums and the stepped plastic
-// axis, the class and effective section of one bending direction, and the resistances of two webs.
+// What the closed plate sections with unequal flanges share: the record of their plates, the class
+// and effective section of one bending direction, and the resistances of two webs.
 #pragma once
 
 #include "model/Model.h"
+#include "sections/PlateTable.h"
 
 #include <cstdint>
 #include <string>
-#include <vector>
+#include <span>
 
 namespace zarvel {
 
 // What the closed plate sections with unequal flanges share (the HSQ beams, types 24 and 25, and
-// the box with unequal flanges, type 27): strong-axis properties of plates stacked over the depth
-// with the stepped plastic-axis search, the class of two webs and the compressed flange for one
+// the box with unequal flanges, type 27): strong-axis properties of the plate table with the
+// stepped plastic-axis search, the class of two webs and the compressed flange for one
 // moment sign (EN 1993-1-1 Table 5.2), the effective section of one bending direction
 // (EN 1993-1-5 4.4), and the per-direction resistances and the shear resistance of the two webs.
-
-// A rectangular plate seen in the cross-section: width across, thickness over the depth, and the
-// level of its underside above the bottom fibre (mm). Webs side by side form one plate.
-struct HorizontalPlate {
-    double width = 0.0;
-    double thickness = 0.0;
-    double bottom = 0.0;
-};
-
-struct PlateStackProperties {
-    double area = 0.0;  // mm2
-    double zc = 0.0;    // elastic neutral axis above the bottom fibre, mm
-    double iy = 0.0;    // second moment about the horizontal axis through zc, mm4
-};
-
-PlateStackProperties SumHorizontalPlates(const std::vector<HorizontalPlate>& plates);
-
-// The plastic neutral axis by the program's stepped search: from 2.0 mm up in steps of 0.1 mm,
-// the level held as a 32-bit real (the rounding of the steps accumulates), the first level with at
-// least half the area below it. Never above the top of the highest plate.
-float SteppedPlasticAxis(const std::vector<HorizontalPlate>& plates, double area);
-
-// Plastic modulus about the level zp: the first moments of the plates about zp, both sides positive.
-double PlasticModulusAbout(const std::vector<HorizontalPlate>& plates, double zp);
 
 // The dimensions of the HSQ beams and the box with unequal flanges (mm): depth h, top plate b1 x tf1,
 // bottom flange b2 x tf2, webs tw, and the overhang c.
@@ -50,7 +27,7 @@ struct UnequalFlangeDimensions {
 // (A, zc, Iy, both elastic moduli, the stepped plastic axis and Wpl, the mass) and the largest
 // thickness.
 void SetPlateStackRecord(CurrentSection& s, const UnequalFlangeDimensions& d,
-                         const std::vector<HorizontalPlate>& plates, float steelDensity);
+                         std::span<const Plate> plates, float steelDensity);
 
 // The caption's dimensions "<depth>x<b1>/<b2>x<tw>x<tf1>/<tf2>" in their shortest text.
 std::string UnequalFlangeCaptionText(float depth, const UnequalFlangeDimensions& d, char decimalSeparator);

@@ -138,6 +138,13 @@ TEST(UnequalFlangeBox, DimensionsThatCannotFormTheBoxAreRefused)
         EXPECT_FALSE(model.currentSection.SectionValid) << c.what;
         EXPECT_EQ(box.messages.size(), 1U) << c.what;
     }
+    // A depth typed with too many zeros: the 0.1 mm steps of the plastic-axis search stop moving
+    // at about 2.1e6 mm before they reach half the area; refused, not searched for ever.
+    Model deep = BoxModel(5.0e6F, 300, 400, 10, 20, 15, 20);
+    RecordingMessageBox deepBox;
+    EXPECT_FALSE(CalculateSection(deep, 1, deepBox));
+    EXPECT_EQ(deepBox.messages.size(), 1U);
+
     // c raised to (b1 - b2)/2 by the window: the webs stand on the edges of the bottom flange.
     Model edge = BoxModel(600, 400, 300, 10, 20, 15, 50);
     Calculate(edge);

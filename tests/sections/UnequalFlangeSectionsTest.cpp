@@ -1,4 +1,4 @@
-// Class limits and the plastic-axis search shared by the HSQ beams and the box with unequal flanges.
+// Class limits and the effective web shared by the HSQ beams and the box with unequal flanges.
 #include "sections/UnequalFlangeSections.h"
 
 #include <gtest/gtest.h>
@@ -94,19 +94,6 @@ TEST(UnequalFlangeEffective, WebBucklingFactorFollowsTable41BelowMinusOne)
         // lambda_w = 10 / (28.4 sqrt(k)) stays below every limit: nothing reduced, Weff = Iy / d.
         EXPECT_NEAR(r.wCompressed, 1.0e4, 1e-2);
     }
-}
-
-// Plates 100 x 10 at 0 and 10 x 90 at 10: A = 1900, half 950, which lies below 9.5 in the flange.
-// The 32-bit steps 2.1, 2.2, ... reach 9.5 (as 9.5000000), the first level with half the area.
-TEST(UnequalFlangePlates, PlasticAxisIsTheFirstStepWithHalfTheAreaBelow)
-{
-    const std::vector<HorizontalPlate> plates{{100, 10, 0}, {10, 90, 10}};
-    const float zp = SteppedPlasticAxis(plates, 1900.0);
-    EXPECT_FLOAT_EQ(zp, 9.5F);
-    // About 9.5: 100 x (9.5^2 + 0.5^2)/2 + 900 x (10 + 45 - 9.5) = 4525 + 40950 = 45475.
-    EXPECT_NEAR(PlasticModulusAbout(plates, 9.5), 45475.0, 1e-6);
-    // A plate wholly above and one wholly below the level.
-    EXPECT_NEAR(PlasticModulusAbout(plates, 10.0), 1000.0 * 5.0 + 900.0 * 45.0, 1e-9);
 }
 
 } // namespace
