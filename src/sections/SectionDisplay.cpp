@@ -85,30 +85,42 @@ void AddMonoIBoxes(std::vector<SectionLabel>& labels, const SectionInputs& in)
     labels.push_back(Number("isttw", in.MonoIWebThickness, "##0.0", ""));
 }
 
-// The mono-symmetric I shows both elastic moduli and neutral axes, the shear centre, and a class,
-// two effective moduli and a moment resistance per compressed flange (1: bottom, 2: top).
-void AddMonoIProperties(std::vector<SectionLabel>& labels, const CurrentSection& s)
+// The windows of the sections with unequal flanges show both elastic moduli and neutral axes, and a
+// class, two effective moduli and a moment resistance per compressed flange (1: bottom flange
+// compressed, 2: top); the mono-symmetric I adds its torsion, weak-axis and warping constants and
+// its shear centre. Each window lists the four effective moduli in its own order.
+enum class PerFlangeWindow { MonoI, Hsq, UnequalBox };
+
+void AddPerFlangeProperties(std::vector<SectionLabel>& labels, const CurrentSection& s, PerFlangeWindow window)
 {
     const char* sci = "0.000E+0";
+    const bool monoI = window == PerFlangeWindow::MonoI;
     labels.push_back(Number("osta", s.SectArea, "##0", " mm2"));
-    labels.push_back(Number("ostix", s.SectIt, sci, " mm4"));
+    if (monoI) labels.push_back(Number("ostix", s.SectIt, sci, " mm4"));
     labels.push_back(Number("ostiy", s.SectIy, sci, " mm4"));
-    labels.push_back(Number("ostiz", s.SectIz, sci, " mm4"));
-    labels.push_back(Number("ostiw", s.SectIw, sci, " mm6"));
+    if (monoI) {
+        labels.push_back(Number("ostiz", s.SectIz, sci, " mm4"));
+        labels.push_back(Number("ostiw", s.SectIw, sci, " mm6"));
+    }
     labels.push_back(Number("ostwelyt", s.SectWelTop, sci, " mm3"));
     labels.push_back(Number("ostwelyb", s.SectWelBottom, sci, " mm3"));
     labels.push_back(Number("ostwply", s.SectWplY, sci, " mm3"));
     labels.push_back(Number("ostezel", s.SectZc, "#0.0", " mm (elastic)"));
     labels.push_back(Number("ostezpl", s.SectZpl, "#0.0", " mm (plastic)"));
-    labels.push_back(Number("ozs", s.SectZs, "#0.0", " mm"));
+    if (monoI) labels.push_back(Number("ozs", s.SectZs, "#0.0", " mm"));
     labels.push_back(Number("ostg", s.SectMass, "#0.0", " kg/m"));
     labels.push_back(Number("ostf", s.SectSurface, "#0.000", " m2/m"));
     labels.push_back(Text("osectionclass1", std::to_string(s.SectClassBottomCompressed)));
     labels.push_back(Text("osectionclass2", std::to_string(s.SectClassTopCompressed)));
-    labels.push_back(Number("ostweffy1t", s.SectWeffYtBottomCompressed, sci, " mm3"));
-    labels.push_back(Number("ostweffy1b", s.SectWeffYbBottomCompressed, sci, " mm3"));
-    labels.push_back(Number("ostweffy2t", s.SectWeffYtTopCompressed, sci, " mm3"));
-    labels.push_back(Number("ostweffy2b", s.SectWeffYbTopCompressed, sci, " mm3"));
+    const SectionLabel bottomT = Number("ostweffy1t", s.SectWeffYtBottomCompressed, sci, " mm3");
+    const SectionLabel bottomB = Number("ostweffy1b", s.SectWeffYbBottomCompressed, sci, " mm3");
+    const SectionLabel topT = Number("ostweffy2t", s.SectWeffYtTopCompressed, sci, " mm3");
+    const SectionLabel topB = Number("ostweffy2b", s.SectWeffYbTopCompressed, sci, " mm3");
+    switch (window) {
+    case PerFlangeWindow::MonoI: labels.insert(labels.end(), {bottomT, bottomB, topT, topB}); break;
+    case PerFlangeWindow::Hsq: labels.insert(labels.end(), {topT, topB, bottomT, bottomB}); break;
+    case PerFlangeWindow::UnequalBox: labels.insert(labels.end(), {topT, bottomT, bottomB, topB}); break;
+    }
     labels.push_back(Number("oMycRd1", s.SectMcRdBottomCompressed, "0.0", " kNm"));
     labels.push_back(Number("oMycRd2", s.SectMcRdTopCompressed, "0.0", " kNm"));
     labels.push_back(Number("ovrzd", s.SectVRd, "0.0", " kN"));
@@ -153,8 +165,7 @@ void AddTubeProperties(std::vector<SectionLabel>& labels, const CurrentSection& 
 }
 
 // The windows of the HSQ beams (24, 25) and the box with unequal flanges (27): the typed plates in
-// the input boxes, then both elastic moduli and neutral axes, and a class, two effective moduli and
-// a moment resistance per compressed flange (1: bottom flange compressed, 2: top).
+// the input boxes, the flange-loading option of the HSQ beams, then the properties per flange.
 void AddUnequalFlangeClosedWindow(SectionWindowState& state, const CurrentSection& s, const SectionInputs& in)
 {
     std::vector<SectionLabel>& labels = state.labels;
@@ -190,30 +201,7 @@ void AddUnequalFlangeClosedWindow(SectionWindowState& state, const CurrentSectio
             labels.push_back(Text("frame_loading", "", in.FlangeLoadingIgnored == 0));
         }
     }
-    const char* sci = "0.000E+0";
-    labels.push_back(Number("osta", s.SectArea, "##0", " mm2"));
-    labels.push_back(Number("ostiy", s.SectIy, sci, " mm4"));
-    labels.push_back(Number("ostwelyt", s.SectWelTop, sci, " mm3"));
-    labels.push_back(Number("ostwelyb", s.SectWelBottom, sci, " mm3"));
-    labels.push_back(Number("ostwply", s.SectWplY, sci, " mm3"));
-    labels.push_back(Number("ostezel", s.SectZc, "#0.0", " mm (elastic)"));
-    labels.push_back(Number("ostezpl", s.SectZpl, "#0.0", " mm (plastic)"));
-    labels.push_back(Number("ostg", s.SectMass, "#0.0", " kg/m"));
-    labels.push_back(Number("ostf", s.SectSurface, "#0.000", " m2/m"));
-    labels.push_back(Text("osectionclass1", std::to_string(s.SectClassBottomCompressed)));
-    labels.push_back(Text("osectionclass2", std::to_string(s.SectClassTopCompressed)));
-    const SectionLabel top1 = Number("ostweffy2t", s.SectWeffYtTopCompressed, sci, " mm3");
-    const SectionLabel bottom1 = Number("ostweffy1t", s.SectWeffYtBottomCompressed, sci, " mm3");
-    const SectionLabel bottom2 = Number("ostweffy1b", s.SectWeffYbBottomCompressed, sci, " mm3");
-    const SectionLabel top2 = Number("ostweffy2b", s.SectWeffYbTopCompressed, sci, " mm3");
-    if (box) {
-        labels.insert(labels.end(), {top1, bottom1, bottom2, top2});
-    } else {
-        labels.insert(labels.end(), {top1, top2, bottom1, bottom2});
-    }
-    labels.push_back(Number("oMycRd1", s.SectMcRdBottomCompressed, "0.0", " kNm"));
-    labels.push_back(Number("oMycRd2", s.SectMcRdTopCompressed, "0.0", " kNm"));
-    labels.push_back(Number("ovrzd", s.SectVRd, "0.0", " kN"));
+    AddPerFlangeProperties(labels, s, box ? PerFlangeWindow::UnequalBox : PerFlangeWindow::Hsq);
 }
 
 template <typename Table>
@@ -311,7 +299,7 @@ SectionWindowState ShowSectionResults(const Model& model)
         return state;
     case 22:
         AddMonoIBoxes(labels, in);
-        AddMonoIProperties(labels, s);
+        AddPerFlangeProperties(labels, s, PerFlangeWindow::MonoI);
         return state;
     case 41:
         AddGeneralProfileBoxes(labels, in);

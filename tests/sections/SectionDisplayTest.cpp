@@ -214,7 +214,7 @@ TEST(SectionDisplay, BoxAndTubeWindowsWriteTheirInputBoxesAndOptions)
     EXPECT_EQ(ShowSectionResults(model).seriesOption, "");
 }
 
-TEST(SectionDisplay, HsqAndUnequalBoxWindowsShowBothCompressedFlanges)
+TEST(SectionDisplay, WindowsOfUnequalFlangesShowBothCompressedFlanges)
 {
     Model model = MakeSectionModel();
     CurrentSection& s = model.currentSection;
@@ -264,6 +264,13 @@ TEST(SectionDisplay, HsqAndUnequalBoxWindowsShowBothCompressedFlanges)
     EXPECT_EQ(Controls(box), "istb1 istb2 isth istc isttf1 isttf2 isttw osta ostiy ostwelyt ostwelyb ostwply "
                              "ostezel ostezpl ostg ostf osectionclass1 osectionclass2 ostweffy2t ostweffy1t "
                              "ostweffy1b ostweffy2b oMycRd1 oMycRd2 ovrzd ");
+
+    // The mono-symmetric I shares the list, with its own constants and order of the moduli.
+    s.SectionType = 22;
+    EXPECT_EQ(Controls(ShowSectionResults(model)),
+              "istb1 istb2 isttf1 isttf2 isth isttw osta ostix ostiy ostiz ostiw ostwelyt ostwelyb ostwply ostezel "
+              "ostezpl ozs ostg ostf osectionclass1 osectionclass2 ostweffy1t ostweffy1b ostweffy2t ostweffy2b "
+              "oMycRd1 oMycRd2 ovrzd ");
 }
 
 TEST(SectionDisplay, HollowListsNameTheSizesWithTheLocalesSeparator)
