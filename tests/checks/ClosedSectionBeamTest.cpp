@@ -4,12 +4,13 @@
 #include "CheckFixtures.h"
 #include "app/Recalculate.h"
 #include "app/Startup.h"
+#include "app/testing/RecordingMainForm.h"
 #include "buckling/ModelLtbCheck.h"
 #include "checks/ResultLabels.h"
-#include "sections/SectionCalculation.h"
-#include "sections/SteelGrades.h"
 #include "model/Model.h"
 #include "platform/testing/RecordingMessageBox.h"
+#include "sections/SectionCalculation.h"
+#include "sections/SectionFixture.h"  // tests/sections: the section models of the tests
 
 #include <gtest/gtest.h>
 
@@ -33,6 +34,8 @@ struct FamilyCase {
     int16_t sectionClass;
 };
 
+void PrintTo(const FamilyCase& c, std::ostream* os) { *os << c.name; }
+
 class ClosedSectionBeam : public ::testing::TestWithParam<FamilyCase> {};
 
 TEST_P(ClosedSectionBeam, TwoSpanUsagesAreTheSupportForcesOverTheResistances)
@@ -41,13 +44,19 @@ TEST_P(ClosedSectionBeam, TwoSpanUsagesAreTheSupportForcesOverTheResistances)
     RecordingMessageBox messages;
     StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
     GetParam().choose(*model);
-    // The buckling box ticked: a closed section still gets no lateral-torsional buckling check.
+    // The buckling box ticked, with restraints: a closed section clears it and gets no
+    // lateral-torsional buckling check.
     model->bucklingData.SkipLateralTorsionalBuckling = false;
+    model->bucklingData.TopRestraintCount[1] = 2;
+    model->bucklingData.BottomContinuouslyRestrained[2] = true;
     RecalculateContext context{messages, nullptr, nullptr, nullptr};
     ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed)
         << (messages.messages.empty() ? "" : messages.messages.back().text);
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(model->currentSection.SectClass, GetParam().sectionClass);
+    EXPECT_TRUE(model->bucklingData.SkipLateralTorsionalBuckling);
+    EXPECT_EQ(model->bucklingData.TopRestraintCount[1], 0);
+    EXPECT_FALSE(model->bucklingData.BottomContinuouslyRestrained[2]);
 
     const CheckResults& c = model->checkResults;
     for (int span = 1; span <= 2; ++span) {
@@ -118,27 +127,9 @@ const CheckResults& CheckUnderUniformForces(Model& model, float shear, float mom
     return model.checkResults;
 }
 
-std::unique_ptr<Model> S355Model()
-{
-    auto model = std::make_unique<Model>();
-    ReadMaterialText(model->sectionTables.SteelGrades, "S355\t355\t335\nTyped\t0\t0\n");
-    DesignSettings& d = model->designSettings;
-    d.AnnexCode = "Euc";
-    d.GammaM0 = d.GammaM1 = 1.0F;
-    model->structureModel.SpanCount = 1;
-    return model;
-}
+std::unique_ptr<Model> S355Model() { return std::make_unique<Model>(testing::MakeSectionModel(testing::GradeS355)); }
 
-void PutBox(Model& model, float h, float b, float tw, float tf, float a)
-{
-    SectionInputs& in = model.sectionInputs;
-    in.BoxHeight = h;
-    in.BoxWidth = b;
-    in.BoxWebThickness = tw;
-    in.BoxFlangeThickness = tf;
-    in.BoxFlangeOverhang = a;
-    model.currentSection.SectionType = 23;
-}
+using testing::PutBox;
 
 TEST(ClosedSectionCheck, SlenderBoxWebsBuckleInShearAndTheInteractionRefersToTheirContribution)
 {
@@ -177,6 +168,25 @@ TEST(ClosedSectionCheck, TubeLosesRhoOfItsResistanceAboveHalfItsOwnPlasticShear)
     EXPECT_NEAR(r.PosMomentRd[1][1], 35.7993, 1e-3);
     EXPECT_EQ(r.PosMomentShearReduced[1][1], -1);
     EXPECT_NEAR(r.SpanMaxMomentUsage[1], 30.0 / 35.7993, 1e-5);
+}
+
+TEST(ClosedSectionBeamWindow, TheMainWindowsBucklingBoxIsClearedOnceForAClosedSection)
+{
+    auto model = std::make_unique<Model>();
+    RecordingMessageBox messages;
+    StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
+    model->sectionInputs.RhsHotIndex = 76;
+    model->currentSection.SectionType = 7;
+    model->bucklingData.SkipLateralTorsionalBuckling = false;
+    RecordingMainForm form;
+    form.controls["Check_vipping"].checked = true;
+    RecalculateContext context{messages, &form, nullptr, nullptr};
+    ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
+    EXPECT_FALSE(form.controls["Check_vipping"].checked);
+    // Not set again while the model keeps the check off (the marker below would be cleared).
+    form.controls["Check_vipping"].checked = true;
+    ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
+    EXPECT_TRUE(form.controls["Check_vipping"].checked);
 }
 
 } // namespace
