@@ -182,6 +182,96 @@ TEST(HsqSections, AnOverloadAtTheSectionStepSwitchesFlangeLoadingOff)
 //   the hole 2 x 4 x 0.647333 x 739.7821 = 3831.085 mm2 at 353.8014 below the top; Aeff = 28802.48,
 //   z2 = 802.4524; Ieff = 3.710674e9; Weff,top = Ieff / 802.4524 = 4.624168e6,
 //   Weff,bottom = Ieff / 197.5476 = 1.878369e7.
+// Type 24 with a thin, wide bottom flange in S235 (eps = 1): h = 600, top plate 400 x 20, bottom
+// flange 800 x 8, webs 5.
+//   Plates: top 400 x 20 at 580 (A 8000, z 590), webs 10 x 587 at 8 (A 5870, z 301.5), bottom
+//   800 x 8 at 0 (A 6400, z 4). A = 20270, zc = 6515405 / 20270 = 321.4309, Iy = 1.393098e9,
+//   Wel,top = Iy / 278.5691 = 5.000908e6, Wel,bottom = Iy / 321.4309 = 4.334052e6. Plastic axis in
+//   the webs: 6400 + 10 (z - 8) = 10135 gives 381.5 (steps: 381.5141), Wpl = 5.009423e6.
+//   r = 4, hw = 587, c_w = 583, c1 = 400, c2 = (800 - 400 - 10)/2 - 4 = 191.
+//   Bottom flange compressed: internal 400/8 = 50, lambda = 50/56.8 = 0.880282,
+//   rho = (0.880282 - 0.22)/0.880282^2 = 0.852091; both outstands 191/8 = 23.875,
+//   lambda = 23.875/(28.4 sqrt 0.43) = 1.282008 > 0.748, rho = (1.282008 - 0.188)/1.282008^2 = 0.665639;
+//   A1 = 20270 - 0.147909 x 3200 - 2 x 0.334361 x 1528 = 18774.88, z1 = (20270 x 321.4309
+//   - 1495.11 x 4)/A1 = 346.7092; d = 346.7092 - 8 - 4 = 334.7092, psi = -(583 - d)/d = -0.741811,
+//   k = 7.81 + 6.29 x 0.741811 + 9.78 x 0.741811^2 = 17.85776, lambda_w = (583/5)/(28.4 sqrt k)
+//   = 0.971554 > 0.5 + sqrt(0.085 + 0.055 x 0.741811) = 0.854679, rho_w = (0.971554 - 0.055
+//   x 2.258189)/0.971554^2 = 0.897699; holes 2 x 5 x 0.102301 d = 342.4093 mm2 at 149.3078 above
+//   the underside; Aeff = 18432.48, z2 = 350.3762, Ieff = 1.216818e9, Weff,bottom = Ieff / z2
+//   = 3.472890e6, Weff,top = Ieff / 249.6238 = 4.874607e6. Every part class 4 (50 > 42,
+//   23.875 > 14, web alpha = (381.5141 - 8)/587 = 0.636310, psi = -0.824963, 116.6 > 126/1.175037
+//   = 107.23): M = 235 x 3.472890e6 / 1e6 = 816.129 kNm.
+//   Top plate compressed: nothing is reduced (top plate 20/56.8 = 0.352; web psi = -1.290145,
+//   k = 5.98 x 2.290145^2 = 31.3637, lambda_w = 0.733106 < 0.894904); web alpha = (600 - 381.5141
+//   - 20)/587 = 0.338136, 36/alpha = 106.47 < 116.6 <= 41.5/alpha = 122.73: class 2, top plate
+//   20 < 33: class 2, M = 235 x 5.009423e6 / 1e6 = 1177.214 kNm.
+//   Flange loading, q = 20 kN/m, 70 %: m = 840 > 0.2 x 235 x 8^2 / 4 = 752, k = 0.5 (sqrt(1 - 840
+//   / 3760) + 1.1) = 0.990623: M = 1166.178 and 808.477 kNm.
+//   Shear: hw/tw = 117.4 >= 72/1.2 = 60: lambda_w = 587/(86.4 x 5) = 1.358796, chi_w = 0.610835,
+//   V = 2 x 587 x 5 x 0.610835 x 235/sqrt(3)/1000 = 486.485 kN, V_pl = 796.426 kN.
+TEST(HsqSections, ThinBottomFlangeLosesItsOutstandsAndPartOfTheWebsByHand)
+{
+    Model model = HsqModel(24, {600, 400, 800, 5, 20, 8, 0}, GradeS235);
+    model.sectionInputs.FlangeLoadingIgnored = 0;
+    model.sectionInputs.CheckedSpanUniformLoad = 20.0F;
+    Calculate(model);
+    const CurrentSection& s = model.currentSection;
+    EXPECT_FLOAT_EQ(s.SectArea, 20270.0F);
+    EXPECT_NEAR(s.SectZc, 321.4309, 1e-4);
+    EXPECT_NEAR(s.SectIy, 1.393098e9, Rel(1.393098e9));
+    EXPECT_NEAR(s.SectZpl, 381.5141, 1e-4);
+    EXPECT_NEAR(s.SectWplY, 5.009423e6, Rel(5.009423e6));
+    EXPECT_FLOAT_EQ(s.SectFlangeC2, 191.0F);
+
+    const EffectiveCase bottom = CalcHsqEffectiveCase(s, false);
+    EXPECT_NEAR(bottom.rhoI, 0.852091, 1e-6);
+    EXPECT_NEAR(bottom.rhoO, 0.665639, 1e-6);
+    EXPECT_NEAR(bottom.a1, 18774.88, 1e-2);
+    EXPECT_NEAR(bottom.hc, 334.7092, 1e-4);
+    EXPECT_NEAR(bottom.psi, -0.741811, 1e-6);
+    EXPECT_NEAR(bottom.rhoW, 0.897699, 1e-6);
+    EXPECT_NEAR(bottom.aEff, 18432.48, 1e-2);
+    EXPECT_NEAR(bottom.e, 350.3762, 1e-4);
+    EXPECT_NEAR(s.SectWeffYbBottomCompressed, 3.472890e6, Rel(3.472890e6));
+    EXPECT_NEAR(s.SectWeffYtBottomCompressed, 4.874607e6, Rel(4.874607e6));
+    EXPECT_FLOAT_EQ(s.SectWeffYtTopCompressed, s.SectWelTop);
+
+    EXPECT_EQ(s.SectClassBottomCompressed, 4);
+    EXPECT_EQ(s.SectClassTopCompressed, 2);
+    EXPECT_NEAR(s.SectHsqFlangeLoadFactor, 0.990623, 1e-6);
+    EXPECT_NEAR(s.SectMcRdBottomCompressed, 808.477, 1e-2);
+    EXPECT_NEAR(s.SectMcRdTopCompressed, 1166.178, 1e-2);
+    EXPECT_NEAR(s.SectMeffRdBottomCompressed, 816.129, 1e-2);
+    EXPECT_FLOAT_EQ(s.SectShearArea, 5870.0F);
+    EXPECT_NEAR(s.SectVcRd, 486.485, 1e-3);
+    EXPECT_NEAR(s.SectVplRd, 796.426, 1e-3);
+}
+
+// Shear of two webs at the limit: hw/tw exactly 72 eps/eta = 60 (S235, eta 1.2: h = 630, tf2 = 20,
+// tw = 10, hw = 600) takes the buckling branch: Av = 2 x 600 x 10 = 12000 without eta,
+// lambda_w = 600/864 = 0.694444 >= 0.83/1.2 = 0.691667, chi_w = 0.83/0.694444 = 1.1952,
+// V = 12000 x 1.1952 x 235/sqrt(3)/1000 = 1945.938 kN (the stocky branch would give 14400 mm2).
+// Type 25 with a bottom flange heavy enough to hold the elastic axis (zc = 40.7631 < tf2 = 60): the
+// compressed web depth zc - tf2 is negative and is taken as 1 mm; the web is then stocky and the
+// bottom-compressed moduli are the elastic ones.
+TEST(HsqSections, WebsAtTheShearLimitBuckleAndANegativeCompressedWebDepthBecomesOneMillimetre)
+{
+    Model limit = HsqModel(24, {630, 300, 600, 10, 25, 20, 0}, GradeS235);
+    Calculate(limit);
+    EXPECT_FLOAT_EQ(limit.currentSection.SectShearArea, 12000.0F);
+    EXPECT_NEAR(limit.currentSection.SectVcRd, 1945.938, 1e-3);
+
+    Model heavy = HsqModel(25, {300, 100, 600, 4, 5, 60, 20}, GradeS235);
+    Calculate(heavy);
+    const CurrentSection& s = heavy.currentSection;
+    EXPECT_NEAR(s.SectZc, 40.7631, 1e-4);
+    const EffectiveCase bottom = CalcHsqEffectiveCase(s, false);
+    EXPECT_DOUBLE_EQ(bottom.hc, 1.0);
+    EXPECT_DOUBLE_EQ(bottom.rhoW, 1.0);
+    EXPECT_NEAR(s.SectWeffYbBottomCompressed, s.SectWelBottom, Rel(s.SectWelBottom));
+    EXPECT_NEAR(s.SectWeffYtBottomCompressed, s.SectWelTop, Rel(s.SectWelTop));
+}
+
 const Hsq SlenderSection{1000, 400, 700, 4, 10, 30, 20};
 
 TEST(HsqSections, UnequalFlangeWebBelowPsiMinusOneTakesTheBucklingFactorOfTable41)
