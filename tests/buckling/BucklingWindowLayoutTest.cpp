@@ -55,7 +55,9 @@ TEST(BucklingWindowLayout, KOptionsOfEachFlangeAre700Wide50ApartAndTheFifth540)
             const TwipsRect r = L.At(ArrayName("latbuckl_" + f, i));
             EXPECT_DOUBLE_EQ(r.width, 700) << f << i;
             EXPECT_DOUBLE_EQ(r.height, 510) << f << i;
-            if (i > 0) EXPECT_DOUBLE_EQ(r.left, L.At(ArrayName("latbuckl_" + f, i - 1)).Right() + 50) << f << i;
+            if (i > 0) {
+                EXPECT_DOUBLE_EQ(r.left, L.At(ArrayName("latbuckl_" + f, i - 1)).Right() + 50) << f << i;
+            }
         }
         const TwipsRect fifth = L.At("latbuckl5_" + f);
         EXPECT_DOUBLE_EQ(fifth.width, 540);

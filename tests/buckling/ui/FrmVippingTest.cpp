@@ -127,6 +127,12 @@ struct Program {
         button->click();
         QApplication::processEvents();
     }
+    // The user clicks beside the boxes, into the result area: the box with the focus is left.
+    void ClickAway() const
+    {
+        In<QWidget>("Pic_cap_top")->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
     // The user picks an entry of a restraint list with the keyboard.
     static void Choose(QComboBox* list, int entry)
     {
@@ -281,6 +287,151 @@ TEST(BucklingWindow, PublishedIpe330ExampleWithTypedFactors)
     EXPECT_NEAR(b.LtbTopMomentEd[1][c], -28.023F, 0.01F);
     EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "0.30");
     EXPECT_EQ(p.Text("Txt_mrycd_top"), FormatNumber(b.LtbTopMbRd[1][c], "0.0"));
+}
+
+// The rest of the window's input on the start-up beam (two 5 m spans on rollers): the span choice,
+// the no-buckling button and the list that clears it, a typed k and a typed C that are refused and
+// then accepted, the typed load distance and the moment option. A refused value never reaches the
+// model.
+TEST(BucklingWindow, SpanChoiceNoBucklingButtonAndRefusedInputOnTheStartUpBeam)
+{
+    Program p;
+    if (!p.Main<QCheckBox>("Check_vipping")->isChecked()) p.Main<QCheckBox>("Check_vipping")->click();
+    p.Open();
+    BucklingData& b = p.model->bucklingData;
+    const CheckResults& r = p.model->checkResults;
+    // Two spans: two span options, the other three hidden.
+    EXPECT_TRUE(p.In<QRadioButton>("Optspanbuck_1")->isVisible());
+    EXPECT_FALSE(p.In<QRadioButton>("Optspanbuck_2")->isVisible());
+    Program::Click(p.In<QRadioButton>("Optspanbuck_1"));
+    EXPECT_EQ(p.window->CurrentSpan(), 2);
+    EXPECT_EQ(p.window->windowTitle(), "Lateral torsional buckling parameters, member :    2");
+    ASSERT_GT(r.SpanMaxLtbTopUsage[2], 0.0F);
+
+    // The top flange held along its length: not checked, its values replaced by the note.
+    Program::Click(p.In<QPushButton>("Cmd_top_novipp"));
+    EXPECT_TRUE(b.TopContinuouslyRestrained[2]);
+    EXPECT_EQ(b.TopRestraintCount[2], 0);
+    EXPECT_FLOAT_EQ(r.SpanMaxLtbTopUsage[2], 0.0F);
+    EXPECT_TRUE(p.In<QLabel>("Lbl_nobuck_top")->isVisible());
+    EXPECT_FALSE(p.In<QLineEdit>("Txt_c1_top")->isVisible());
+    EXPECT_FALSE(b.TopContinuouslyRestrained[1]); // span 1 keeps its own setting
+    // Any list entry makes it buckle again.
+    Program::Choose(p.In<QComboBox>("cbo_top"), 1);
+    EXPECT_FALSE(b.TopContinuouslyRestrained[2]);
+    EXPECT_EQ(b.TopRestraintCount[2], 1);
+    EXPECT_FALSE(p.In<QLabel>("Lbl_nobuck_top")->isVisible());
+    EXPECT_TRUE(p.In<QLineEdit>("Txt_c1_top")->isVisible());
+    EXPECT_GT(r.SpanMaxLtbTopUsage[2], 0.0F);
+
+    // Typed k: 2.01 is refused with its message and the focus goes back; 2 is taken.
+    Program::Click(p.In<QPushButton>("latbuckl5_top"));
+    EXPECT_EQ(b.TopRestraintPattern[2], 5);
+    QLineEdit* k = p.In<QLineEdit>("ik_top");
+    ASSERT_TRUE(k->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), k);
+    const float kBefore = b.TopBucklingLengthFactor[2];
+    Program::TypeInto(k, "2.01");
+    p.ClickAway();
+    ASSERT_EQ(p.messages.messages.size(), 1U);
+    EXPECT_EQ(p.messages.messages.back().text, " 0.5 <= k  <= 2.0 ");
+    EXPECT_FLOAT_EQ(b.TopBucklingLengthFactor[2], kBefore);
+    EXPECT_EQ(QApplication::focusWidget(), k);
+    Program::TypeInto(k, "2");
+    p.ClickAway();
+    EXPECT_EQ(p.messages.messages.size(), 1U);
+    EXPECT_FLOAT_EQ(b.TopBucklingLengthFactor[2], 2.0F);
+    EXPECT_EQ(k->text(), "2.00");
+
+    // Typed C1 of the bottom flange (compressed over the inner support): below 0.001 it is refused
+    // with the mismatch message and the model keeps its C1; 1.5 is taken and used by the check.
+    Program::Click(p.In<QCheckBox>("Cfactor"));
+    QLineEdit* c1 = p.In<QLineEdit>("Txt_c1_bot");
+    ASSERT_TRUE(c1->isEnabled());
+    EXPECT_FALSE(p.In<QLineEdit>("Txt_c1_top")->isEnabled()); // the top flange has a restraint point
+    const float c1Before = b.BottomC1[2];
+    Program::TypeInto(c1, "0.0005");
+    EXPECT_TRUE(b.BottomCFactorsManual[2]);
+    p.ClickAway();
+    ASSERT_EQ(p.messages.messages.size(), 2U);
+    EXPECT_EQ(p.messages.messages.back().text, "Input string mismatch ");
+    EXPECT_FLOAT_EQ(b.BottomC1[2], c1Before);
+    EXPECT_EQ(QApplication::focusWidget(), c1);
+    Program::TypeInto(c1, "1.5");
+    Program::Press(c1, Qt::Key_Return);
+    EXPECT_EQ(p.messages.messages.size(), 2U);
+    EXPECT_FLOAT_EQ(b.BottomC1[2], 1.5F);
+    ASSERT_GT(r.SpanMaxLtbBottomUsage[2], 0.0F);
+    EXPECT_FLOAT_EQ(b.LtbBottomC1[2][r.SpanMaxLtbBottomComb[2]], 1.5F);
+    EXPECT_EQ(c1->text(), "1.500");
+
+    // Typed load distance: any number, shown without decimals here and on the main window; a text
+    // that is no number keeps the distance.
+    Program::Click(p.In<QRadioButton>("loadl4"));
+    EXPECT_EQ(b.LoadLevel, 4);
+    QLineEdit* z = p.In<QLineEdit>("Txt_zdist");
+    ASSERT_TRUE(z->isVisible());
+    EXPECT_EQ(QApplication::focusWidget(), z);
+    EXPECT_TRUE(p.Main<QWidget>("Pic_loadlevel4")->isVisible());
+    Program::TypeInto(z, "62.4");
+    Program::Press(z, Qt::Key_Return);
+    EXPECT_FLOAT_EQ(b.LoadLevelDistance, 62.4F);
+    EXPECT_EQ(z->text(), "62");
+    EXPECT_EQ(p.MainLabel("Lbl_zdist_val"), "62");
+    Program::TypeInto(z, "x");
+    p.ClickAway();
+    ASSERT_EQ(p.messages.messages.size(), 3U);
+    EXPECT_EQ(p.messages.messages.back().text, "Input string mismatch ");
+    EXPECT_FLOAT_EQ(b.LoadLevelDistance, 62.4F);
+
+    // The moment option, for all spans, with the main window's note.
+    Program::Click(p.In<QRadioButton>("Opt_mom_0"));
+    EXPECT_EQ(b.LtbMomentOption, -1);
+    EXPECT_TRUE(p.Main<QWidget>("lbl_maks_moment_0")->isVisible());
+    EXPECT_FALSE(p.Main<QWidget>("lbl_maks_moment_1")->isVisible());
+    Program::Click(p.In<QRadioButton>("Opt_mom_1"));
+    EXPECT_EQ(b.LtbMomentOption, 0);
+    EXPECT_TRUE(p.Main<QWidget>("lbl_maks_moment_1")->isVisible());
+}
+
+// What the user saw of a modal window that a main-window button opened: shown (by name), its
+// title and size; the window is closed with its OK button.
+struct SeenWindow {
+    bool seen = false;
+    std::string title;
+    QSize size;
+};
+SeenWindow OpenAndCloseWithOk(QAbstractButton* button, const char* name)
+{
+    SeenWindow w;
+    QTimer::singleShot(0, [&w, name] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || modal->objectName() != name) return;
+        w = {true, modal->windowTitle().toStdString(), modal->size()};
+        modal->findChild<QPushButton*>("Cmdok")->click();
+    });
+    button->click();
+    return w;
+}
+
+// Both windows open modally from the main window's buttons, the buckling window on span 1, and
+// close with OK.
+TEST(BucklingWindow, BothWindowsOpenFromTheMainWindowAndCloseWithOk)
+{
+    Program p;
+    if (!p.Main<QCheckBox>("Check_vipping")->isChecked()) p.Main<QCheckBox>("Check_vipping")->click();
+    auto* open = p.Main<QPushButton>("cmd_lat_buck");
+    ASSERT_TRUE(open->isEnabled());
+    const SeenWindow buckling = OpenAndCloseWithOk(open, "frmVipping");
+    EXPECT_TRUE(buckling.seen);
+    EXPECT_EQ(buckling.title, "Lateral torsional buckling parameters, member :    1");
+    EXPECT_EQ(p.form->findChild<QWidget*>("frmVipping"), nullptr);
+
+    const SeenWindow diagrams = OpenAndCloseWithOk(p.Main<QPushButton>("Cmd_acc_moment"), "Frm_Zarvel_EC3_Mom_acc");
+    EXPECT_TRUE(diagrams.seen);
+    // Half the main window's width and 0.8 of its height.
+    EXPECT_NEAR(diagrams.size.width(), p.form->width() / 2.0, 1.0);
+    EXPECT_NEAR(diagrams.size.height(), p.form->height() * 0.8, 1.0);
 }
 
 } // namespace
