@@ -236,8 +236,9 @@ void DrawCFactorHelp(DrawingSurface& picture)
         Text(picture, 42, y + 1, Value(half.C1) + "  " + Value(half.C2) + "  " + Value(half.C3), 7);
     }
     // The pinned-fixed span and the free end from the two tables.
-    Text(picture, 4, 9, "0.6 x (1) + 0.4 x (3)", 7);
-    Text(picture, 4, 4.5, "(2) at k/2", 7);
+    Text(picture, 4, 12, "Pinned-fixed: 0.6 x (1) + 0.4 x (3),", 7);
+    Text(picture, 4, 8.5, "or 0.6 x (2) + 0.4 x (4)", 7);
+    Text(picture, 4, 5, "Free end: (2) at k/2", 7);
     for (int i = 0; i < 4; ++i) Text(picture, 1.5, 87.0 - 19.0 * i, "(" + std::to_string(i + 1) + ")", 6);
 }
 
