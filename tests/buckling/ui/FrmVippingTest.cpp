@@ -337,6 +337,16 @@ TEST(BucklingWindow, SpanChoiceNoBucklingButtonAndRefusedInputOnTheStartUpBeam)
     EXPECT_EQ(p.messages.messages.back().text, " 0.5 <= k  <= 2.0 ");
     EXPECT_FLOAT_EQ(b.TopBucklingLengthFactor[2], kBefore);
     EXPECT_EQ(QApplication::focusWidget(), k);
+    // OK pressed from the keyboard with the refused value still in the box: refused again, and the
+    // window stays open.
+    p.In<QPushButton>("Cmdok")->click();
+    QApplication::processEvents();
+    EXPECT_TRUE(p.window->isVisible());
+    ASSERT_EQ(p.messages.messages.size(), 2U);
+    EXPECT_EQ(p.messages.messages.back().text, " 0.5 <= k  <= 2.0 ");
+    EXPECT_FLOAT_EQ(b.TopBucklingLengthFactor[2], kBefore);
+    EXPECT_EQ(QApplication::focusWidget(), k);
+    p.messages.messages.pop_back();
     Program::TypeInto(k, "2");
     p.ClickAway();
     EXPECT_EQ(p.messages.messages.size(), 1U);
