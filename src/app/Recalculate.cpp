@@ -108,6 +108,23 @@ void ApplyHsqFlangeLoadingLimit(Model& model, MessageBox& messages)
     }
 }
 
+namespace {
+
+// The main window names the section it checks and shows the yield strength in force for its
+// thickness; a closed section clears the buckling check box.
+void ShowCheckedSection(Model& model, MainForm& form)
+{
+    const CurrentSection& section = model.currentSection;
+    form.SetText("obeam", section.BeamCaption);
+    form.SetText("ifyk", FormatNumber(model.designSettings.YieldStrength, "#000", model.appState.DecimalSeparator()));
+    if (section.LtbCheckToBeCleared) {
+        model.bucklingData.SkipLateralTorsionalBuckling = true;
+        form.SetChecked("Check_vipping", false);
+    }
+}
+
+} // namespace
+
 RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
 {
     if (context.running) return RecalculateOutcome::AlreadyRunning;
@@ -182,6 +199,7 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
 
     // 12-13. The section of every span and the span stiffness.
     if (!CalculateSectionAllSpans(model, messages)) return Stop(model, context, RecalculateOutcome::SectionRefused);
+    if (context.form != nullptr) ShowCheckedSection(model, *context.form);
     SetStiffnessInputs(model, ds.EModulusInput, model.currentSection.SectIy);
 
     // 14-15. Stiffness matrix (an unstable beam stops here), load cases, combinations, envelopes
