@@ -9,6 +9,7 @@
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtShell.h"
+#include "sectionforms/ui/SectionWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     zarvel::MainWindowHandlers handlers(window, *model, messageBox, shell);
     handlers.ShowBeam();
     handlers.ShowSteelGrade();
+    // After the handlers, so that it is taken down before them.
+    zarvel::SectionWindows sectionWindows(window, *model);
     window.Start();
     return QApplication::exec();
 }

@@ -1,0 +1,259 @@
+// Builds a table-based section window from its layout, wires its list, series buttons, turn button
+// and radius hint to the model, and shows the section after each recalculation.
+#include "sectionforms/ui/SectionListWindow.h"
+
+#include "app/MainForm.h"
+#include "graphics/SectionSketches.h"
+#include "model/Model.h"
+#include "platform/qt/QtDrawingWidget.h"
+#include "platform/qt/WindowBuilder.h"
+#include "sections/SectionDisplay.h"
+#include "sectionforms/SectionWindowLayout.h"
+#include "sectionforms/SectionWindowSteps.h"
+#include "text/NumberFormat.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QStyle>
+
+namespace zarvel {
+
+namespace {
+
+// The up-arrow pointer of the radius hint is set for the whole program, once, until the pointer
+// crosses the bare panel again.
+bool upArrowPointerSet = false;
+
+FontSpec SectionWindowFont(const std::string&) { return {"MS Sans Serif", 8.25, false, false, false}; }
+
+int TwipsToPixels(double twips, int dpi) { return static_cast<int>(twips * dpi / 1440.0 + 0.5); }
+
+} // namespace
+
+SectionListWindow::SectionListWindow(const SectionWindowSpec& spec, Model& model, MainForm& mainForm,
+                                     std::function<void()> recalculate, int dpiX, int dpiY, QWidget* parent)
+    : QDialog(parent), spec_(spec), model_(model), mainForm_(mainForm), recalculate_(std::move(recalculate)), dpiX_(dpiX), dpiY_(dpiY)
+{
+    setObjectName(QString::fromStdString(spec.name));
+    setWindowTitle(QString::fromStdString(spec.title));
+    setAttribute(Qt::WA_DeleteOnClose);
+
+    // Load step: the window takes its size from its frames and sketch, and is laid out by its
+    // fractions of that size.
+    const WindowBuilder builder(this, dpiX, dpiY, SectionWindowFont);
+    ControlLayout layout = SectionWindowDesignLayout(spec);
+    layout.SetMinimumTextHeight(builder.TextHeightRule());
+    const TwipsRect size = SectionWindowSize(layout);
+    LayoutSectionWindow(layout, size.width, size.height, spec.sectionType != 103);
+    layout.GrowAllToTextHeight();
+    const QRect pixels = builder.ToPixels(size);
+    setFixedSize(pixels.width(), pixels.height());
+    controls_ = builder.Build(layout);
+
+    for (const SectionLabelRow& row : spec.propertyRows) {
+        if (auto* value = qobject_cast<QLabel*>(Control(row.valueControl))) value->setText({});
+    }
+    list_ = qobject_cast<QComboBox*>(Control("Cbo"));
+    list_->setMaxVisibleItems(16);
+    connect(list_, &QComboBox::currentIndexChanged, this, [this](int index) { ChooseListEntry(index); });
+    connect(qobject_cast<QAbstractButton*>(Control("Command1")), &QAbstractButton::clicked, this,
+            [this] { close(); });
+    for (const SectionSeriesOption& option : spec.series) {
+        const int16_t series = option.series;
+        connect(qobject_cast<QAbstractButton*>(Control(option.control)), &QAbstractButton::clicked, this,
+                [this, series] { ChooseSeries(series); });
+    }
+    if (auto* turn = qobject_cast<QPushButton*>(Control("cbuttbucklingy"))) {
+        turn->setIcon(style()->standardIcon(QStyle::SP_BrowserReload));
+        turn->setIconSize(turn->size() * 0.7);
+        connect(turn, &QAbstractButton::clicked, this, [this] { Turn(); });
+    }
+    if (spec.radiusToolTip) Control("str")->setToolTip(HotFinishedRadiusToolTip);
+    if (auto* hint = qobject_cast<QLabel*>(Control("tooltip"))) {
+        hint->setAutoFillBackground(true);
+        QPalette palette = hint->palette();
+        palette.setColor(QPalette::Window, QColor(255, 255, 192));
+        palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
+        hint->setPalette(palette);
+        hint->setFrameShape(QFrame::Box);
+        hint->setText(QString::fromStdString(ColdFormedRadiusHint()).trimmed());
+        hint->adjustSize();
+        hint->hide();
+        for (const char* name : {"str", "pic2"}) {
+            Control(name)->setMouseTracking(true);
+            Control(name)->installEventFilter(this);
+        }
+    }
+    FillList();
+    ShowSketch();
+    ShowModel();
+}
+
+SectionListWindow::~SectionListWindow()
+{
+    for (const char* name : {"str", "pic2"}) {
+        if (QWidget* control = Control(name)) control->removeEventFilter(this);
+    }
+}
+
+QWidget* SectionListWindow::Control(const std::string& name) const
+{
+    const auto it = controls_.find(name);
+    return it == controls_.end() ? nullptr : it->second;
+}
+
+void SectionListWindow::FillList()
+{
+    const SectionListFill fill = FillSectionList(model_, spec_.sectionType);
+    if (!fill.filled) {
+        // A series outside the buttons: the list stays empty.
+        const QSignalBlocker block(list_);
+        list_->clear();
+        listedSeries_ = -1;
+        return;
+    }
+    const QSignalBlocker block(list_);
+    list_->clear();
+    for (const std::string& item : fill.items) list_->addItem(QString::fromStdString(item));
+    // Position i is row i of the table; a stored row outside the list selects nothing.
+    list_->setCurrentIndex(fill.index >= 0 && fill.index < list_->count() ? fill.index : -1);
+    listedSeries_ = spec_.sectionType == 101 ? model_.sectionInputs.UkBeamSeries
+                  : spec_.sectionType == 103 ? model_.sectionInputs.UkChannelSeries
+                                             : 0;
+    for (const SectionSeriesOption& option : spec_.series) {
+        auto* button = qobject_cast<QRadioButton*>(Control(option.control));
+        const QSignalBlocker blockButton(button);
+        button->setChecked(option.control == fill.seriesOption);
+    }
+}
+
+void SectionListWindow::ShowSketch()
+{
+    const std::string key = SectionWindowSketch(spec_, model_);
+    if (key.empty()) return;  // the sketch stays as it was
+    if (auto* sketch = dynamic_cast<QtDrawingWidget*>(Control("Pic1"))) {
+        DrawSectionSketch(*sketch, key);
+        sketch->update();
+    }
+}
+
+void SectionListWindow::Activate()
+{
+    const bool open = ActivateSectionWindow(spec_, model_);
+    mainForm_.SetEnabled("Fra_lat_tor", open);
+    mainForm_.SetEnabled("Check_vipping", open);
+    ShowSketch();
+    recalculate_();
+}
+
+void SectionListWindow::ShowModel()
+{
+    if (model_.currentSection.SectionType != spec_.sectionType || !model_.appState.ResultsValid) return;
+    const int16_t series = spec_.sectionType == 101 ? model_.sectionInputs.UkBeamSeries
+                         : spec_.sectionType == 103 ? model_.sectionInputs.UkChannelSeries
+                                                    : 0;
+    if (series != listedSeries_) FillList();
+    const SectionWindowState state = ShowSectionResults(model_);
+    const char separator = model_.appState.DecimalSeparator();
+    for (const SectionLabel& label : state.labels) {
+        auto* widget = qobject_cast<QLabel*>(Control(label.control));
+        if (widget == nullptr) continue;
+        const std::string text =
+            label.format.empty() ? label.text : FormatNumber(label.value, label.format, separator) + label.unit;
+        widget->setText(QString::fromStdString(text));
+        widget->setVisible(label.visible);
+    }
+    if (spec_.sectionType != 102 && state.listIndex >= 0 && state.listIndex < list_->count()) {
+        const QSignalBlocker block(list_);
+        list_->setCurrentIndex(state.listIndex);
+    }
+    for (const SectionSeriesOption& option : spec_.series) {
+        auto* button = qobject_cast<QRadioButton*>(Control(option.control));
+        const QSignalBlocker block(button);
+        button->setChecked(option.control == state.seriesOption);
+    }
+}
+
+void SectionListWindow::ChooseListEntry(int position)
+{
+    int16_t* index = SectionIndexVariable(spec_, model_);
+    const int16_t previous = index != nullptr ? *index : int16_t{-1};
+    if (!StoreListChoice(spec_, model_, position)) return;
+    recalculate_();
+    // A row that the section calculation refuses does not stay chosen: the previous row comes
+    // back, with its results.
+    if (index != nullptr && !model_.currentSection.SectionValid && *index != previous) {
+        *index = previous;
+        const QSignalBlocker block(list_);
+        list_->setCurrentIndex(previous >= 0 && previous < list_->count() ? previous : -1);
+        recalculate_();
+    }
+}
+
+void SectionListWindow::ChooseSeries(int16_t series)
+{
+    ChooseSectionSeries(spec_, model_, series);
+    FillList();
+    ShowSketch();
+    recalculate_();
+}
+
+void SectionListWindow::Turn()
+{
+    TurnRectangularHollowSection(model_);
+    ShowSketch();
+    recalculate_();
+}
+
+void SectionListWindow::ShowRadiusHint(const QPoint& atInLabel)
+{
+    auto* hint = qobject_cast<QLabel*>(Control("tooltip"));
+    const QWidget* radius = Control("str");
+    if (!upArrowPointerSet) {
+        QApplication::setOverrideCursor(Qt::UpArrowCursor);
+        upArrowPointerSet = true;
+    }
+    const int left = radius->x() + atInLabel.x() + TwipsToPixels(10, dpiX_) - hint->width() / 2;
+    const int top = radius->y() + atInLabel.y() + radius->height() + TwipsToPixels(15, dpiY_);
+    hint->move(left, top);
+    hint->show();
+    hint->raise();
+}
+
+void SectionListWindow::HideRadiusHint()
+{
+    if (QWidget* hint = Control("tooltip")) hint->hide();
+    if (upArrowPointerSet) {
+        QApplication::restoreOverrideCursor();
+        upArrowPointerSet = false;
+    }
+}
+
+bool SectionListWindow::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseMove) {
+        const auto* move = static_cast<QMouseEvent*>(event);
+        if (watched == Control("str")) ShowRadiusHint(move->position().toPoint());
+        else if (watched == Control("pic2")) HideRadiusHint();
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void SectionListWindow::keyPressEvent(QKeyEvent* event)
+{
+    // There is no Cancel: Escape closes nothing.
+    if (event->key() == Qt::Key_Escape) {
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+} // namespace zarvel
