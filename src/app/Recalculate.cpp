@@ -8,6 +8,7 @@
 #include "analysis/StiffnessSolver.h"
 #include "text/InputMismatch.h"
 #include "app/MainForm.h"
+#include "app/beam/MainOptions.h"
 #include "text/Messages.h"
 #include "text/NumberFormat.h"
 #include "buckling/ModelLtbCheck.h"
@@ -111,16 +112,11 @@ void ApplyHsqFlangeLoadingLimit(Model& model, MessageBox& messages)
 namespace {
 
 // The main window names the section it checks and shows the yield strength in force for its
-// thickness; a closed section clears the buckling check box.
-void ShowCheckedSection(Model& model, MainForm& form)
+// thickness.
+void ShowCheckedSection(const Model& model, MainForm& form)
 {
-    const CurrentSection& section = model.currentSection;
-    form.SetText("obeam", section.BeamCaption);
+    form.SetText("obeam", model.currentSection.BeamCaption);
     form.SetText("ifyk", FormatNumber(model.designSettings.YieldStrength, "#000", model.appState.DecimalSeparator()));
-    if (section.LtbCheckToBeCleared) {
-        model.bucklingData.SkipLateralTorsionalBuckling = true;
-        form.SetChecked("Check_vipping", false);
-    }
 }
 
 } // namespace
@@ -199,6 +195,11 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
 
     // 12-13. The section of every span and the span stiffness.
     if (!CalculateSectionAllSpans(model, messages)) return Stop(model, context, RecalculateOutcome::SectionRefused);
+    // A closed section clears the buckling check box: its model effects, without a recalculation.
+    if (model.currentSection.LtbCheckToBeCleared && !model.bucklingData.SkipLateralTorsionalBuckling) {
+        ClearLateralTorsionalBucklingCheck(model);
+        if (context.form != nullptr) context.form->SetChecked("Check_vipping", false);
+    }
     if (context.form != nullptr) ShowCheckedSection(model, *context.form);
     SetStiffnessInputs(model, ds.EModulusInput, model.currentSection.SectIy);
 

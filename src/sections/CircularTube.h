@@ -1,3 +1,8 @@
+// The circular tube of typed outer diameter D and wall thickness t (type 31), hot-finished or
+// cold-formed alike: gross properties, class by D/t (EN 1993-1-1 Table 5.2 sheet 3, a ratio on a
+// limit stays in the lower class), plastic or elastic bending resistance and plastic shear
+// resistance on the shear area 2A / pi (EN 1993-1-1 6.2.6(3)g). No effective section and no shear
+// buckling.
 #pragma once
 
 #include "model/Model.h"
@@ -6,12 +11,6 @@
 #include <string>
 
 namespace zarvel {
-
-// The circular tube of typed outer diameter D and wall thickness t (type 31), hot-finished or
-// cold-formed alike: gross properties, class by D/t (EN 1993-1-1 Table 5.2 sheet 3, a ratio on a
-// limit stays in the lower class), plastic or elastic bending resistance and plastic shear
-// resistance on the shear area 2A / pi (EN 1993-1-1 6.2.6(3)g). No effective section and no shear
-// buckling.
 
 // True for D > 0 and 0 < t <= D / 2 (t = D / 2 is a solid bar).
 bool TubeDimensionsValid(const SectionInputs& in);

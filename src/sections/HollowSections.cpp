@@ -3,6 +3,7 @@
 
 #include "sections/HollowSections.h"
 
+#include "sections/MomentResistance.h"
 #include "sections/RolledISections.h"
 #include "sections/SectionMath.h"
 #include "sections/SectionTexts.h"
@@ -13,14 +14,6 @@
 namespace zarvel {
 
 namespace {
-
-int16_t ClassOfRatio(float ratio, float limit1, float limit2, float limit3)
-{
-    if (ratio < limit1) return 1;
-    if (ratio < limit2) return 2;
-    if (ratio < limit3) return 3;
-    return 4;
-}
 
 // What a table row gives, in mm units, with the depth h the bending depth.
 struct HollowRow {
@@ -193,23 +186,10 @@ void CalcHollowResistance(Model& model)
     CurrentSection& s = model.currentSection;
     const DesignSettings& d = model.designSettings;
     const double fy = d.YieldStrength, gM0 = d.GammaM0, gM1 = d.GammaM1, eta = d.Eta;
-    const double h = s.SectH, b = s.SectB, tf = s.SectTf, tw = s.SectTw, hw = s.SectHw, eps = s.Epsilon;
+    const double h = s.SectH, b = s.SectB, tw = s.SectTw, hw = s.SectHw, eps = s.Epsilon;
 
-    s.SectMfRd = ToFloat((h - tf) * tf * b * fy / gM0 / 1.0e6);
-    s.SectMplRd = ToFloat(s.SectWplY * fy / gM0 / 1.0e6);
-    s.SectMelRd = ToFloat(s.SectWelY * fy / gM0 / 1.0e6);
-    s.SectMeffRd = ToFloat(s.SectWeffY * fy / gM0 / 1.0e6);
     s.SectClass = ClassifyHollowSection(s);
-    if (s.SectClass <= 2 && !s.ElasticDesign) {
-        s.SectWDesign = s.SectWplY;
-        s.SectMcRd = s.SectMplRd;
-    } else if (s.SectClass == 4) {
-        s.SectWDesign = s.SectWeffY;
-        s.SectMcRd = s.SectMeffRd;
-    } else {
-        s.SectWDesign = s.SectWelY;
-        s.SectMcRd = s.SectMelRd;
-    }
+    SetMomentResistances(s, d);
     // Closed sections are not checked for lateral-torsional buckling.
     s.SectMRdLtb = 0.0F;
 

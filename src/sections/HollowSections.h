@@ -1,3 +1,7 @@
+// Rectangular closed sections bent about y with the top flange in compression: the tabulated
+// hot-finished (EN 10210) and cold-formed (EN 10219) square and rectangular hollow sections
+// (types 6 to 9), and the class, effective section and resistances they share with the welded box
+// (type 23): EN 1993-1-1 Table 5.2, EN 1993-1-5 4.4 and 5, EN 1993-1-1 6.2.5 and 6.2.6.
 #pragma once
 
 #include "model/Model.h"
@@ -7,11 +11,6 @@
 #include <string>
 
 namespace zarvel {
-
-// Rectangular closed sections bent about y with the top flange in compression: the tabulated
-// hot-finished (EN 10210) and cold-formed (EN 10219) square and rectangular hollow sections
-// (types 6 to 9), and the class, effective section and resistances they share with the welded box
-// (type 23): EN 1993-1-1 Table 5.2, EN 1993-1-5 4.4 and 5, EN 1993-1-1 6.2.5 and 6.2.6.
 
 // Loaders of a table row into the record; each returns the designation of the main window's
 // section label ("RHS 200x100x8 (Hot finished)"). The rectangular ones stand upright

@@ -10,6 +10,7 @@
 #include "sections/RolledISections.h"
 #include "sections/TaperFlangeSections.h"
 #include "sections/WeldedBox.h"
+#include "sections/WeldedISections.h"
 #include "text/NumberFormat.h"
 
 #include <cmath>
@@ -20,7 +21,8 @@ namespace zarvel {
 namespace {
 
 enum class Refusal {
-    TypeNotAvailable, NoSeries, NoTableRow, InvalidDimensions, NoYieldStrength, NoPartialFactors, SlenderTube
+    TypeNotAvailable, NoSeries, NoTableRow, InvalidDimensions, NoYieldStrength, NoPartialFactors, NoWeldedI,
+    SlenderTube
 };
 
 struct RefusalText {
@@ -46,10 +48,15 @@ RefusalText TextOf(Refusal reason)
         return {"the yield strength is not positive.", "flytespenningen er ikke positiv."};
     case Refusal::NoPartialFactors:
         return {"the partial factors and eta must be positive.", "partialfaktorene og eta må være positive."};
+    case Refusal::NoWeldedI:
+        return {"the plates do not form an I section (every dimension must be positive, the flanges must leave a "
+                "web taller than its two 4 mm welds, and no flange may be narrower than the web).",
+                "platene danner ikke et I-tverrsnitt (alle mål må være positive, flensene må gi plass til et steg "
+                "som er høyere enn de to 4 mm sveisene, og ingen flens kan være smalere enn steget)."};
     case Refusal::SlenderTube:
-        return {"the tube is class 4 (D/t above 90 eps^2, EN 1993-1-1 Table 5.2); its shell buckling is designed "
+        return {"the tube is class 4 (D/t above 90 ε², EN 1993-1-1 Table 5.2); its shell buckling is designed "
                 "to EN 1993-1-6, which this program does not cover.",
-                "røret er i klasse 4 (D/t over 90 eps^2, EN 1993-1-1 tabell 5.2); skallknekking dimensjoneres "
+                "røret er i klasse 4 (D/t over 90 ε², EN 1993-1-1 tabell 5.2); skallknekking dimensjoneres "
                 "etter EN 1993-1-6, som programmet ikke dekker."};
     }
     return {"", ""};
@@ -207,6 +214,38 @@ bool CalculateOpenRolledSection(Model& model, MessageBox& box)
     return true;
 }
 
+// The steel step: the yield strength by the largest thickness and eta, then positive factors.
+bool SetSteelAndFactors(Model& model, MessageBox& box)
+{
+    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
+    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    return true;
+}
+
+// Welded I sections: the plates are tested before anything is computed.
+bool CalculateWeldedISection(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    const bool mono = s.SectionType == 22;
+    if (!WeldedIPlatesFormSection(model.sectionInputs, s.SectionType)) return Refuse(model, box, Refusal::NoWeldedI);
+    s.BeamCaption = mono ? CalcWeldedMonoI(model) : CalcWeldedI(model);
+    if (!SetSteelAndFactors(model, box)) return false;
+    if (mono) {
+        CalcMonoIEffective(s);
+        CalcMonoIResistance(model);
+    } else {
+        CalcISectionEffective(s);
+        CalcISectionResistance(model);
+    }
+    const bool finite = mono ? Finite({s.SectMcRdTopCompressed, s.SectMcRdBottomCompressed, s.SectMeffRdTopCompressed,
+                                       s.SectMeffRdBottomCompressed, s.SectWDesignTopCompressed,
+                                       s.SectWDesignBottomCompressed, s.SectMRdLtbTopCompressed,
+                                       s.SectMRdLtbBottomCompressed, s.SectMfRd, s.SectVcRd, s.SectVplRd})
+                             : HasFiniteResistances(s);
+    if (!finite) return Refuse(model, box, Refusal::InvalidDimensions);
+    return true;
+}
+
 bool CalculateGeneralProfile(Model& model, MessageBox& box)
 {
     CurrentSection& s = model.currentSection;
@@ -250,8 +289,7 @@ bool CalculateClosedRectangle(Model& model, MessageBox& box)
     default: s.BeamCaption = CalcWeldedBox(model); break;
     }
     if (!HasOpenSectionDimensions(s)) return Refuse(model, box, Refusal::InvalidDimensions);
-    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
-    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    if (!SetSteelAndFactors(model, box)) return false;
     CalcHollowEffective(s);
     CalcHollowResistance(model);
     if (!HasFiniteResistances(s)) return Refuse(model, box, Refusal::InvalidDimensions);
@@ -266,14 +304,13 @@ bool CalculateTubeSection(Model& model, MessageBox& box)
     if (!(Positive(s.SectArea) && Positive(s.SectIy) && Positive(s.SectWelY) && Positive(s.SectWplY))) {
         return Refuse(model, box, Refusal::InvalidDimensions);
     }
-    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
-    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    if (!SetSteelAndFactors(model, box)) return false;
     CalcTubeResistance(model);
     if (s.SectClass == 4) {
         const char sep = model.appState.DecimalSeparator();
         const double ratio = static_cast<double>(s.SectWebC) / s.SectTw;
         return Refuse(model, box, Refusal::SlenderTube,
-                      " D/t = " + FormatNumber(ratio, "0.0", sep) + ", 90 eps^2 = " +
+                      " D/t = " + FormatNumber(ratio, "0.0", sep) + ", 90 ε² = " +
                           FormatNumber(TubeClassLimit(3, s.Epsilon), "0.0", sep) + ".");
     }
     if (!Finite({s.SectMcRd, s.SectVcRd, s.SectMass})) return Refuse(model, box, Refusal::InvalidDimensions);
@@ -330,8 +367,8 @@ void SetSpanSelfWeight(Model& model, int span)
 bool IsSectionTypeAvailable(int16_t sectionType)
 {
     switch (sectionType) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 15: case 16: case 23: case 31:
-    case 41: case 101: case 102: case 103:
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 15: case 16: case 21: case 22:
+    case 23: case 31: case 41: case 101: case 102: case 103:
         return true;
     default:
         return false;
@@ -359,6 +396,8 @@ bool CalculateSection(Model& model, int span, MessageBox& box)
     bool ok = false;
     if (s.SectionType == 41) {
         ok = CalculateGeneralProfile(model, box);
+    } else if (s.SectionType == 21 || s.SectionType == 22) {
+        ok = CalculateWeldedISection(model, box);
     } else if (IsClosedRectangleType(s.SectionType)) {
         ok = CalculateClosedRectangle(model, box);
     } else if (s.SectionType == 31) {

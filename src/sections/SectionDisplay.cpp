@@ -65,6 +65,55 @@ void AddProperties(std::vector<SectionLabel>& labels, const CurrentSection& s, c
     labels.push_back(Number("omyd", s.SectMcRd, "#0.0", " kNm"));
 }
 
+// The typed plates of the welded I windows: widths and depth as whole millimetres, thicknesses
+// with one decimal.
+void AddWeldedIBoxes(std::vector<SectionLabel>& labels, const SectionInputs& in)
+{
+    labels.push_back(Number("istb1", in.WeldedIWidth, "##0", ""));
+    labels.push_back(Number("isttf", in.WeldedIFlangeThickness, "##0.0", ""));
+    labels.push_back(Number("isth", in.WeldedIHeight, "##0", ""));
+    labels.push_back(Number("isttw", in.WeldedIWebThickness, "##0.0", ""));
+}
+
+void AddMonoIBoxes(std::vector<SectionLabel>& labels, const SectionInputs& in)
+{
+    labels.push_back(Number("istb1", in.MonoIWidth1, "##0", ""));
+    labels.push_back(Number("istb2", in.MonoIWidth2, "##0", ""));
+    labels.push_back(Number("isttf1", in.MonoIFlangeThickness1, "##0.0", ""));
+    labels.push_back(Number("isttf2", in.MonoIFlangeThickness2, "##0.0", ""));
+    labels.push_back(Number("isth", in.MonoIHeight, "##0", ""));
+    labels.push_back(Number("isttw", in.MonoIWebThickness, "##0.0", ""));
+}
+
+// The mono-symmetric I shows both elastic moduli and neutral axes, the shear centre, and a class,
+// two effective moduli and a moment resistance per compressed flange (1: bottom, 2: top).
+void AddMonoIProperties(std::vector<SectionLabel>& labels, const CurrentSection& s)
+{
+    const char* sci = "0.000E+0";
+    labels.push_back(Number("osta", s.SectArea, "##0", " mm2"));
+    labels.push_back(Number("ostix", s.SectIt, sci, " mm4"));
+    labels.push_back(Number("ostiy", s.SectIy, sci, " mm4"));
+    labels.push_back(Number("ostiz", s.SectIz, sci, " mm4"));
+    labels.push_back(Number("ostiw", s.SectIw, sci, " mm6"));
+    labels.push_back(Number("ostwelyt", s.SectWelTop, sci, " mm3"));
+    labels.push_back(Number("ostwelyb", s.SectWelBottom, sci, " mm3"));
+    labels.push_back(Number("ostwply", s.SectWplY, sci, " mm3"));
+    labels.push_back(Number("ostezel", s.SectZc, "#0.0", " mm (elastic)"));
+    labels.push_back(Number("ostezpl", s.SectZpl, "#0.0", " mm (plastic)"));
+    labels.push_back(Number("ozs", s.SectZs, "#0.0", " mm"));
+    labels.push_back(Number("ostg", s.SectMass, "#0.0", " kg/m"));
+    labels.push_back(Number("ostf", s.SectSurface, "#0.000", " m2/m"));
+    labels.push_back(Text("osectionclass1", std::to_string(s.SectClassBottomCompressed)));
+    labels.push_back(Text("osectionclass2", std::to_string(s.SectClassTopCompressed)));
+    labels.push_back(Number("ostweffy1t", s.SectWeffYtBottomCompressed, sci, " mm3"));
+    labels.push_back(Number("ostweffy1b", s.SectWeffYbBottomCompressed, sci, " mm3"));
+    labels.push_back(Number("ostweffy2t", s.SectWeffYtTopCompressed, sci, " mm3"));
+    labels.push_back(Number("ostweffy2b", s.SectWeffYbTopCompressed, sci, " mm3"));
+    labels.push_back(Number("oMycRd1", s.SectMcRdBottomCompressed, "0.0", " kNm"));
+    labels.push_back(Number("oMycRd2", s.SectMcRdTopCompressed, "0.0", " kNm"));
+    labels.push_back(Number("ovrzd", s.SectVRd, "0.0", " kN"));
+}
+
 void AddGeneralProfileBoxes(std::vector<SectionLabel>& labels, const SectionInputs& in)
 {
     const char* sci = "0.000E+0";
@@ -188,6 +237,14 @@ SectionWindowState ShowSectionResults(const Model& model)
         if (in.TubeHotFinished == 1) state.seriesOption = "opthot";
         if (in.TubeHotFinished == 0) state.seriesOption = "optcold";
         AddTubeProperties(labels, s, classText);
+        return state;
+    case 21:
+        AddWeldedIBoxes(labels, in);
+        AddProperties(labels, s, classText);
+        return state;
+    case 22:
+        AddMonoIBoxes(labels, in);
+        AddMonoIProperties(labels, s);
         return state;
     case 41:
         AddGeneralProfileBoxes(labels, in);

@@ -2,6 +2,7 @@
 
 #include "sections/WeldedBox.h"
 
+#include "sections/PlateTable.h"
 #include "sections/SectionMath.h"
 #include "sections/SectionTexts.h"
 
@@ -11,35 +12,6 @@
 namespace zarvel {
 
 namespace {
-
-// A rectangular plate: width along y, height along z, left edge y and bottom edge z (mm).
-struct Plate {
-    double width, height, left, bottom;
-};
-
-// Column sums of the plate table: area, first and second moments about the left edge and the
-// bottom fibre, and the plates' own second moments.
-struct PlateSums {
-    double A = 0.0, Ay = 0.0, Az = 0.0, Ayy = 0.0, Azz = 0.0, ownY = 0.0, ownZ = 0.0;
-};
-
-template <std::size_t N>
-PlateSums SumPlates(const std::array<Plate, N>& plates)
-{
-    PlateSums sum;
-    for (const Plate& p : plates) {
-        const double area = p.width * p.height;
-        const double y = p.left + p.width / 2.0, z = p.bottom + p.height / 2.0;
-        sum.A += area;
-        sum.Ay += area * y;
-        sum.Az += area * z;
-        sum.Ayy += area * y * y;
-        sum.Azz += area * z * z;
-        sum.ownY += p.height * p.height * p.height * p.width / 12.0;
-        sum.ownZ += p.width * p.width * p.width * p.height / 12.0;
-    }
-    return sum;
-}
 
 bool Positive(float v) { return std::isfinite(v) && v > 0.0F; }
 
@@ -78,16 +50,15 @@ std::string CalcWeldedBox(Model& model)
     s.SectWebC = ToFloat(h - 2.0 * (tf + 4.0));
     s.SectFlangeC = ToFloat(b - 2.0 * (a + tw));
     s.SectHw = ToFloat(hw);
-    s.SectArea = ToFloat(sum.A);
+    s.SectArea = ToFloat(sum.area);
     s.SectMass = ToFloat(static_cast<double>(in.SteelDensity) * s.SectArea * 1.0e-6);
     // Both flange faces, the flange edges, the outer web faces and the inner face of each overhang.
     s.SectSurface = ToFloat((4.0 * tf + 2.0 * b + 4.0 * a + 2.0 * hw) / 1000.0);
-    s.SectCentroidY = ToFloat(sum.Ay / sum.A);
-    s.SectCentroidZ = ToFloat(sum.Az / sum.A);
-    const double zc = s.SectCentroidZ, yc = s.SectCentroidY;
-    s.SectIy = ToFloat(sum.Azz + sum.ownY - zc * zc * sum.A);
-    s.SectIz = ToFloat(sum.Ayy + sum.ownZ - yc * yc * sum.A);
-    s.SectWelY = ToFloat(s.SectIy / (h - zc));
+    s.SectCentroidY = ToFloat(sum.centroidY);
+    s.SectCentroidZ = ToFloat(sum.centroidZ);
+    s.SectIy = ToFloat(sum.Iy);
+    s.SectIz = ToFloat(sum.Iz);
+    s.SectWelY = ToFloat(s.SectIy / (h - static_cast<double>(s.SectCentroidZ)));
 
     // Wall centre lines: d between the webs, hf between the flanges.
     const double d = b - 2.0 * a - tw, hf = h - tf;

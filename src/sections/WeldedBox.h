@@ -1,3 +1,7 @@
+// The welded box of two equal flanges and two equal webs standing inside the flange width, each
+// at the flange overhang a from the nearer flange edge (type 23): gross properties by summing the
+// four plates, Bredt's torsion constant of the closed cell plus the open overhang strips, and the
+// warping constant of the closed rectangle. Class and resistances are those of the hollow sections.
 #pragma once
 
 #include "model/Model.h"
@@ -5,11 +9,6 @@
 #include <string>
 
 namespace zarvel {
-
-// The welded box of two equal flanges and two equal webs standing inside the flange width, each
-// at the flange overhang a from the nearer flange edge (type 23): gross properties by summing the
-// four plates, Bredt's torsion constant of the closed cell plus the open overhang strips, and the
-// warping constant of the closed rectangle. Class and resistances are those of the hollow sections.
 
 // True when the typed plates make a box: positive plates, a >= 0, flanges that leave a web height
 // (h > 2 tf) and webs that stand apart (b - 2 a - 2 tw > 0).

@@ -18,17 +18,6 @@ Model ShippedTablesModel(int16_t grade = GradeS355)
     return model;
 }
 
-void PutBox(Model& model, float h, float b, float tw, float tf, float a)
-{
-    SectionInputs& in = model.sectionInputs;
-    in.BoxHeight = h;
-    in.BoxWidth = b;
-    in.BoxWebThickness = tw;
-    in.BoxFlangeThickness = tf;
-    in.BoxFlangeOverhang = a;
-    model.currentSection.SectionType = 23;
-}
-
 void PutTube(Model& model, float d, float t)
 {
     model.sectionInputs.TubeDiameter = d;
@@ -122,6 +111,39 @@ TEST(WeldedBox, AClass4OverhangGetsTheOutstandEffectiveWidth)
     // Ieff = Itop - A1 z1^2 = 2.048664e9, Weff = Ieff / z1 = 6.694538e6 mm3 (Wel = 7.0191e6).
     EXPECT_NEAR(s.SectWeffY, 6.694538e6, 20.0);
     EXPECT_NEAR(s.SectMcRd, 1573.216, 0.01);  // 6.694538e6 x 235 / 1e6
+}
+
+TEST(WeldedBox, ASlenderWebLosesTheZoneNextToTheCompressionFlange)
+{
+    Model model = MakeSectionModel(GradeS355);
+    PutBox(model, 1500, 400, 8, 25, 0);
+    Calculate(model);
+    const CurrentSection& s = model.currentSection;
+    // Web c/t = 1442 / 8 = 180.25 >= 124 eps = 100.89: class 4; flange 380 / 25 = 15.2, effective.
+    EXPECT_EQ(s.SectWebClass, 4);
+    EXPECT_EQ(s.SectClass, 4);
+    // A = 43 200, Iy = 1.4944e10 mm4, z1 = 750; x = 750 - 37.5 = 712.5, psi = (712.5 - 1442) / 712.5 =
+    // -1.02386 (below -1: k = 5.98 (1 - psi)^2 = 24.4941); lambda_w = 180.25 / (28.4 x 0.81362 x 4.94915)
+    // = 1.57618 > 0.5 + sqrt(0.085 + 0.055 x 1.02386) = 0.87592; rho_w = (1.57618 - 0.055 x 1.97614)
+    // / 1.57618^2 = 0.59070. Hole (1 - rho_w) x = 291.629 in each web, its centre
+    // d = 750 - 0.6 x 0.5907 x 712.5 - 145.815 = 351.663 below the top; Aeff = 43 200 - 2 x 8 x 291.629 =
+    // 38 533.93; zeff = (43 200 x 750 - 4666.07 x 351.663) / Aeff = 798.235.
+    // Itop = 1.4944e10 + 43 200 x 750^2 - 2 x 8 x 291.629^3 / 12 - 4666.07 x 351.663^2 = 3.863389e10;
+    // Ieff = Itop - Aeff zeff^2 = 1.408090e10; Weff = Ieff / zeff = 1.764005e7 mm3 (Wel = 1.99253e7).
+    EXPECT_NEAR(s.SectWeffY, 1.764005e7, 20.0);
+    EXPECT_NEAR(s.SectMcRd, 6262.22, 0.01);
+}
+
+TEST(WeldedBox, AWebRatioOf72EpsOverEtaTakesTheShearBucklingBranch)
+{
+    // S235, eta = 1.2: hw / tw = 600 / 10 = 60 = 72 / 1.2 exactly. lambda_w = 600 / 864 = 0.69444 is
+    // above 0.83 / 1.2 = 0.69167, so chi_w = 0.83 / 0.69444 = 1.1952 (below eta):
+    // V_c,Rd = 12 000 x 1.1952 x 235 / sqrt(3) / 1000 = 1945.94 kN (V_pl,Rd = 1628.13 kN).
+    Model model = MakeSectionModel(GradeS235);
+    PutBox(model, 640, 300, 10, 20, 25);
+    Calculate(model);
+    EXPECT_NEAR(model.currentSection.SectVcRd, 1945.94, 0.01);
+    EXPECT_NEAR(model.currentSection.SectVplRd, 1628.13, 0.01);
 }
 
 TEST(WeldedBox, PlatesThatDoNotCloseAreRefusedAndThePreviousSectionStays)
@@ -304,6 +326,17 @@ TEST(HollowSections, AZeroRowOrARowBeyondTheTableIsRefused)
         EXPECT_EQ(m.text, "The cross-section cannot be calculated: the chosen table row holds no section "
                           "(profile table missing or incomplete).");
     }
+    // A row with its sizes but no second moment, or a wall that leaves no flat web.
+    SetRow(empty.sectionTables.ShsTable, 0, {100, 10, 34.93F, 0, 116.2F, 761.0F});
+    SetRow(empty.sectionTables.ShsTable, 1, {30, 10, 8.0F, 4.0F, 3.0F, 6.0F});
+    for (int16_t row : {0, 1}) {
+        empty.sectionInputs.ShsHotIndex = row;
+        RecordingMessageBox rowBox;
+        EXPECT_FALSE(CalculateSection(empty, 1, rowBox)) << row;
+        ASSERT_EQ(rowBox.messages.size(), 1U);
+        EXPECT_EQ(rowBox.messages[0].text,
+                  "The cross-section cannot be calculated: its dimensions or properties do not describe a section.");
+    }
 }
 
 // Tube 168.3 x 5 in S355: A = pi / 4 (168.3^2 - 158.3^2) = 2565.11 mm2,
@@ -374,14 +407,14 @@ TEST(CircularTube, AClass4TubeIsRefusedWithItsLimitAndThePreviousSectionStays)
     PutTube(model, 168.3F, 5.0F);
     Calculate(model);
     const CurrentSection before = model.currentSection;
-    PutTube(model, 910.0F, 10.0F);  // D/t = 91 > 90 eps^2 = 90
+    PutTube(model, 910.0F, 10.0F);  // D/t = 91 > 90 ε² = 90
     RecordingMessageBox box;
     EXPECT_FALSE(CalculateSection(model, 1, box));
     ASSERT_EQ(box.messages.size(), 1U);
     EXPECT_EQ(box.messages[0].text,
-              "The cross-section cannot be calculated: the tube is class 4 (D/t above 90 eps^2, EN 1993-1-1 "
+              "The cross-section cannot be calculated: the tube is class 4 (D/t above 90 ε², EN 1993-1-1 "
               "Table 5.2); its shell buckling is designed to EN 1993-1-6, which this program does not cover. "
-              "D/t = 91.0, 90 eps^2 = 90.0.");
+              "D/t = 91.0, 90 ε² = 90.0.");
     const CurrentSection& s = model.currentSection;
     EXPECT_FALSE(s.SectionValid);
     EXPECT_EQ(s.BeamCaption, before.BeamCaption);

@@ -53,7 +53,6 @@ TEST(SectionCalculation, SectionsThatCannotBeComputedAreRefusedWithAMessage)
         void (*arrange)(Model&);
     };
     const Case cases[] = {
-        {"type not built", [](Model& m) { m.currentSection.SectionType = 21; }},
         {"unknown type", [](Model& m) { m.currentSection.SectionType = 99; }},
         {"missing table", [](Model& m) { m.currentSection.SectionType = 2; }},
         {"row beyond the rows read", [](Model& m) { m.sectionInputs.HeaIndex = 24; }},
