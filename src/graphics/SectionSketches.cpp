@@ -122,12 +122,14 @@ void Letter(DrawingSurface& surface, double x, double y, const std::string& text
     WriteText(surface, x - surface.TextWidth(text) / 2.0, y + surface.TextHeight(text) / 2.0, text);
 }
 
-void HorizontalDimension(DrawingSurface& surface, double x1, double x2, double y, const std::string& text)
+// A dimension line with its text above it, or below it for a dimension under the section.
+void HorizontalDimension(DrawingSurface& surface, double x1, double x2, double y, const std::string& text,
+                         bool textBelow = false)
 {
     surface.Line(x1, y, x2, y, DimensionColor);
     surface.Line(x1, y - 1.5, x1, y + 1.5, DimensionColor);
     surface.Line(x2, y - 1.5, x2, y + 1.5, DimensionColor);
-    Letter(surface, (x1 + x2) / 2.0, y + 3.5, text);
+    Letter(surface, (x1 + x2) / 2.0, textBelow ? y - 3.5 : y + 3.5, text);
 }
 
 void VerticalDimension(DrawingSurface& surface, double x, double y1, double y2, const std::string& text)
@@ -160,8 +162,8 @@ void DrawI(DrawingSurface& surface, const Shape& s)
     Letter(surface, right + 5, top - s.tf / 2, "tf");
     Letter(surface, 50 + s.tw / 2 + s.r + 3, top - s.tf - s.r - 2, "r");
     if (s.taperNote) {
-        HorizontalDimension(surface, right - s.b / 4, right, bottom - 5, "b/4");
-        Letter(surface, 50, bottom - 13, "14 %");
+        HorizontalDimension(surface, right - s.b / 4, right, bottom - 5, "b/4", true);
+        Letter(surface, right + 9, bottom + 3, "14 %");
     }
 }
 
@@ -177,21 +179,21 @@ void DrawChannel(DrawingSurface& surface, const Shape& s)
     HorizontalDimension(surface, back, right, top + 5, "b");
     VerticalDimension(surface, back - 12, bottom, top, "h");
     Axes(surface, centroid, back - 8, right + 4, bottom - 9, top + 2);
-    Letter(surface, back + s.tw + 5, 62, "tw");
+    Letter(surface, back + s.tw + s.r + 8, 60, "tw");  // clear of the z axis
     Letter(surface, right + 5, top - s.tf / 2, "tf");
     if (s.toeRadius) {
         Letter(surface, back + s.tw + s.r + 4, top - s.tf - s.r - 2, "r1");
         Letter(surface, right - 3, top - s.tf - 3, "r2");
-        HorizontalDimension(surface, back + s.b / 2, right, bottom - 13, "b/2");
-        Letter(surface, right + 3, bottom - 19, "8 %");
+        HorizontalDimension(surface, back + s.b / 2, right, bottom - 5, "b/2", true);
+        Letter(surface, right + 8, bottom + 3, "8 %");
     } else {
         Letter(surface, back + s.tw + s.r + 3, top - s.tf - s.r - 2, "r");
     }
     if (s.channelDistances) {
-        HorizontalDimension(surface, back, centroid, bottom - 5, "et");
+        HorizontalDimension(surface, back, centroid, bottom - 5, "et", true);
         // The shear centre lies outside the web's back.
         const double shearCentre = back - 0.2 * s.b;
-        HorizontalDimension(surface, shearCentre, back, 50 - 7, "es");
+        HorizontalDimension(surface, shearCentre, back, 50 - 7, "es", true);
         surface.Circle(shearCentre, 50, 1.0, DimensionColor);
     }
 }

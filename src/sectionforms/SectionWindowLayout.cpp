@@ -18,6 +18,11 @@ constexpr double FirstFrameRow = 300.0;
 constexpr double PropertyFrameHeight = FirstFrameRow + 4 * RowPitch + 100.0;
 constexpr double CapacityFrameHeight = FirstFrameRow + 2 * RowPitch + 100.0;
 constexpr double DesignFrameWidth = 7000.0;
+// The right-hand column of the property and capacity frames: "Weff,y =" and "Vc,z,Rd =" are its
+// widest captions.
+constexpr double RightColumn = 3650.0;
+constexpr double RightCaption = 1050.0;
+constexpr double RightValue = 2000.0;
 
 void AddRow(ControlLayout& layout, const std::string& parent, const SectionLabelRow& row, double left,
             double captionWidth, double valueWidth, double top)
@@ -56,8 +61,9 @@ ControlLayout SectionWindowDesignLayout(const SectionWindowSpec& spec)
 
     layout.Add({"fr3", "", K::Frame, {0, 0, DesignFrameWidth, PropertyFrameHeight}, true, "Section property"});
     for (std::size_t i = 0; i < spec.propertyRows.size(); ++i) {
-        const double left = i < 4 ? 150.0 : 3650.0;
-        AddRow(layout, "fr3", spec.propertyRows[i], left, 800, 2250, FirstFrameRow + RowPitch * double(i % 4));
+        const bool right = i >= 4;
+        AddRow(layout, "fr3", spec.propertyRows[i], right ? RightColumn : 150.0, right ? RightCaption : 800.0,
+               right ? RightValue : 2250.0, FirstFrameRow + RowPitch * double(i % 4));
     }
 
     layout.Add({"fr4", "", K::Frame, {0, 0, DesignFrameWidth, CapacityFrameHeight}, true, "Capacity"});
@@ -67,7 +73,7 @@ ControlLayout SectionWindowDesignLayout(const SectionWindowSpec& spec)
     layout.Add({"osectionclass", "fr4", K::Label, {1880, row0, 900, RowHeight}, true, ""});
     if (spec.separateMyLabel) layout.Add({"lmy", "fr4", K::Label, {2800, row0, 600, RowHeight}, true, "(My)"});
     AddRow(layout, "fr4", {"My,Rd =", "omyd", ""}, 150, 800, 2250, row1);
-    AddRow(layout, "fr4", {"Vc,z,Rd =", "ovzd", ""}, 3650, 800, 2250, row1);
+    AddRow(layout, "fr4", {"Vc,z,Rd =", "ovzd", ""}, RightColumn, RightCaption, RightValue, row1);
     return layout;
 }
 

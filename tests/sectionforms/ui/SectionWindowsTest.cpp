@@ -2,13 +2,8 @@
 // window, the main window's section caption, yield strength and utilisations checked by hand.
 #include "sectionforms/ui/SectionWindows.h"
 
-#include "app/Startup.h"
-#include "app/ui/FrmMain.h"
-#include "app/ui/MainWindowHandlers.h"
-#include "platform/testing/FixedScreen.h"
-#include "platform/testing/RecordingHelpViewer.h"
-#include "platform/testing/RecordingMessageBox.h"
-#include "platform/testing/RecordingShell.h"
+#include "app/ui/StartedProgram.h"
+#include "platform/ui/LayoutWalk.h"
 #include "sectionforms/ui/SectionListWindow.h"
 
 #include <QAction>
@@ -37,38 +32,13 @@ namespace {
 constexpr double SupportMoment = 21.5625;  // kNm
 constexpr double SupportShear = 21.5625;   // kN
 
-struct Program {
-    Program()
+struct Program : StartedProgram {
+    explicit Program(Resolution resolution = Resolution::Fixed96) : StartedProgram(resolution)
     {
-        model = std::make_unique<Model>();
-        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
-        model->designSettings.AnnexCode = "Euc";
-        model->designSettings.LanguageCode = "Eng";
-        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
-        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
-        handlers->ShowBeam();
-        handlers->ShowSteelGrade();
         sections = std::make_unique<SectionWindows>(*form, *model);
-        form->Start();
-        Activate(form.get());
+        Start();
     }
-    ~Program()
-    {
-        sections.reset();
-        handlers.reset();
-        form.reset();
-    }
-    static void Activate(QWidget* window)
-    {
-        window->activateWindow();
-        QApplication::setActiveWindow(window);
-        if (window->windowHandle() != nullptr) window->windowHandle()->requestActivate();
-        QApplication::processEvents();
-    }
-    std::string Label(const std::string& name) const
-    {
-        return form->findChild<QLabel*>(QString::fromStdString(name))->text().toStdString();
-    }
+    ~Program() override { sections.reset(); }
     SectionListWindow* FromMenu(const char* entry, int16_t type)
     {
         auto* action = form->findChild<QAction*>(entry);
@@ -102,13 +72,6 @@ struct Program {
         return text;
     }
 
-    FixedScreen screen{96};
-    RecordingHelpViewer help;
-    RecordingShell shell;
-    RecordingMessageBox messages;
-    std::unique_ptr<Model> model;
-    std::unique_ptr<FrmMain> form;
-    std::unique_ptr<MainWindowHandlers> handlers;
     std::unique_ptr<SectionWindows> sections;
 };
 
@@ -335,11 +298,13 @@ TEST(SectionWindows, TheTurnButtonLaysTheRectangularSectionOnItsSide)
     QApplication::processEvents();
 }
 
-// Every window grabbed as it shows on screen; with ZARVEL_SCREENSHOTS naming a folder the pictures
-// are saved there to be looked at.
-TEST(SectionWindows, EveryWindowShowsItsSketchAndLabelsInsideItsFrames)
+// Every window at the platform's resolution (ctest runs this at 96 dpi and again at a logical
+// 120 dpi): every shown control inside its frame, clear of the frame's caption and of its
+// neighbours, and a line high. With ZARVEL_SCREENSHOTS naming a folder the windows are saved there
+// to be looked at.
+TEST(SectionWindowsLayout, EveryWindowIsReadableAtThePlatformsResolution)
 {
-    Program p;
+    Program p(Program::Resolution::Platform);
     const QString folder = qEnvironmentVariable("ZARVEL_SCREENSHOTS");
     const std::pair<const char*, int16_t> entries[] = {
         {"mnup01", 1}, {"mnup02", 2}, {"mnup03", 3},  {"mnup04", 4},   {"mnup05", 5},   {"mnup015", 15}, {"mnup16", 16},
@@ -347,20 +312,18 @@ TEST(SectionWindows, EveryWindowShowsItsSketchAndLabelsInsideItsFrames)
     for (const auto& [entry, type] : entries) {
         SectionListWindow* window = p.FromMenu(entry, type);
         ASSERT_NE(window, nullptr) << entry;
-        // Every value label lies inside the window, and the class label has been written.
         EXPECT_FALSE(p.WindowLabel(window, "osectionclass").empty()) << entry;
-        for (QLabel* label : window->findChildren<QLabel*>()) {
-            if (!label->isVisible()) continue;
-            const QRect r(label->mapTo(window, QPoint(0, 0)), label->size());
-            EXPECT_TRUE(window->rect().contains(r)) << entry << " " << label->objectName().toStdString();
+        const std::vector<std::string> findings = WalkControls(
+            *window, [window](const std::string& name) -> const QObject* { return window->Control(name); });
+        EXPECT_TRUE(findings.empty()) << window->objectName().toStdString() << ": " << findings.size()
+                                      << " findings at " << p.form->DpiY() << " dpi:" << Findings(findings);
+        if (!folder.isEmpty()) {
+            const QString name = QString("%1_%2dpi.png").arg(window->objectName()).arg(p.form->DpiY());
+            window->grab().save(QDir(folder).filePath(name));
         }
-        const QImage image = window->grab().toImage();
-        EXPECT_FALSE(image.isNull());
-        if (!folder.isEmpty()) image.save(QDir(folder).filePath(window->objectName() + ".png"));
         window->close();
         QApplication::processEvents();
     }
-    if (!folder.isEmpty()) p.form->grab().save(QDir(folder).filePath("frmMain.png"));
 }
 
 } // namespace
