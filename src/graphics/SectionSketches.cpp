@@ -182,12 +182,12 @@ void DrawChannel(DrawingSurface& surface, const Shape& s)
     Letter(surface, back + s.tw + s.r + 8, 60, "tw");  // clear of the z axis
     Letter(surface, right + 5, top - s.tf / 2, "tf");
     if (s.toeRadius) {
-        Letter(surface, back + s.tw + s.r + 4, top - s.tf - s.r - 2, "r1");
+        Letter(surface, back + s.tw + s.r + 6, top - s.tf - s.r - 2, "r1");  // clear of the z axis
         Letter(surface, right - 3, top - s.tf - 3, "r2");
         HorizontalDimension(surface, back + s.b / 2, right, bottom - 5, "b/2", true);
         Letter(surface, right + 8, bottom + 3, "8 %");
     } else {
-        Letter(surface, back + s.tw + s.r + 3, top - s.tf - s.r - 2, "r");
+        Letter(surface, back + s.tw + s.r + 5, top - s.tf - s.r - 2, "r");
     }
     if (s.channelDistances) {
         HorizontalDimension(surface, back, centroid, bottom - 5, "et", true);
@@ -212,7 +212,10 @@ void DrawHollow(DrawingSurface& surface, const Shape& s)
     VerticalDimension(surface, left - 6, bottom, top, "h");
     Axes(surface, 50, left - 2, right + 4, bottom - 9, top + 2);
     Letter(surface, right + 4, 50 + s.h / 4, "t");
-    Letter(surface, right - s.r / 2 + 3, top - s.r / 2 + 3, "r");
+    // r outside the top right corner, with a short leader to the corner's middle.
+    const double cornerX = right - s.r + s.r * std::sqrt(0.5), cornerY = top - s.r + s.r * std::sqrt(0.5);
+    surface.Line(cornerX + 0.5, cornerY + 0.5, right + 1.5, top + 1.5, DimensionColor);
+    Letter(surface, right + 3.0, top + 2.5, "r");
 }
 
 bool ShapeOf(const std::string& key, Shape& s)

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QWindow>
@@ -295,6 +296,47 @@ TEST(SectionWindows, TheTurnButtonLaysTheRectangularSectionOnItsSide)
     QApplication::processEvents();
     EXPECT_EQ(p.model->sectionInputs.RhsUpright, 1);
     cold->close();
+    QApplication::processEvents();
+}
+
+// The user moves the mouse over `widget` at `at` (inside it), no button held.
+void MoveMouse(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, widget->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+    QApplication::processEvents();
+}
+
+TEST(SectionWindows, TheColdFormedRadiusHintShowsUnderThePointerUntilItCrossesTheBarePanel)
+{
+    Program p;
+    SectionListWindow* cold = p.FromMenu("mnup08", 8);
+    ASSERT_NE(cold, nullptr);
+    auto* hint = cold->findChild<QLabel*>("tooltip");
+    QWidget* radius = cold->Control("str");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_FALSE(hint->isVisible());
+    MoveMouse(radius, {10, 5});
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_EQ(hint->text().toStdString(), " r = 2*t ; t<=6 \n r = 2.5*t ; 6<t<=10 \n r = 3*t ; t>10 ");
+    ASSERT_NE(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::UpArrowCursor);
+    // Centred under the pointer, just below the label.
+    EXPECT_GT(hint->y(), radius->y() + radius->height());
+    EXPECT_NEAR(hint->x() + hint->width() / 2, radius->x() + 10, 2);
+    // Over another label it stays; over the bare panel it goes, and the pointer with it.
+    MoveMouse(cold->Control("sth"), {3, 3});
+    EXPECT_TRUE(hint->isVisible());
+    MoveMouse(cold->Control("pic2"), {2, 2});
+    EXPECT_FALSE(hint->isVisible());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    // The hot-finished windows carry the plain tool tip on the radius instead.
+    cold->close();
+    QApplication::processEvents();
+    SectionListWindow* hot = p.FromMenu("mnup06", 6);
+    EXPECT_EQ(hot->Control("str")->toolTip().toStdString(), " r = 1.5*t ");
+    EXPECT_EQ(hot->findChild<QLabel*>("tooltip"), nullptr);
+    hot->close();
     QApplication::processEvents();
 }
 
