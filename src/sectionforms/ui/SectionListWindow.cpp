@@ -83,7 +83,10 @@ SectionListWindow::SectionListWindow(const SectionWindowSpec& spec, Model& model
         palette.setColor(QPalette::WindowText, QApplication::palette().color(QPalette::WindowText));
         hint->setPalette(palette);
         hint->setFrameShape(QFrame::Box);
-        hint->setText(QString::fromStdString(ColdFormedRadiusHint()).trimmed());
+        // The three lines keep their blanks; the closing line feed would add an empty fourth line.
+        QString text = QString::fromStdString(ColdFormedRadiusHint());
+        if (text.endsWith(u'\n')) text.chop(1);
+        hint->setText(text);
         hint->adjustSize();
         hint->hide();
         for (const char* name : {"str", "pic2"}) {
@@ -240,8 +243,11 @@ bool SectionListWindow::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseMove) {
         const auto* move = static_cast<QMouseEvent*>(event);
+        // A label passes the pointer's moves on to the panel beneath it, so the panel hides the
+        // hint only where the pointer is over none of its controls.
+        QWidget* panel = Control("pic2");
         if (watched == Control("str")) ShowRadiusHint(move->position().toPoint());
-        else if (watched == Control("pic2")) HideRadiusHint();
+        else if (watched == panel && panel->childAt(move->position().toPoint()) == nullptr) HideRadiusHint();
     }
     return QDialog::eventFilter(watched, event);
 }
