@@ -6,7 +6,6 @@
 #include "graphics/SectionSketches.h"
 #include "model/Model.h"
 #include "platform/qt/QtDrawingWidget.h"
-#include "platform/qt/WindowBuilder.h"
 #include "sections/SectionDisplay.h"
 #include "sectionforms/SectionWindowLayout.h"
 #include "sectionforms/SectionWindowSteps.h"
@@ -15,7 +14,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -31,31 +29,23 @@ namespace {
 // crosses the bare panel again.
 bool upArrowPointerSet = false;
 
-FontSpec SectionWindowFont(const std::string&) { return {"MS Sans Serif", 8.25, false, false, false}; }
-
-int TwipsToPixels(double twips, int dpi) { return static_cast<int>(twips * dpi / 1440.0 + 0.5); }
-
 } // namespace
 
 SectionListWindow::SectionListWindow(const SectionWindowSpec& spec, Model& model, MainForm& mainForm,
                                      std::function<void()> recalculate, int dpiX, int dpiY, QWidget* parent)
-    : QDialog(parent), spec_(spec), model_(model), mainForm_(mainForm), recalculate_(std::move(recalculate)), dpiX_(dpiX), dpiY_(dpiY)
+    : SectionWindow(spec.sectionType, spec.british, model, mainForm, std::move(recalculate), dpiX, dpiY, parent),
+      spec_(spec)
 {
     setObjectName(QString::fromStdString(spec.name));
     setWindowTitle(QString::fromStdString(spec.title));
-    setAttribute(Qt::WA_DeleteOnClose);
 
     // Load step: the window takes its size from its frames and sketch, and is laid out by its
-    // fractions of that size.
-    const WindowBuilder builder(this, dpiX, dpiY, SectionWindowFont);
-    ControlLayout layout = SectionWindowDesignLayout(spec);
-    layout.SetMinimumTextHeight(builder.TextHeightRule());
-    const TwipsRect size = SectionWindowSize(layout);
-    LayoutSectionWindow(layout, size.width, size.height, spec.sectionType != 103);
-    layout.GrowAllToTextHeight();
-    const QRect pixels = builder.ToPixels(size);
-    setFixedSize(pixels.width(), pixels.height());
-    controls_ = builder.Build(layout);
+    // fractions of that size; the channel window keeps its designed panel.
+    BuildControls(SectionWindowDesignLayout(spec), [&spec](ControlLayout& layout) {
+        const TwipsRect size = SectionWindowSize(layout);
+        LayoutSectionWindow(layout, size.width, size.height, spec.sectionType != 103);
+        return size;
+    });
 
     for (const SectionLabelRow& row : spec.propertyRows) {
         if (auto* value = qobject_cast<QLabel*>(Control(row.valueControl))) value->setText({});
@@ -106,12 +96,6 @@ SectionListWindow::~SectionListWindow()
     }
 }
 
-QWidget* SectionListWindow::Control(const std::string& name) const
-{
-    const auto it = controls_.find(name);
-    return it == controls_.end() ? nullptr : it->second;
-}
-
 void SectionListWindow::FillList()
 {
     const SectionListFill fill = FillSectionList(model_, spec_.sectionType);
@@ -149,9 +133,7 @@ void SectionListWindow::ShowSketch()
 
 void SectionListWindow::Activate()
 {
-    const bool open = ActivateSectionWindow(spec_, model_);
-    mainForm_.SetEnabled("Fra_lat_tor", open);
-    mainForm_.SetEnabled("Check_vipping", open);
+    EnableBucklingControls(ActivateSectionWindow(spec_, model_));
     ShowSketch();
     recalculate_();
 }
@@ -223,8 +205,8 @@ void SectionListWindow::ShowRadiusHint(const QPoint& atInLabel)
         QApplication::setOverrideCursor(Qt::UpArrowCursor);
         upArrowPointerSet = true;
     }
-    const int left = radius->x() + atInLabel.x() + TwipsToPixels(10, dpiX_) - hint->width() / 2;
-    const int top = radius->y() + atInLabel.y() + radius->height() + TwipsToPixels(15, dpiY_);
+    const int left = radius->x() + atInLabel.x() + TwipsToPixelsX(10) - hint->width() / 2;
+    const int top = radius->y() + atInLabel.y() + radius->height() + TwipsToPixelsY(15);
     hint->move(left, top);
     hint->show();
     hint->raise();
@@ -249,17 +231,7 @@ bool SectionListWindow::eventFilter(QObject* watched, QEvent* event)
         if (watched == Control("str")) ShowRadiusHint(move->position().toPoint());
         else if (watched == panel && panel->childAt(move->position().toPoint()) == nullptr) HideRadiusHint();
     }
-    return QDialog::eventFilter(watched, event);
-}
-
-void SectionListWindow::keyPressEvent(QKeyEvent* event)
-{
-    // There is no Cancel: Escape closes nothing.
-    if (event->key() == Qt::Key_Escape) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    return SectionWindow::eventFilter(watched, event);
 }
 
 } // namespace zarvel

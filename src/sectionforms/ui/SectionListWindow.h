@@ -4,25 +4,18 @@
 #pragma once
 
 #include "sectionforms/SectionWindowSpecs.h"
-
-#include <QDialog>
+#include "sectionforms/ui/SectionWindow.h"
 
 #include <functional>
-#include <string>
-#include <unordered_map>
 
 class QComboBox;
-class QLabel;
 
 namespace zarvel {
 
-class MainForm;
-struct Model;
-
 // One window of the family. Every pick, series button and turn is stored at once and recalculated;
-// OK and the close box only close the window, which then deletes itself. The list, the options
-// and the labels are written from the model by ShowModel, never through their own handlers.
-class SectionListWindow : public QDialog {
+// OK and the close box only close the window. The list, the options and the labels are written
+// from the model by ShowModel, never through their own handlers.
+class SectionListWindow : public SectionWindow {
     Q_OBJECT
 public:
     SectionListWindow(const SectionWindowSpec& spec, Model& model, MainForm& mainForm,
@@ -31,18 +24,12 @@ public:
 
     const SectionWindowSpec& Spec() const { return spec_; }
 
-    // The activation: makes the window's section type current, enables or disables the main
-    // window's buckling controls, shows the sketch and recalculates.
-    void Activate();
-    // Writes the list, the series buttons and the labels from the model after a completed
-    // recalculation of the window's section type; otherwise changes nothing.
-    void ShowModel();
-
-    QWidget* Control(const std::string& name) const;
+    void Activate() override;
+    // The list, the series buttons and the labels.
+    void ShowModel() override;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void FillList();
@@ -54,14 +41,8 @@ private:
     void HideRadiusHint();
 
     const SectionWindowSpec& spec_;
-    Model& model_;
-    MainForm& mainForm_;
-    std::function<void()> recalculate_;
-    std::unordered_map<std::string, QWidget*> controls_;
     QComboBox* list_ = nullptr;
     int listedSeries_ = -1;  // the series whose rows the list holds
-    int dpiX_ = 96;
-    int dpiY_ = 96;
 };
 
 } // namespace zarvel

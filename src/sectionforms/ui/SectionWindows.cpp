@@ -20,15 +20,10 @@
 
 namespace zarvel {
 
-namespace {
-
-// A section type whose window this program has and whose section it can compute.
-bool HasSectionWindow(int16_t sectionType)
+bool SectionWindows::HasWindow(int16_t sectionType)
 {
     return FindSectionWindowSpec(sectionType) != nullptr && IsSectionTypeAvailable(sectionType);
 }
-
-} // namespace
 
 SectionWindows::SectionWindows(FrmMain& form, Model& model) : QObject(nullptr), form_(form), model_(model)
 {
@@ -66,23 +61,31 @@ void SectionWindows::EnableMenus()
 {
     // The dimension windows and the families still to come stay disabled.
     for (const SectionMenuItem& item : SectionMenuItems()) {
-        form_.SetEnabled(item.name, HasSectionWindow(static_cast<int16_t>(item.sectionType)));
+        form_.SetEnabled(item.name, HasWindow(static_cast<int16_t>(item.sectionType)));
     }
     form_.SetEnabled("mnustiff", true);
     form_.SetEnabled("cmd_pic1a", true);
 }
 
-SectionListWindow* SectionWindows::Window(int16_t sectionType) const
+SectionWindow* SectionWindows::Window(int16_t sectionType) const
 {
     const auto it = windows_.find(sectionType);
     return it == windows_.end() ? nullptr : it->second.data();
 }
 
-SectionListWindow* SectionWindows::Open(int16_t sectionType, bool modal)
+SectionWindow* SectionWindows::CreateWindow(int16_t sectionType)
 {
-    const SectionWindowSpec* spec = FindSectionWindowSpec(sectionType);
-    if (spec == nullptr || !IsSectionTypeAvailable(sectionType)) return nullptr;
-    SectionListWindow* window = Window(sectionType);
+    const auto recalculate = [this] { form_.Recalculate(); };
+    if (const SectionWindowSpec* spec = FindSectionWindowSpec(sectionType)) {
+        return new SectionListWindow(*spec, model_, form_, recalculate, form_.DpiX(), form_.DpiY(), &form_);
+    }
+    return nullptr;
+}
+
+SectionWindow* SectionWindows::Open(int16_t sectionType, bool modal)
+{
+    if (!HasWindow(sectionType)) return nullptr;
+    SectionWindow* window = Window(sectionType);
     if (window != nullptr && window->isVisible()) {
         // Already open beside the main window: brought to the front, never a second modal loop.
         window->raise();
@@ -90,8 +93,8 @@ SectionListWindow* SectionWindows::Open(int16_t sectionType, bool modal)
         window->Activate();
         return window;
     }
-    window = new SectionListWindow(*spec, model_, form_, [this] { form_.Recalculate(); }, form_.DpiX(), form_.DpiY(),
-                                   &form_);
+    window = CreateWindow(sectionType);
+    if (window == nullptr) return nullptr;
     windows_[sectionType] = window;
     // Modal windows block the main window until they are closed; British windows from the menu
     // stay usable beside it. Either way the caller returns at once.
@@ -105,10 +108,10 @@ SectionListWindow* SectionWindows::Open(int16_t sectionType, bool modal)
 
 void SectionWindows::ShowFromMenu(int16_t sectionType)
 {
-    if (!HasSectionWindow(sectionType)) return;
+    if (!HasWindow(sectionType)) return;
     ChooseSectionFromMenu(model_, sectionType);
     const SectionWindowSpec* spec = FindSectionWindowSpec(sectionType);
-    Open(sectionType, !spec->british);
+    Open(sectionType, spec == nullptr || !spec->british);
 }
 
 void SectionWindows::ShowSectionForm()
@@ -121,7 +124,7 @@ void SectionWindows::AfterRecalculation()
     EnableMenus();
     if (!model_.appState.ResultsValid) return;
     ShowSectionPicture();
-    if (SectionListWindow* window = Window(model_.currentSection.SectionType)) window->ShowModel();
+    if (SectionWindow* window = Window(model_.currentSection.SectionType)) window->ShowModel();
 }
 
 void SectionWindows::ShowSectionPicture()
@@ -153,7 +156,7 @@ void SectionWindows::FocusWindowChanged(QWindow* now)
     };
     if (!ours(previous)) return;
     for (const auto& [type, section] : windows_) {
-        if (section != nullptr && section->Spec().british && section->windowHandle() == now &&
+        if (section != nullptr && section->OpensBesideMainWindow() && section->windowHandle() == now &&
             section->windowModality() == Qt::NonModal) {
             section->Activate();
         }

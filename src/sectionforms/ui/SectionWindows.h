@@ -16,10 +16,11 @@ namespace zarvel {
 
 class FrmMain;
 class MainForm;
-class SectionListWindow;
+class SectionWindow;
 struct Model;
 
-// Owns the table-based section windows (rolled, hollow and British profiles). The menu opens them
+// Owns the section windows: today those of the table-based sections (rolled, hollow and British
+// profiles); a window family joins by being created in CreateWindow. The menu opens them
 // modally, the British ones beside the main window; the section-picture button opens the window of
 // the current type modally. A British window open beside the main window makes its type current
 // again whenever the user returns to it from another window of the program.
@@ -37,10 +38,15 @@ public:
     // The section-picture button: the window of the current type, modally.
     void ShowSectionForm();
     // The open window of a section type; nullptr when it is closed.
-    SectionListWindow* Window(int16_t sectionType) const;
+    SectionWindow* Window(int16_t sectionType) const;
+
+    // Whether the program has a window for the section type and can compute its section; the
+    // menu entries of the others stay disabled.
+    static bool HasWindow(int16_t sectionType);
 
 private:
-    SectionListWindow* Open(int16_t sectionType, bool modal);
+    SectionWindow* CreateWindow(int16_t sectionType);
+    SectionWindow* Open(int16_t sectionType, bool modal);
     void ConnectMenus();
     void EnableMenus();
     void AfterRecalculation();
@@ -49,7 +55,7 @@ private:
 
     FrmMain& form_;
     Model& model_;
-    std::map<int16_t, QPointer<SectionListWindow>> windows_;
+    std::map<int16_t, QPointer<SectionWindow>> windows_;
     QPointer<QWindow> previousFocusWindow_;
     std::function<void(MainForm&)> previousRecalculate_;
 };

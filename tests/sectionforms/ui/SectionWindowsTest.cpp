@@ -46,7 +46,7 @@ struct Program : StartedProgram {
         EXPECT_TRUE(action->isEnabled()) << entry;
         action->trigger();
         QApplication::processEvents();
-        return sections->Window(type);
+        return qobject_cast<SectionListWindow*>(sections->Window(type));
     }
     // The user opens the list and picks the entry that reads `text`.
     static void Pick(SectionListWindow* window, const QString& text)
@@ -146,7 +146,7 @@ TEST(SectionWindows, TheSectionPictureButtonOpensTheWindowOfTheCurrentTypeModall
     Program p;
     p.form->findChild<QPushButton*>("cmd_pic1a")->click();
     QApplication::processEvents();
-    SectionListWindow* hea = p.sections->Window(1);
+    auto* hea = qobject_cast<SectionListWindow*>(p.sections->Window(1));
     ASSERT_NE(hea, nullptr);
     EXPECT_EQ(hea->windowModality(), Qt::ApplicationModal);
     // A new project: HEA row 5 is HEA 200.
