@@ -14,11 +14,6 @@ std::function<bool(float)> AtLeast(float bound)
     return [bound](float value) { return value >= bound; };
 }
 
-std::function<bool(float)> Above(float bound)
-{
-    return [bound](float value) { return value > bound; };
-}
-
 std::function<bool(float)> Between(float lowest, float highest)
 {
     return [lowest, highest](float value) { return value >= lowest && value <= highest; };

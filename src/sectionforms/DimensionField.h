@@ -21,7 +21,6 @@ struct DimensionFieldSpec {
 
 // Rules comparing the candidate with a bound, both as 32-bit reals.
 std::function<bool(float)> AtLeast(float bound);
-std::function<bool(float)> Above(float bound);
 std::function<bool(float)> Between(float lowest, float highest);  // both bounds included
 
 enum class FieldLeaveKind { Accepted, Refused, Unreadable };

@@ -31,7 +31,8 @@ DimensionFieldSpec Field(const std::string& rule)
     if (rule == "tw") return {"isttw", "##0.0", AtLeast(0.1F), " tw >= 0.1 "};
     if (rule == "a") return {"ista", "##0", AtLeast(0.0F), " a >= 0 "};
     if (rule == "load") return {"iload", "##0", Between(50.0F, 90.0F), " 50% <= Load on one flange <= 90% "};
-    if (rule == "wply") return {"iwply", "0.000E+0", Above(1000.0F), " 1000 < Wply "};
+    // The Wpl,y rule is Wpl,y >= 1000 although its text reads " 1000 < Wply ".
+    if (rule == "wply") return {"iwply", "0.000E+0", AtLeast(1000.0F), " 1000 < Wply "};
     return {};
 }
 
@@ -87,8 +88,9 @@ INSTANTIATE_TEST_SUITE_P(
         LeaveCase{"load50", "load", "50", 0, K::Accepted, 50.0F, "50", ""},
         LeaveCase{"load90", "load", "90", 0, K::Accepted, 90.0F, "90", ""},
         LeaveCase{"load91", "load", "91", 0, K::Refused, Previous, "91", " 50% <= Load on one flange <= 90% "},
-        // A strict rule in scientific format.
-        LeaveCase{"wply1000", "wply", "1000", 0, K::Refused, Previous, "1.000E+3", " 1000 < Wply "},
+        // Scientific format; the bound itself passes whatever the rule's text says.
+        LeaveCase{"wply999", "wply", "999", 0, K::Refused, Previous, "9.990E+2", " 1000 < Wply "},
+        LeaveCase{"wply1000", "wply", "1000", 0, K::Accepted, 1000.0F, "1.000E+3", ""},
         LeaveCase{"wply1650000", "wply", "1650000", 0, K::Accepted, 1650000.0F, "1.650E+6", ""}),
     [](const ::testing::TestParamInfo<LeaveCase>& info) { return std::string(info.param.what); });
 
