@@ -3,15 +3,9 @@
 #include "buckling/ui/FrmVipping.h"
 #include "buckling/ui/FrmMomAcc.h"
 
-#include "app/Startup.h"
-#include "app/ui/FrmMain.h"
-#include "app/ui/MainWindowHandlers.h"
+#include "app/ui/StartedProgram.h"
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/QtDrawingWidget.h"
-#include "platform/testing/FixedScreen.h"
-#include "platform/testing/RecordingHelpViewer.h"
-#include "platform/testing/RecordingMessageBox.h"
-#include "platform/testing/RecordingShell.h"
 #include "text/NumberFormat.h"
 
 #include <QApplication>
@@ -34,54 +28,25 @@ namespace {
 
 // The program as it starts (HEA 200 in S355, two 5 m spans on rollers, G 2 + Q1 4 kN/m), with its
 // full recalculation, and the buckling window opened from it as the main window opens it.
-struct Program {
-    Program()
-    {
-        model = std::make_unique<Model>();
-        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
-        model->designSettings.AnnexCode = "Euc";
-        model->designSettings.LanguageCode = "Eng";
-        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
-        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
-        handlers->ShowBeam();
-        handlers->ShowSteelGrade();
-        form->Start();
-        Activate(form.get());
-    }
-    ~Program()
-    {
-        window.reset();
-        handlers.reset();
-        form.reset();
-    }
-    static void Activate(QWidget* w)
-    {
-        w->activateWindow();
-        QApplication::setActiveWindow(w);
-        QApplication::processEvents();
-    }
+struct Program : StartedProgram {
+    Program() { Start(); }
+    ~Program() override { window.reset(); }
 
-    template <class T>
-    T* Main(const std::string& name) const
-    {
-        return form->findChild<T*>(QString::fromStdString(name));
-    }
     template <class T>
     T* In(const std::string& name) const
     {
         return window->findChild<T*>(QString::fromStdString(name));
     }
-    std::string MainLabel(const std::string& name) const { return Main<QLabel>(name)->text().toStdString(); }
     std::string Text(const std::string& name) const { return In<QLineEdit>(name)->text().toStdString(); }
 
     // One span of `length` metres, typed into the main window, and the buckling check ticked.
     void OneSpan(const char* length)
     {
-        Main<QRadioButton>("Optfelt_0")->click();
-        QLineEdit* box = Main<QLineEdit>("Txtfelt_0");
+        Find<QRadioButton>("Optfelt_0")->click();
+        QLineEdit* box = Find<QLineEdit>("Txtfelt_0");
         TypeInto(box, length);
         Press(box, Qt::Key_Return);
-        if (!Main<QCheckBox>("Check_vipping")->isChecked()) Main<QCheckBox>("Check_vipping")->click();
+        if (!Find<QCheckBox>("Check_vipping")->isChecked()) Find<QCheckBox>("Check_vipping")->click();
     }
 
     // The buckling window as the main window opens it, shown beside it (not modal, so that the test
@@ -142,13 +107,6 @@ struct Program {
         while (list->currentIndex() > entry) Press(list, Qt::Key_Up);
     }
 
-    FixedScreen screen{96};
-    RecordingHelpViewer help;
-    RecordingShell shell;
-    RecordingMessageBox messages;
-    std::unique_ptr<Model> model;
-    std::unique_ptr<FrmMain> form;
-    std::unique_ptr<MainWindowHandlers> handlers;
     std::unique_ptr<FrmVipping> window;
 };
 
@@ -178,8 +136,8 @@ TEST(BucklingWindow, RestraintsKTypedCFactorsAndLoadLevelOnATenMetreSpan)
     const BucklingData& b = p.model->bucklingData;
     ASSERT_EQ(p.window->windowTitle(), "Lateral torsional buckling parameters, member :    1");
     EXPECT_NEAR(r.SpanMaxLtbTopUsage[1], 86.25F / 66.567F, 2e-4F);
-    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "1.30");
-    EXPECT_EQ(p.MainLabel("Lbl_ok_0"), "1.4");
+    EXPECT_EQ(p.Label("Lbl_vipp_top_0"), "1.30");
+    EXPECT_EQ(p.Label("Lbl_ok_0"), "1.4");
     // The result table of the window: the governing combination's C factors and resistance.
     EXPECT_EQ(p.Text("Txt_c1_top"), "1.120");
     EXPECT_EQ(p.Text("Txt_c2_top"), "0.450");
@@ -191,7 +149,7 @@ TEST(BucklingWindow, RestraintsKTypedCFactorsAndLoadLevelOnATenMetreSpan)
     EXPECT_FLOAT_EQ(b.TopBucklingLengthFactor[1], 0.7F);
     EXPECT_EQ(b.TopRestraintPattern[1], 3);
     EXPECT_NEAR(r.SpanMaxLtbTopUsage[1], 86.25F / 82.290F, 2e-4F);
-    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "1.05");
+    EXPECT_EQ(p.Label("Lbl_vipp_top_0"), "1.05");
     EXPECT_EQ(p.Text("Txt_c1_top"), "1.030");
     EXPECT_EQ(p.Text("Txt_c2_top"), "0.396");
     EXPECT_EQ(p.Text("Txt_mrycd_top"), "82.3");
@@ -212,7 +170,7 @@ TEST(BucklingWindow, RestraintsKTypedCFactorsAndLoadLevelOnATenMetreSpan)
     EXPECT_EQ(QApplication::focusWidget()->objectName(), "Pic_cap_top");
     EXPECT_FLOAT_EQ(b.TopC2[1], 0.59F);
     EXPECT_NEAR(r.SpanMaxLtbTopUsage[1], 86.25F / 96.336F, 2e-4F);
-    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "0.90");
+    EXPECT_EQ(p.Label("Lbl_vipp_top_0"), "0.90");
     EXPECT_EQ(p.Text("Txt_c1_top"), "1.350");
     EXPECT_EQ(p.Text("Txt_c2_top"), "0.590");
     EXPECT_EQ(p.Text("Txt_mrycd_top"), "96.3");
@@ -222,10 +180,10 @@ TEST(BucklingWindow, RestraintsKTypedCFactorsAndLoadLevelOnATenMetreSpan)
     Program::Click(p.In<QRadioButton>("loadl2"));
     EXPECT_EQ(b.LoadLevel, 2);
     EXPECT_NEAR(r.SpanMaxLtbTopUsage[1], 86.25F / 112.765F, 2e-4F);
-    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "0.76");
-    EXPECT_TRUE(p.Main<QWidget>("Pic_loadlevel2")->isVisible());
-    EXPECT_FALSE(p.Main<QWidget>("Pic_loadlevel1")->isVisible());
-    EXPECT_EQ(p.MainLabel("Lbl_zdist_val"), "0");
+    EXPECT_EQ(p.Label("Lbl_vipp_top_0"), "0.76");
+    EXPECT_TRUE(p.Find<QWidget>("Pic_loadlevel2")->isVisible());
+    EXPECT_FALSE(p.Find<QWidget>("Pic_loadlevel1")->isVisible());
+    EXPECT_EQ(p.Label("Lbl_zdist_val"), "0");
     EXPECT_FALSE(p.In<QLineEdit>("Txt_zdist")->isVisible());
 
     // Two restraints on the top flange: segments, whose factors come from the end-moment table.
@@ -233,7 +191,7 @@ TEST(BucklingWindow, RestraintsKTypedCFactorsAndLoadLevelOnATenMetreSpan)
     EXPECT_EQ(b.TopRestraintCount[1], 2);
     EXPECT_FALSE(b.TopCFactorsManual[1]);
     EXPECT_NEAR(r.SpanMaxLtbTopUsage[1], 86.25F / 145.925F, 2e-4F);
-    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "0.59");
+    EXPECT_EQ(p.Label("Lbl_vipp_top_0"), "0.59");
     EXPECT_FLOAT_EQ(b.LtbTopSegmentNo[1][r.SpanMaxLtbTopComb[1]], 2.0F);
     EXPECT_EQ(p.Text("Txt_c1_top"), "1.030");
     EXPECT_EQ(p.Text("Txt_c2_top"), "N/A");
@@ -256,7 +214,7 @@ TEST(BucklingWindow, PublishedIpe330ExampleWithTypedFactors)
     Program p;
     p.model->currentSection.SectionType = 4;
     p.model->sectionInputs.IpeIndex = 11; // IPE 330
-    auto* grades = p.Main<QComboBox>("cbofyk");
+    auto* grades = p.Find<QComboBox>("cbofyk");
     const int s235 = grades->findText("S235");
     ASSERT_GE(s235, 0);
     grades->setFocus(Qt::MouseFocusReason);
@@ -285,7 +243,7 @@ TEST(BucklingWindow, PublishedIpe330ExampleWithTypedFactors)
     EXPECT_NEAR(chiMod, 0.4876, 0.005);
     EXPECT_NEAR(b.LtbTopMbRd[1][c], 92.16F, 1.0F);
     EXPECT_NEAR(b.LtbTopMomentEd[1][c], -28.023F, 0.01F);
-    EXPECT_EQ(p.MainLabel("Lbl_vipp_top_0"), "0.30");
+    EXPECT_EQ(p.Label("Lbl_vipp_top_0"), "0.30");
     EXPECT_EQ(p.Text("Txt_mrycd_top"), FormatNumber(b.LtbTopMbRd[1][c], "0.0"));
 }
 
@@ -296,7 +254,7 @@ TEST(BucklingWindow, PublishedIpe330ExampleWithTypedFactors)
 TEST(BucklingWindow, SpanChoiceNoBucklingButtonAndRefusedInputOnTheStartUpBeam)
 {
     Program p;
-    if (!p.Main<QCheckBox>("Check_vipping")->isChecked()) p.Main<QCheckBox>("Check_vipping")->click();
+    if (!p.Find<QCheckBox>("Check_vipping")->isChecked()) p.Find<QCheckBox>("Check_vipping")->click();
     p.Open();
     BucklingData& b = p.model->bucklingData;
     const CheckResults& r = p.model->checkResults;
@@ -382,12 +340,12 @@ TEST(BucklingWindow, SpanChoiceNoBucklingButtonAndRefusedInputOnTheStartUpBeam)
     QLineEdit* z = p.In<QLineEdit>("Txt_zdist");
     ASSERT_TRUE(z->isVisible());
     EXPECT_EQ(QApplication::focusWidget(), z);
-    EXPECT_TRUE(p.Main<QWidget>("Pic_loadlevel4")->isVisible());
+    EXPECT_TRUE(p.Find<QWidget>("Pic_loadlevel4")->isVisible());
     Program::TypeInto(z, "62.4");
     Program::Press(z, Qt::Key_Return);
     EXPECT_FLOAT_EQ(b.LoadLevelDistance, 62.4F);
     EXPECT_EQ(z->text(), "62");
-    EXPECT_EQ(p.MainLabel("Lbl_zdist_val"), "62");
+    EXPECT_EQ(p.Label("Lbl_zdist_val"), "62");
     Program::TypeInto(z, "x");
     p.ClickAway();
     ASSERT_EQ(p.messages.messages.size(), 3U);
@@ -397,11 +355,11 @@ TEST(BucklingWindow, SpanChoiceNoBucklingButtonAndRefusedInputOnTheStartUpBeam)
     // The moment option, for all spans, with the main window's note.
     Program::Click(p.In<QRadioButton>("Opt_mom_0"));
     EXPECT_EQ(b.LtbMomentOption, -1);
-    EXPECT_TRUE(p.Main<QWidget>("lbl_maks_moment_0")->isVisible());
-    EXPECT_FALSE(p.Main<QWidget>("lbl_maks_moment_1")->isVisible());
+    EXPECT_TRUE(p.Find<QWidget>("lbl_maks_moment_0")->isVisible());
+    EXPECT_FALSE(p.Find<QWidget>("lbl_maks_moment_1")->isVisible());
     Program::Click(p.In<QRadioButton>("Opt_mom_1"));
     EXPECT_EQ(b.LtbMomentOption, 0);
-    EXPECT_TRUE(p.Main<QWidget>("lbl_maks_moment_1")->isVisible());
+    EXPECT_TRUE(p.Find<QWidget>("lbl_maks_moment_1")->isVisible());
 }
 
 // What the user saw of a modal window that a main-window button opened: shown (by name), its
@@ -429,15 +387,15 @@ SeenWindow OpenAndCloseWithOk(QAbstractButton* button, const char* name)
 TEST(BucklingWindow, BothWindowsOpenFromTheMainWindowAndCloseWithOk)
 {
     Program p;
-    if (!p.Main<QCheckBox>("Check_vipping")->isChecked()) p.Main<QCheckBox>("Check_vipping")->click();
-    auto* open = p.Main<QPushButton>("cmd_lat_buck");
+    if (!p.Find<QCheckBox>("Check_vipping")->isChecked()) p.Find<QCheckBox>("Check_vipping")->click();
+    auto* open = p.Find<QPushButton>("cmd_lat_buck");
     ASSERT_TRUE(open->isEnabled());
     const SeenWindow buckling = OpenAndCloseWithOk(open, "frmVipping");
     EXPECT_TRUE(buckling.seen);
     EXPECT_EQ(buckling.title, "Lateral torsional buckling parameters, member :    1");
     EXPECT_EQ(p.form->findChild<QWidget*>("frmVipping"), nullptr);
 
-    const SeenWindow diagrams = OpenAndCloseWithOk(p.Main<QPushButton>("Cmd_acc_moment"), "Frm_Zarvel_EC3_Mom_acc");
+    const SeenWindow diagrams = OpenAndCloseWithOk(p.Find<QPushButton>("Cmd_acc_moment"), "Frm_Zarvel_EC3_Mom_acc");
     EXPECT_TRUE(diagrams.seen);
     // Half the main window's width and 0.8 of its height.
     EXPECT_NEAR(diagrams.size.width(), p.form->width() / 2.0, 1.0);
