@@ -358,7 +358,9 @@ WindowLayout LayoutBucklingWindow(double MW, double MH, ControlLayout::MinimumHe
     for (int i = 0; i < SpanOptions; ++i) {
         TwipsRect& option = L[ArrayName("Optspanbuck", i)];
         option.top = 0.3 * spanChoice.height;
-        option.width = 370;
+        // 440 wide, not 370: the indicator and the caption take 27 pixels at 96 dpi (405 twips);
+        // the options stand 450 apart.
+        option.width = 440;
         option.height = 370;
         FitInFrame(L, ArrayName("Optspanbuck", i));
     }
@@ -418,9 +420,11 @@ WindowLayout LayoutValidDiagramsWindow(double MW, double MH, ControlLayout::Mini
     FitInFrame(L, "Pic_mom_acc");
     constexpr double ButtonWidth = 1200;
     constexpr double ButtonHeight = 450;
+    // OK centred under the picture, 200 twips below its bottom counted as the window counts its
+    // own controls: it stands inside the frame's lines, so it belongs to the frame.
     const TwipsRect placed = L.At("Pic_mom_acc");
-    L.Add({"Cmdok", "", K::Button,
-           {frame.left + frame.width / 2 - ButtonWidth / 2, placed.Bottom() + 200, ButtonWidth, ButtonHeight},
+    L.Add({"Cmdok", "Fra_mom_acc", K::Button,
+           {frame.width / 2 - ButtonWidth / 2, placed.Bottom() + 200 - frame.top, ButtonWidth, ButtonHeight},
            true, "OK"});
     return window;
 }

@@ -109,9 +109,13 @@ TEST(ValidDiagramsLayout, HalfTheMainWindowWideAndFourFifthsHigh)
     EXPECT_DOUBLE_EQ(frame.height, 0.92 * 8640);
     const TwipsRect picture = w.controls.At("Pic_mom_acc");
     EXPECT_DOUBLE_EQ(picture.width, 0.96 * frame.width);
+    // OK in the frame, centred, 200 twips below the picture on the window (the picture's top is
+    // counted in the frame, the button's in the window).
     const TwipsRect ok = w.controls.At("Cmdok");
-    EXPECT_DOUBLE_EQ(ok.left + ok.width / 2, frame.left + frame.width / 2);
-    EXPECT_DOUBLE_EQ(ok.top, picture.Bottom() + 200);
+    EXPECT_EQ(w.controls.Entry("Cmdok").parent, "Fra_mom_acc");
+    EXPECT_DOUBLE_EQ(ok.left + ok.width / 2, frame.width / 2);
+    EXPECT_DOUBLE_EQ(frame.top + ok.top, picture.Bottom() + 200);
+    EXPECT_LT(ok.Bottom(), frame.height);
 }
 
 TEST(ValidDiagrams, CatalogueWithTextsInTheLanguage)

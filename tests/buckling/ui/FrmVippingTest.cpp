@@ -4,6 +4,7 @@
 #include "buckling/ui/FrmMomAcc.h"
 
 #include "app/ui/StartedProgram.h"
+#include "platform/ui/LayoutWalk.h"
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "text/NumberFormat.h"
@@ -29,7 +30,7 @@ namespace {
 // The program as it starts (HEA 200 in S355, two 5 m spans on rollers, G 2 + Q1 4 kN/m), with its
 // full recalculation, and the buckling window opened from it as the main window opens it.
 struct Program : StartedProgram {
-    Program() { Start(); }
+    explicit Program(Resolution resolution = Resolution::Fixed96) : StartedProgram(resolution) { Start(); }
     ~Program() override { window.reset(); }
 
     template <class T>
@@ -400,6 +401,43 @@ TEST(BucklingWindow, BothWindowsOpenFromTheMainWindowAndCloseWithOk)
     // Half the main window's width and 0.8 of its height.
     EXPECT_NEAR(diagrams.size.width(), p.form->width() / 2.0, 1.0);
     EXPECT_NEAR(diagrams.size.height(), p.form->height() * 0.8, 1.0);
+}
+
+// Both windows at the platform's resolution (ctest runs this at 96 dpi and again at a logical
+// 120 dpi): every shown control inside its frame, clear of the frame's caption and of its
+// neighbours, and a line high; the buckling window as it opens and with the typed k box, the
+// no-buckling note, restraint points and manual C factors shown.
+TEST(BucklingWindowsLayout, BothWindowsAreReadableAtThePlatformsResolution)
+{
+    Program p(Program::Resolution::Platform);
+    if (!p.Find<QCheckBox>("Check_vipping")->isChecked()) p.Find<QCheckBox>("Check_vipping")->click();
+    p.Open();
+    FrmVipping* window = p.window.get();
+    const auto walk = [&](const char* state) {
+        const std::vector<std::string> findings = WalkControls(
+            *window, [window](const std::string& name) -> const QObject* { return window->Control(name); });
+        EXPECT_TRUE(findings.empty()) << state << ": " << findings.size() << " findings at " << p.form->DpiY()
+                                      << " dpi:" << Findings(findings);
+    };
+    walk("as opened");
+    Program::Click(p.In<QPushButton>("latbuckl5_bot"));
+    Program::Click(p.In<QPushButton>("Cmd_top_novipp"));
+    Program::Click(p.In<QCheckBox>("Cfactor"));
+    Program::Click(p.In<QRadioButton>("loadl4"));
+    walk("typed k, top flange held, manual C, typed load distance");
+    Program::Choose(p.In<QComboBox>("cbo_top"), 2);
+    Program::Choose(p.In<QComboBox>("Cbo_bot"), 1);
+    walk("restraint points on both flanges");
+    p.window.reset();
+
+    FrmMomAcc diagrams(p.model->designSettings.LanguageCode, p.form->DpiX(), p.form->DpiY(),
+                       p.form->width() * 1440.0 / p.form->DpiX(), p.form->height() * 1440.0 / p.form->DpiY(),
+                       p.form.get());
+    diagrams.show();
+    QApplication::processEvents();
+    const std::vector<std::string> findings = WalkControls(
+        diagrams, [&diagrams](const std::string& name) -> const QObject* { return diagrams.Control(name); });
+    EXPECT_TRUE(findings.empty()) << "valid diagrams: " << Findings(findings);
 }
 
 } // namespace
