@@ -98,7 +98,7 @@ TEST(SectionCalculation, ARefusalStopsTheSpanLoopWithOneMessageInTheUsersLanguag
 {
     Model model = MakeSectionModel();
     model.designSettings.LanguageCode = "Nor";
-    model.currentSection.SectionType = 31;
+    model.currentSection.SectionType = 99;
     model.structureModel.SpanCount = 4;
     RecordingMessageBox box;
     EXPECT_FALSE(CalculateSectionAllSpans(model, box));
