@@ -50,6 +50,8 @@ constexpr FactorSet FactorSets[] = {
 };
 constexpr const char* RowCaptions[] = {"(G) =", "(Q1) =", "(Q2) ="};
 constexpr double RowTops[] = {0.3, 0.52, 0.735};
+// Room between two rows of the grid, twips (one pixel at 96 dpi).
+constexpr double GridRowGap = 15;
 
 // A control placed at fractions of its container's width w and height h.
 void PlaceAt(ControlLayout& L, const std::string& name, const TwipsRect& container, double left, double top)
@@ -215,16 +217,27 @@ ControlLayout LayoutSetupWindow(double W, double H, ControlLayout::MinimumHeight
         const TwipsRect f = L.At(set.frame);
         PlaceAt(L, set.ulsHead, f, 0.35, 0.15);
         PlaceAt(L, set.slsHead, f, 0.66, 0.15);
+        ClearCaption(L, set.ulsHead);
+        ClearCaption(L, set.slsHead);
         const double slsFieldLeft = L.At(set.slsHead).left - 35;
+        // Each row below the one above it: the fractions put the rows a box height apart, which
+        // a box a line of its font high would overlap.
+        double below = L.GrowToTextHeight(set.ulsHead).Bottom();
         for (int row = 0; row < 3; ++row) {
             const GridRow& r = set.rows[row];
             PlaceAt(L, r.head, f, 0.02, RowTops[row]);
-            const double top = L.At(r.head).top;
+            const double top = std::max(L.At(r.head).top, below + GridRowGap);
+            L[r.head].top = top;
             L[r.uls].left = 0.3 * f.width;
             L[r.uls].top = top;
             L[r.sls].left = slsFieldLeft;
             L[r.sls].top = top;
+            below = std::max(L.GrowToTextHeight(r.uls).Bottom(), L.GrowToTextHeight(r.head).Bottom());
         }
+        // The frame reaches down to hold its last row, as far as the frame around it has room.
+        TwipsRect& frame = L[set.frame];
+        const double room = L.At("Fra_user_load").height - FrameLineRoom - frame.top;
+        frame.height = std::max(frame.height, std::min(below + FrameLineRoom, room));
     }
 
     TwipsRect& material = L["Fra_mat"];
