@@ -3,6 +3,7 @@
 #include "analysis/LoadFactors.h"
 
 #include "analysis/Float32.h"
+#include "model/AnnexEta.h"
 #include "text/NumberFormat.h"
 
 #include <array>
@@ -136,12 +137,6 @@ void CalcLoadFactors(Model& model)
             *targets[i] = ToFloat32(value);
         }
     }
-}
-
-float AnnexEta(const std::string& annexCode, float fy)
-{
-    if (annexCode == "Uk ") return 1.0F;
-    return fy <= 460.0F ? 1.2F : 1.0F;
 }
 
 void SetMaterialFactors(Model& model)

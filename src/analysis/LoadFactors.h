@@ -24,8 +24,4 @@ void SetMaterialFactors(Model& model);
 // classes 2 to 4: 1.0). False for another annex or a class outside its table.
 bool AnnexClassFactor(const std::string& annexCode, int16_t classValue, float& factor);
 
-// eta of EN 1993-1-5 5.1(2) under a national annex for a steel of yield strength fy (N/mm2): 1.2 up
-// to fy = 460, else 1.0; the UK annex (NA to BS EN 1993-1-5, NA.2.4) takes 1.0 for every steel.
-float AnnexEta(const std::string& annexCode, float fy);
-
 } // namespace zarvel

@@ -2,7 +2,7 @@
 // strength or partial factor that gives no section, and names its window and picture.
 #include "sections/SectionCalculation.h"
 
-#include "analysis/LoadFactors.h"
+#include "model/AnnexEta.h"
 #include "sections/BritishSections.h"
 #include "sections/Channels.h"
 #include "sections/CircularTube.h"

@@ -4,6 +4,7 @@
 #include "analysis/Envelopes.h"
 #include "analysis/InputGuard.h"
 #include "analysis/LoadFactors.h"
+#include "model/AnnexEta.h"
 #include "model/Model.h"
 
 #include <gtest/gtest.h>
