@@ -14,6 +14,8 @@ using K = ControlKind;
 
 // Design sizes of the controls that the layout does not size.
 constexpr double ButtonHeight = 375;
+// Least room between the material frame and the buttons below it, twips.
+constexpr double ButtonGap = 120;
 // The picture buttons hold a picture of 30 by 30 pixels and their frame: 34 px at 96 dpi.
 constexpr double PictureButtonSize = 510;
 constexpr double FactorFieldWidth = 555;
@@ -214,7 +216,7 @@ ControlLayout LayoutSetupWindow(double W, double H, ControlLayout::MinimumHeight
         PlaceAt(L, "Cmd_user", user, 0.85, 0.45);
     }
     for (const FactorSet& set : FactorSets) {
-        const TwipsRect f = L.At(set.frame);
+        const TwipsRect f = ClearCaption(L, set.frame);
         PlaceAt(L, set.ulsHead, f, 0.35, 0.15);
         PlaceAt(L, set.slsHead, f, 0.66, 0.15);
         ClearCaption(L, set.ulsHead);
@@ -234,16 +236,27 @@ ControlLayout LayoutSetupWindow(double W, double H, ControlLayout::MinimumHeight
             L[r.sls].top = top;
             below = std::max(L.GrowToTextHeight(r.uls).Bottom(), L.GrowToTextHeight(r.head).Bottom());
         }
-        // The frame reaches down to hold its last row, as far as the frame around it has room.
+        // The frame reaches down to hold its last row.
         TwipsRect& frame = L[set.frame];
-        const double room = L.At("Fra_user_load").height - FrameLineRoom - frame.top;
-        frame.height = std::max(frame.height, std::min(below + FrameLineRoom, room));
+        frame.height = std::max(frame.height, below + FrameLineRoom);
+    }
+    // Where a line of the font is higher than the fractions allow for, the frames around the grid
+    // grow to hold it, and what lies below them moves down: a row of factors is never cut.
+    {
+        TwipsRect& userLoad = L["Fra_user_load"];
+        for (const FactorSet& set : FactorSets) {
+            userLoad.height = std::max(userLoad.height, L.At(set.frame).Bottom() + FrameLineRoom);
+        }
+        combinations.height = std::max(combinations.height, userLoad.Bottom() + FrameLineRoom);
     }
 
     TwipsRect& material = L["Fra_mat"];
-    material = {comb.left, comb.Bottom() + 55, comb.width, 0.12 * H};
+    material = {comb.left, combinations.Bottom() + 55, comb.width, 0.12 * H};
     PlaceAt(L, "Cmd_save", window, 0.3, 0.85);
     PlaceAt(L, "Cmd_ok", window, 0.7, 0.85);
+    for (const char* button : {"Cmd_save", "Cmd_ok"}) {
+        L[button].top = std::max(L.At(button).top, material.Bottom() + ButtonGap);
+    }
 
     // Every control, parents first: below its frame's caption and inside its frame's lines, and a
     // text box or label at least a line high.

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace zarvel {
 
@@ -265,6 +266,22 @@ bool SetupWindow::FieldEditable(const std::string& control) const
     if (control == "Txt_emod") return true;
     const bool user = model_.designSettings.AnnexCode == "Use";
     return user && (FindDesignField(control) != nullptr || FindUserFactorBox(control) != nullptr);
+}
+
+std::string SetupWindow::Psi0TableWindow(const std::string& annexCode)
+{
+    static constexpr std::array<std::pair<const char*, const char*>, 6> windows{{
+        {"Euc", "frm_Z_build_cat_ec"},
+        {"Nor", "frm_Z_build_cat_no"},
+        {"Swe", "frm_Z_build_cat_sw"},
+        {"Fin", "frm_Z_build_cat_fin"},
+        {"Den", "frm_Z_build_cat_den"},
+        {"Uk ", "frm_Z_build_cat_uk"},
+    }};
+    for (const auto& [code, window] : windows) {
+        if (annexCode == code) return window;
+    }
+    return "";
 }
 
 void SetupWindow::Ok()

@@ -73,6 +73,9 @@ public:
     // The fields that take typing: eta and the partial factors only under "Use", the yield
     // strength only with the typed-strength grade.
     bool FieldEditable(const std::string& control) const;
+    // The psi0 table window that the psi0 button opens under an annex; "" under "Use" (whose
+    // settings hide the button) and for a code that is no annex.
+    static std::string Psi0TableWindow(const std::string& annexCode);
 
     // OK: the language buttons of the main window under the Norwegian annex, then a recalculation.
     // The window closes afterwards.

@@ -285,6 +285,18 @@ TEST(SetupFields, EnterWalksTheTwoChains)
     }
 }
 
+TEST(SetupButtons, ThePsi0ButtonNamesTheTableOfItsAnnexAndNoneForUserSettings)
+{
+    EXPECT_EQ(SetupWindow::Psi0TableWindow("Euc"), "frm_Z_build_cat_ec");
+    EXPECT_EQ(SetupWindow::Psi0TableWindow("Nor"), "frm_Z_build_cat_no");
+    EXPECT_EQ(SetupWindow::Psi0TableWindow("Swe"), "frm_Z_build_cat_sw");
+    EXPECT_EQ(SetupWindow::Psi0TableWindow("Fin"), "frm_Z_build_cat_fin");
+    EXPECT_EQ(SetupWindow::Psi0TableWindow("Den"), "frm_Z_build_cat_den");
+    EXPECT_EQ(SetupWindow::Psi0TableWindow("Uk "), "frm_Z_build_cat_uk");
+    EXPECT_EQ(SetupWindow::Psi0TableWindow("Use"), "");
+    EXPECT_EQ(SetupWindow::Psi0TableWindow("Uk"), "");
+}
+
 TEST(SetupButtons, OkShowsTheLanguageButtonsOnlyUnderTheNorwegianAnnex)
 {
     SettingsWindow s;

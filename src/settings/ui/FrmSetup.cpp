@@ -21,6 +21,8 @@
 #include <QRadioButton>
 #include <QTimer>
 
+#include <algorithm>
+#include <cmath>
 #include <utility>
 
 namespace zarvel {
@@ -31,6 +33,8 @@ const QColor FieldFocusColor(0, 255, 0);
 const QColor FieldNormalColor(255, 255, 255);
 const QColor CaptionBlue(0, 0, 255);
 const QColor DarkGrey(64, 64, 64);
+// Room below the buttons when the window grows to hold them, twips (16 px at 96 dpi).
+constexpr double ButtonMarginTwips = 240;
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
 
@@ -108,6 +112,13 @@ void FrmSetup::Build(QWidget& mainWindow, int dpiX, int dpiY)
     const double widthTwips = size.width * 1440.0 / builder.DpiX();
     const double heightTwips = size.height * 1440.0 / builder.DpiY();
     controls_ = builder.Build(LayoutSetupWindow(widthTwips, heightTwips, builder.TextHeightRule()));
+    // Where the frames grew to hold a large font, the window grows to keep the buttons inside.
+    int buttonsBottom = 0;
+    for (const char* button : {"Cmd_save", "Cmd_ok"}) {
+        if (QWidget* widget = Control(button)) buttonsBottom = std::max(buttonsBottom, widget->geometry().bottom());
+    }
+    const int margin = static_cast<int>(std::lround(ButtonMarginTwips * builder.DpiY() / 1440.0));
+    if (buttonsBottom + margin > height()) setFixedHeight(buttonsBottom + margin);
 
     for (const char* frame : {"Fra_set_annex", "Fra_loadcomb", "Fra_mat"}) {
         if (auto* box = qobject_cast<FrameBox*>(Control(frame))) box->SetCaptionColor(CaptionBlue);

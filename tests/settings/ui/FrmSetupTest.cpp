@@ -145,12 +145,17 @@ void Click(FrmSetup& window, const std::string& button)
     Find<QAbstractButton>(window, button)->click();
     QApplication::processEvents();
 }
-// Clicks into a field (its text becomes selected) and types over it.
+// Clicks into a field (its text becomes selected) and types over it; an empty text is typed as
+// Delete on the selection.
 void TypeInto(FrmSetup& window, const std::string& field, const QString& text)
 {
     QLineEdit* box = Find<QLineEdit>(window, field);
     box->setFocus(Qt::MouseFocusReason);
     QApplication::processEvents();
+    if (text.isEmpty()) {
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(box, &press);
+    }
     for (const QChar c : text) {
         QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
         QApplication::sendEvent(box, &press);
