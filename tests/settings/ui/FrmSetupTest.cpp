@@ -7,15 +7,9 @@
 
 #include "app/MainForm.h"
 #include "app/captions/Captions.h"
-#include "app/Startup.h"
-#include "app/ui/FrmMain.h"
-#include "app/ui/MainWindowHandlers.h"
+#include "app/ui/StartedProgram.h"
 #include "platform/qt/FrameBox.h"
-#include "platform/qt/QtScreen.h"
 #include "platform/qt/WindowBuilder.h"
-#include "platform/testing/RecordingHelpViewer.h"
-#include "platform/testing/RecordingMessageBox.h"
-#include "platform/testing/RecordingShell.h"
 #include "platform/ui/ControlWalk.h"
 
 #include <QAction>
@@ -62,22 +56,10 @@ fs::path TestFolder()
 // The program as it starts (shipped defaults: recommended values, S355, psi0 0.7, English; two
 // 5 m spans of HEA 200 under 2 kN/m G and 4 kN/m Q1), with the user's defaults file in a folder of
 // the test, on the platform's screen.
-struct Program {
+struct Program : StartedProgram {
     explicit Program(const std::string& userDefaults = (TestFolder() / DefaultsFileName).string())
+        : StartedProgram(userDefaults)
     {
-        model = std::make_unique<Model>();
-        StartupModel(*model, {ZARVEL_BIN_DIR, userDefaults}, messages);
-        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
-        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
-        handlers->ShowBeam();
-        handlers->ShowSteelGrade();
-        form->Start();
-        QApplication::processEvents();
-    }
-    ~Program()
-    {
-        handlers.reset();
-        form.reset();
     }
 
     // Chooses Setup in the main window's menu and runs `body` while the modal window is open; a
@@ -107,22 +89,9 @@ struct Program {
         QApplication::processEvents();
     }
 
-    template <class T>
-    T* Main(const std::string& name) const
-    {
-        return form->findChild<T*>(QString::fromStdString(name));
-    }
     std::string Label(const std::string& name) const { return form->Text(name); }
-    bool Shown(const std::string& name) const { return Main<QWidget>(name)->isVisibleTo(form.get()); }
+    bool Shown(const std::string& name) const { return Find<QWidget>(name)->isVisibleTo(form.get()); }
     const DesignSettings& ds() const { return model->designSettings; }
-
-    QtScreen screen;
-    RecordingHelpViewer help;
-    RecordingShell shell;
-    RecordingMessageBox messages;
-    std::unique_ptr<Model> model;
-    std::unique_ptr<FrmMain> form;
-    std::unique_ptr<MainWindowHandlers> handlers;
 };
 
 // What a user does in the settings window.
@@ -353,7 +322,7 @@ TEST(SettingsWindow, TheDanishAnnexGivesTheHandCalculatedUsagesInTheMainWindow)
         Click(w, "Cmd_ok");
         EXPECT_FALSE(w.isVisible());
     });
-    p.Main<QRadioButton>("Opt_610b")->click();
+    p.Find<QRadioButton>("Opt_610b")->click();
     QApplication::processEvents();
     ASSERT_TRUE(p.model->appState.ResultsValid);
     EXPECT_FLOAT_EQ(p.ds().DenmarkKfi, 1.1F);
@@ -573,7 +542,7 @@ TEST(SettingsWindow, TheNorwegianAnnexAndOkShowTheLanguageButtonsWhichSwitchEver
     EXPECT_TRUE(p.Shown("Cmd_eng"));
     ExpectMainCaptions(p, "Eng");
 
-    p.Main<QPushButton>("Cmd_nor")->click();
+    p.Find<QPushButton>("Cmd_nor")->click();
     QApplication::processEvents();
     EXPECT_EQ(p.ds().LanguageCode, "Nor");
     ExpectMainCaptions(p, "Nor");
@@ -586,7 +555,7 @@ TEST(SettingsWindow, TheNorwegianAnnexAndOkShowTheLanguageButtonsWhichSwitchEver
         EXPECT_EQ(Text(w, "Lbl_sect_gamma0"), "Tverrsnitt kontrol gm0 =");
         EXPECT_EQ(p.ds().LanguageCode, "Nor");
     });
-    p.Main<QPushButton>("Cmd_eng")->click();
+    p.Find<QPushButton>("Cmd_eng")->click();
     QApplication::processEvents();
     ExpectMainCaptions(p, "Eng");
 
@@ -609,7 +578,7 @@ TEST(SettingsWindow, TheGradeAndTheYieldStrengthReachTheMainWindow)
     p.WithSettings([&](FrmSetup& w) {
         auto* grades = Find<QComboBox>(w, "cbofyk");
         Choose(w, "cbofyk", 0);
-        EXPECT_EQ(p.Main<QComboBox>("cbofyk")->currentIndex(), 0);
+        EXPECT_EQ(p.Find<QComboBox>("cbofyk")->currentIndex(), 0);
         EXPECT_EQ(Text(w, "ifyk"), p.form->Text("ifyk"));
         Choose(w, "cbofyk", grades->count() - 1);
         TypeInto(w, "ifyk", "300");
@@ -617,9 +586,9 @@ TEST(SettingsWindow, TheGradeAndTheYieldStrengthReachTheMainWindow)
         EXPECT_FLOAT_EQ(p.ds().YieldStrength, 300.0F);
         Click(w, "Cmd_ok");
     });
-    EXPECT_EQ(p.Main<QComboBox>("cbofyk")->currentIndex(), p.Main<QComboBox>("cbofyk")->count() - 1);
+    EXPECT_EQ(p.Find<QComboBox>("cbofyk")->currentIndex(), p.Find<QComboBox>("cbofyk")->count() - 1);
     EXPECT_EQ(p.form->Text("ifyk"), "300");
-    EXPECT_TRUE(p.Main<QWidget>("ifyk")->isEnabled());
+    EXPECT_TRUE(p.Find<QWidget>("ifyk")->isEnabled());
 }
 
 // ---- Layout ----
