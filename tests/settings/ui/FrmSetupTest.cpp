@@ -593,18 +593,26 @@ TEST(SettingsWindow, TheGradeAndTheYieldStrengthReachTheMainWindow)
 
 // ---- Layout ----
 
-class SetupWindowLayout : public ::testing::TestWithParam<int> {};
+// An annex chosen in the window opened in a language.
+struct LayoutCase {
+    int annex;
+    const char* language;
+};
+
+class SetupWindowLayout : public ::testing::TestWithParam<LayoutCase> {};
 
 TEST_P(SetupWindowLayout, EveryShownControlIsInsideItsFrameClearOfItsNeighboursAndALineHigh)
 {
-    const int annex = GetParam();
+    const LayoutCase c = GetParam();
     Program p;
+    p.model->designSettings.LanguageCode = c.language;
     p.WithSettings([&](FrmSetup& w) {
-        Choose(w, "Comb_country_annex", annex);
+        Choose(w, "Comb_country_annex", c.annex);
         QApplication::processEvents();
         const int dpi = p.form->DpiY();
         if (const char* folder = std::getenv("ZARVEL_SCREENSHOTS")) {
-            w.grab().save(QDir(folder).filePath(QString("setup_%1dpi_annex%2.png").arg(dpi).arg(annex)));
+            const QString file = QString("setup_%1dpi_annex%2_%3.png").arg(dpi).arg(c.annex).arg(c.language);
+            w.grab().save(QDir(folder).filePath(file));
         }
         const std::vector<std::string> findings = WalkControls(
             w, [&w](const QWidget* widget) { return w.Control(widget->objectName().toStdString()) == widget; });
@@ -618,13 +626,16 @@ TEST_P(SetupWindowLayout, EveryShownControlIsInsideItsFrameClearOfItsNeighboursA
     });
 }
 
-std::string AnnexCaseName(const ::testing::TestParamInfo<int>& info)
+std::string LayoutCaseName(const ::testing::TestParamInfo<LayoutCase>& info)
 {
     static const char* const names[] = {"Recommended", "Norway", "Sweden", "Finland", "Denmark", "UK", "User"};
-    return names[info.param];
+    return std::string(names[info.param.annex]) + info.param.language;
 }
 
-INSTANTIATE_TEST_SUITE_P(Annexes, SetupWindowLayout, ::testing::Values(0, 1, 2, 6), AnnexCaseName);
+INSTANTIATE_TEST_SUITE_P(Annexes, SetupWindowLayout,
+                         ::testing::Values(LayoutCase{0, "Eng"}, LayoutCase{1, "Eng"}, LayoutCase{2, "Eng"},
+                                           LayoutCase{6, "Eng"}, LayoutCase{1, "Nor"}, LayoutCase{6, "Nor"}),
+                         LayoutCaseName);
 
 } // namespace
 } // namespace zarvel
