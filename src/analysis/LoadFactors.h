@@ -15,8 +15,8 @@ namespace zarvel {
 // or psi0 index outside its table leaves that value as it was.
 void CalcLoadFactors(Model& model);
 
-// Partial factors of the resistances gammaM0, gammaM1 and eta of the annex, or the user's values
-// for "Use"; also EModulus from the typed modulus.
+// Partial factors of the resistances gammaM0, gammaM1 and eta (1.2 up to fy = 460 N/mm2, 1.0 under
+// the United Kingdom annex) of the annex, or the user's values for "Use"; also EModulus from the typed modulus.
 void SetMaterialFactors(Model& model);
 
 // The class factor of an annex for a class: the Swedish S_k (classes 1 to 3: 0.83, 0.91, 1.0), the

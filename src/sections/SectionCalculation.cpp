@@ -375,8 +375,8 @@ bool SetSectionSteelStrength(Model& model)
 {
     DesignSettings& d = model.designSettings;
     if (!SetSteelStrength(model, d.SteelGradeIndex)) return false;
-    // eta of the annex follows the strength of this section, not the strength of the section
-    // computed before.
+    // eta of the annex (EN 1993-1-5 5.1 (2)) follows the strength of this section, not the
+    // strength of the section computed before.
     if (IsNationalAnnex(d.AnnexCode)) d.Eta = AnnexEta(d.AnnexCode, d.YieldStrength);
     return true;
 }
