@@ -5,39 +5,22 @@
 // window of every case as a PNG there.
 
 #include "app/ui/StartedProgram.h"
-#include "platform/qt/FrameBox.h"
-#include "platform/ui/ControlWalk.h"
+#include "platform/ui/LayoutWalk.h"
 
-#include <QAbstractButton>
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFontMetrics>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPixmap>
 #include <QRadioButton>
 #include <QScreen>
-#include <QStyle>
-#include <QStyleOptionButton>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
-#include <set>
-#include <sstream>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace zarvel {
 namespace {
-
-// Neighbours that the main window stacks on purpose.
-const std::vector<StackedControls> StackedOnPurpose = {
-    {"Txtfelt", "Picfelt", "the span lengths are typed on the span picture, one box over each span"},
-};
 
 struct WalkCase {
     int spans;
@@ -52,7 +35,8 @@ TEST_P(MainWindowLayout, EveryShownControlIsInsideItsFrameClearOfItsNeighboursAn
     if (const char* fontDpi = std::getenv("QT_FONT_DPI"))
         ASSERT_EQ(QApplication::primaryScreen()->logicalDotsPerInchY(), std::atof(fontDpi));
     const WalkCase c = GetParam();
-    StartedProgram program;
+    StartedProgram program(StartedProgram::Resolution::Platform);
+    program.Start();
     program.Find<QRadioButton>("Optfelt_" + std::to_string(c.spans - 1))->click();
     if (c.buckling) program.Find<QCheckBox>("Check_vipping")->click();
     QApplication::processEvents();
@@ -63,16 +47,10 @@ TEST_P(MainWindowLayout, EveryShownControlIsInsideItsFrameClearOfItsNeighboursAn
         const QString file = QString("main_%1dpi_%2spans%3.png").arg(dpi).arg(c.spans).arg(c.buckling ? "_buckling" : "");
         program.form->grab().save(QDir(folder).filePath(file));
     }
-    const FrmMain& window = *program.form;
+    const FrmMain& form = *program.form;
     const std::vector<std::string> findings = WalkControls(
-        window,
-        [&window](const QWidget* widget) {
-            return window.Control(widget->objectName().toStdString()) == widget && widget != window.centralWidget();
-        },
-        StackedOnPurpose);
-    std::string all;
-    for (const std::string& finding : findings) all += "\n  " + finding;
-    EXPECT_TRUE(findings.empty()) << findings.size() << " findings at " << program.form->DpiY() << " dpi:" << all;
+        form, [&form](const std::string& name) -> const QObject* { return form.Control(name); }, form.centralWidget());
+    EXPECT_TRUE(findings.empty()) << findings.size() << " findings at " << form.DpiY() << " dpi:" << Findings(findings);
 }
 
 INSTANTIATE_TEST_SUITE_P(SpansAndBuckling, MainWindowLayout,

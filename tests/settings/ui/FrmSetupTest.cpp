@@ -10,7 +10,7 @@
 #include "app/ui/StartedProgram.h"
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/WindowBuilder.h"
-#include "platform/ui/ControlWalk.h"
+#include "platform/ui/LayoutWalk.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,8 +58,9 @@ fs::path TestFolder()
 // the test, on the platform's screen.
 struct Program : StartedProgram {
     explicit Program(const std::string& userDefaults = (TestFolder() / DefaultsFileName).string())
-        : StartedProgram(userDefaults)
+        : StartedProgram(Resolution::Platform, userDefaults)
     {
+        Start();
     }
 
     // Chooses Setup in the main window's menu and runs `body` while the modal window is open; a
@@ -614,11 +615,9 @@ TEST_P(SetupWindowLayout, EveryShownControlIsInsideItsFrameClearOfItsNeighboursA
             const QString file = QString("setup_%1dpi_annex%2_%3.png").arg(dpi).arg(c.annex).arg(c.language);
             w.grab().save(QDir(folder).filePath(file));
         }
-        const std::vector<std::string> findings = WalkControls(
-            w, [&w](const QWidget* widget) { return w.Control(widget->objectName().toStdString()) == widget; });
-        std::string all;
-        for (const std::string& finding : findings) all += "\n  " + finding;
-        EXPECT_TRUE(findings.empty()) << findings.size() << " findings at " << dpi << " dpi:" << all;
+        const std::vector<std::string> findings =
+            WalkControls(w, [&w](const std::string& name) -> const QObject* { return w.Control(name); });
+        EXPECT_TRUE(findings.empty()) << findings.size() << " findings at " << dpi << " dpi:" << Findings(findings);
         // Every control lies inside the window.
         for (const char* control : {"Cmd_ok", "Cmd_save", "Fra_mat", "Fra_loadcomb"}) {
             EXPECT_TRUE(w.rect().contains(Find<QWidget>(w, control)->geometry())) << control;

@@ -1,5 +1,6 @@
-// Walks the shown controls of a window and names every one that a user could not read whole.
-#include "platform/ui/ControlWalk.h"
+// The layout walk of the window tests: painted parts of labels, options and check boxes measured
+// with the style and the font, against their parents' frames and each other.
+#include "platform/ui/LayoutWalk.h"
 
 #include "platform/qt/FrameBox.h"
 
@@ -12,11 +13,22 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 
-#include <algorithm>
 #include <sstream>
 
 namespace zarvel {
+
 namespace {
+
+// Neighbours that the window stacks on purpose, each with its reason. Names without the element
+// number stand for every element of an array.
+struct Stacked {
+    const char* upper;
+    const char* lower;
+    const char* reason;
+};
+constexpr Stacked StackedOnPurpose[] = {
+    {"Txtfelt", "Picfelt", "the span lengths are typed on the span picture, one box over each span"},
+};
 
 std::string BaseName(const std::string& name)
 {
@@ -27,9 +39,9 @@ std::string BaseName(const std::string& name)
                                                                                         : name;
 }
 
-bool IsStackedOnPurpose(const std::vector<StackedControls>& stacked, const std::string& a, const std::string& b)
+bool IsStackedOnPurpose(const std::string& a, const std::string& b)
 {
-    for (const StackedControls& s : stacked) {
+    for (const Stacked& s : StackedOnPurpose) {
         const auto matches = [](const std::string& name, const char* wanted) {
             return name == wanted || BaseName(name) == wanted;
         };
@@ -99,15 +111,15 @@ std::string Describe(const QRect& r)
 
 } // namespace
 
-std::vector<std::string> WalkControls(const QWidget& window, const std::function<bool(const QWidget*)>& isControl,
-                                      const std::vector<StackedControls>& stacked)
+std::vector<std::string> WalkControls(const QWidget& window, const std::function<const QObject*(const std::string&)>& control,
+                                      const QWidget* skip)
 {
     std::vector<std::string> findings;
     std::vector<const QWidget*> shown;
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         const std::string name = widget->objectName().toStdString();
-        if (name.empty() || !isControl(widget) || !widget->isVisibleTo(&window)) continue;
-        if (widget->parentWidget() == nullptr) continue;
+        if (name.empty() || control(name) != widget || !widget->isVisibleTo(&window)) continue;
+        if (widget->parentWidget() == nullptr || widget == skip) continue;
         shown.push_back(widget);
     }
     for (const QWidget* widget : shown) {
@@ -156,7 +168,7 @@ std::vector<std::string> WalkControls(const QWidget& window, const std::function
             if (a->parentWidget() != b->parentWidget()) continue;
             const std::string nameA = a->objectName().toStdString();
             const std::string nameB = b->objectName().toStdString();
-            if (IsStackedOnPurpose(stacked, nameA, nameB)) continue;
+            if (IsStackedOnPurpose(nameA, nameB)) continue;
             const QRect pa = PaintedRect(a);
             const QRect pb = PaintedRect(b);
             if (!pa.isEmpty() && !pb.isEmpty() && pa.intersects(pb))
@@ -164,6 +176,14 @@ std::vector<std::string> WalkControls(const QWidget& window, const std::function
         }
     }
     return findings;
+}
+
+
+std::string Findings(const std::vector<std::string>& findings)
+{
+    std::string all;
+    for (const std::string& finding : findings) all += "\n  " + finding;
+    return all;
 }
 
 } // namespace zarvel
