@@ -20,9 +20,6 @@ constexpr std::array<const char*, 4> KCaptions{"2.0", "1.0", "0.7", "0.5"};
 constexpr std::array<const char*, 4> LoadLevelOptions{"load1_level", "loadl2", "loadl3", "loadl4"};
 constexpr std::array<const char*, 4> LoadLevelCaptions{"+h/2", "0", "-h/2", "z"};
 
-// Room that a control keeps inside its frame's right and bottom lines (4 px at 96 dpi).
-constexpr double FrameLineRoom = 60;
-
 // The names of a flange's controls, which differ in case between the flanges.
 struct FlangeNames {
     std::string frameK, pictureK, option, fifth, kLabel, kBox;
@@ -142,27 +139,14 @@ ControlLayout BucklingDesignLayout()
 
 namespace {
 
-bool InFrame(const ControlLayout& L, const ControlEntry& entry)
-{
-    return !entry.parent.empty() && L.Entry(entry.parent).kind == K::Frame;
-}
-
 // A control of a frame that reaches up into its frame's caption comes down below it (a picture or
 // frame keeps its bottom there), and every control ends inside its frame's right and bottom lines.
 // Controls of a picture keep their places: a picture has no caption and no lines.
 void FitInFrame(ControlLayout& L, const std::string& name)
 {
-    ControlEntry& entry = L.Entry(name);
-    if (!InFrame(L, entry) || entry.rect.width <= 0) return;
-    TwipsRect& r = entry.rect;
-    const double caption = L.LineHeight(entry.parent);
-    if (r.top < caption) {
-        if (entry.kind == K::Picture || entry.kind == K::Frame) r.height -= caption - r.top;
-        r.top = caption;
-    }
-    const TwipsRect frame = L.At(entry.parent);
-    r.width = std::min(r.width, frame.width - FrameLineRoom - r.left);
-    r.height = std::min(r.height, frame.height - FrameLineRoom - r.top);
+    if (L.At(name).width <= 0) return;
+    ClearCaption(L, name);
+    KeepInsideFrame(L, name);
 }
 
 // A wrapped label or option that holds `lines` lines of its font.
