@@ -25,7 +25,13 @@ public:
         : form_(form), pictures_(std::move(pictures))
     {
     }
+    // Shows or hides a load window (0 G, 1 Q1, 2 Q2); set by the window that owns them.
+    using LoadWindowVisibility = std::function<void(int group, bool visible)>;
+    void SetLoadWindowVisibility(LoadWindowVisibility visibility) { loadWindows_ = std::move(visibility); }
+
     void DrawBeamSketches(Model& model) override;
+    void ShowLoadReading(const Model& model, const LoadReadingResult& reading) override;
+    void ShowLoadWindow(int group) override;
     void ClearEnvelopes() override;
     void PlotEnvelopes(const Model& model) override;
     void ShowResultLabels(const Model& model, const CodeCheckLabels& labels) override;
@@ -35,6 +41,13 @@ protected:
 
     MainForm& form_;
     PictureLookup pictures_;
+    LoadWindowVisibility loadWindows_;
 };
+
+// The load picture of a group on the main window: Picegenlast, Picnyttelast, Picnyttelast_2.
+const char* LoadPictureName(int group);
+
+// Draws a group's load picture from the tables: G over the beam with its supports.
+void DrawLoadPicture(DrawingSurface& picture, const Model& model, int group);
 
 } // namespace zarvel
