@@ -80,7 +80,6 @@ private:
     void BuildControls(const ControlLayout& layout);
     void ApplyTabOrder();
     void ConnectHandlers();
-    QRect ToPixels(const TwipsRect& rect) const;
     const TwipsRect* RectOf(const std::string& control) const;
     // Moves a control to a new Left and/or Top in twips (nullptr: keep).
     void MoveControl(const std::string& control, const double* left, const double* top);
