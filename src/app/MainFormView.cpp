@@ -85,20 +85,20 @@ void DrawLoadPicture(DrawingSurface& picture, const Model& model, int group)
     SetPictureScale(picture, 0, 100, 100, 0);
 }
 
-void MainFormView::ShowLoadReading(const Model& model, const LoadReadingResult& reading)
+void MainFormView::DrawLoadPictures(const Model& model, const LoadReadingResult& reading)
 {
     for (int group = 0; group < LoadGroupCount; ++group) {
         const LoadPictureState state = reading.pictures[static_cast<std::size_t>(group)];
         DrawingSurface* picture = Picture(LoadPictureName(group));
         if (picture != nullptr && state == LoadPictureState::Cleared) picture->Clear();
         if (picture != nullptr && state == LoadPictureState::Drawn) DrawLoadPicture(*picture, model, group);
-        if (reading.windowHidden[static_cast<std::size_t>(group)] && loadWindows_) loadWindows_(group, false);
     }
 }
 
-void MainFormView::ShowLoadWindow(int group)
+void MainFormView::ShowLoadReading(const Model& model, const LoadReadingResult& reading)
 {
-    if (loadWindows_) loadWindows_(group, true);
+    DrawLoadPictures(model, reading);
+    if (loadWindows_) loadWindows_(reading);
 }
 
 void MainFormView::ClearEnvelopes()

@@ -25,13 +25,15 @@ public:
         : form_(form), pictures_(std::move(pictures))
     {
     }
-    // Shows or hides a load window (0 G, 1 Q1, 2 Q2); set by the window that owns them.
-    using LoadWindowVisibility = std::function<void(int group, bool visible)>;
-    void SetLoadWindowVisibility(LoadWindowVisibility visibility) { loadWindows_ = std::move(visibility); }
+    // The load windows' part of a reading: Q1 and Q2 windows hidden once their lines pass, the
+    // window of a refused line shown with its box focused. Set by the owner of the windows.
+    using LoadWindowsHook = std::function<void(const LoadReadingResult&)>;
+    void SetLoadWindowsHook(LoadWindowsHook hook) { loadWindows_ = std::move(hook); }
 
     void DrawBeamSketches(Model& model) override;
     void ShowLoadReading(const Model& model, const LoadReadingResult& reading) override;
-    void ShowLoadWindow(int group) override;
+    // Each group's load picture cleared or drawn as the reading left it.
+    void DrawLoadPictures(const Model& model, const LoadReadingResult& reading);
     void ClearEnvelopes() override;
     void PlotEnvelopes(const Model& model) override;
     void ShowResultLabels(const Model& model, const CodeCheckLabels& labels) override;
@@ -41,7 +43,7 @@ protected:
 
     MainForm& form_;
     PictureLookup pictures_;
-    LoadWindowVisibility loadWindows_;
+    LoadWindowsHook loadWindows_;
 };
 
 // The load picture of a group on the main window: Picegenlast, Picnyttelast, Picnyttelast_2.

@@ -2,6 +2,7 @@
 #include "loads/LoadWindowLayout.h"
 
 #include <array>
+#include <utility>
 
 namespace zarvel {
 
@@ -166,9 +167,10 @@ std::vector<LoadColumn> LoadKindColumns(LoadKind kind)
     return {};
 }
 
-LoadWindowLayout LayoutLoadWindow(LoadGroup group, const TwipsRect& mainWindow)
+LoadWindowLayout LayoutLoadWindow(LoadGroup group, const TwipsRect& mainWindow, ControlLayout::MinimumHeight textHeight)
 {
     LoadWindowLayout layout;
+    layout.controls.SetMinimumTextHeight(std::move(textHeight));
     const LoadWindowNames names = LoadWindowNamesOf(group);
 
     // The window: half the main window wide, centred on it, 8 % of its height from the screen top.
@@ -213,12 +215,14 @@ LoadWindowLayout LayoutLoadWindow(LoadGroup group, const TwipsRect& mainWindow)
             const TwipsRect heading{col.left, headingTop, wideQ2 ? 855.0 : col.width, 360};
             layout.controls.Add({col.heading, frame.frame, ControlKind::Label, heading, true,
                                  FixedHeadingText(group, col.heading)});
+            layout.controls.GrowToTextHeight(col.heading);
             for (int i = 0; i < frame.rows; ++i) {
                 // Uniform lines lie 300 apart with boxes 322 high, the others 355 apart, 375 high.
                 const bool uniform = frame.kind == LoadKind::Uniform;
                 const TwipsRect box{col.left, uniform ? headingTop + 360 + 4 + 300.0 * i : headingTop + 360 + 355.0 * i,
                                     col.width, uniform ? 322.0 : 375.0};
                 layout.controls.Add({LoadBoxName(group, col.column, i), frame.frame, ControlKind::TextBox, box, true, ""});
+                layout.controls.GrowToTextHeight(LoadBoxName(group, col.column, i));
             }
         }
     }

@@ -47,7 +47,9 @@ struct LoadWindowLayout {
 // The layout of a group's window, computed once from the main window's outer rectangle in twips
 // (only its Left, Width and Height are used; the window's top lies at 8 % of the main window's
 // height from the top of the screen).
-LoadWindowLayout LayoutLoadWindow(LoadGroup group, const TwipsRect& mainWindow);
+// With a text-height rule, headings and boxes lower than a line of their font grow downwards.
+LoadWindowLayout LayoutLoadWindow(LoadGroup group, const TwipsRect& mainWindow,
+                                  ControlLayout::MinimumHeight textHeight = {});
 
 // The captions that every activation of a window writes, in the user's language: "Eng" gives the
 // English set, any other code the Norwegian one. The window's own caption has the window's name.

@@ -6,6 +6,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 #include <string>
 
@@ -16,6 +17,7 @@ class QWidget;
 namespace zarvel {
 
 class FrmMain;
+class LoadWindows;
 class MainForm;
 class MessageBox;
 class Shell;
@@ -40,6 +42,9 @@ public:
     // Fills the steel-grade list from the grade table, selects the current grade and shows the
     // yield strength; the box takes a typed strength only with the last entry.
     void ShowSteelGrade();
+
+    // The three load-input windows, built hidden with the handlers.
+    LoadWindows& Loads() { return *loadWindows_; }
 
     // Windows that the program does not have yet: their buttons and menu items stay disabled,
     // also after a recalculation has enabled them.
@@ -87,6 +92,7 @@ private:
     QWidget* returningFocus_ = nullptr;
     // The window's recalculation before these handlers added their step; given back at the end.
     std::function<void(MainForm&)> previousRecalculate_;
+    std::unique_ptr<LoadWindows> loadWindows_;
 };
 
 } // namespace zarvel
