@@ -1,0 +1,330 @@
+// The three load windows as a user works them: opened from the main window's load buttons, lines
+// typed and walked with Enter, OK and "Remove all loads", and the recalculated result labels.
+#include "loads/ui/LoadWindows.h"
+
+#include "app/Startup.h"
+#include "app/ui/FrmMain.h"
+#include "app/ui/MainWindowHandlers.h"
+#include "platform/qt/QtDrawingWidget.h"
+#include "platform/qt/WindowBuilder.h"
+#include "platform/testing/FixedScreen.h"
+#include "platform/testing/RecordingHelpViewer.h"
+#include "platform/testing/RecordingMessageBox.h"
+#include "platform/testing/RecordingShell.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace zarvel {
+namespace {
+
+// The program as it starts (two 5 m spans of HEA 200 in S355, expression 6.10a, the default
+// uniform loads), with its load windows. Mc,Rd = Wpl fy = 429.5e3 x 355 = 152.5 kNm and
+// Vc,Rd = Av fy / sqrt(3) = 1808 x 355 / sqrt(3) = 370.6 kN.
+struct Program {
+    Program()
+    {
+        model = std::make_unique<Model>();
+        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
+        model->designSettings.AnnexCode = "Euc";
+        model->designSettings.LanguageCode = "Eng";
+        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
+        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
+        handlers->ShowBeam();
+        handlers->ShowSteelGrade();
+        form->Start();
+        QApplication::processEvents();
+    }
+    ~Program()
+    {
+        handlers.reset();
+        form.reset();
+    }
+    template <class T>
+    T* Main(const std::string& name) const
+    {
+        return form->findChild<T*>(QString::fromStdString(name));
+    }
+    std::string Label(const std::string& name) const { return Main<QLabel>(name)->text().toStdString(); }
+    FrmLoadWindow& Window(LoadGroup group) const { return handlers->Loads().Window(group); }
+
+    // The user clicks into a box and types; Enter walks on.
+    static void Type(QWidget* box, const QString& text)
+    {
+        for (const QChar c : text) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+            QApplication::sendEvent(box, &press);
+        }
+    }
+    static void Enter()
+    {
+        QWidget* focused = QApplication::focusWidget();
+        ASSERT_NE(focused, nullptr);
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(focused, &press);
+        QApplication::processEvents();
+    }
+    // Types each text into the box that has the focus and presses Enter after it.
+    static void TypeWalk(std::initializer_list<const char*> texts)
+    {
+        for (const char* text : texts) {
+            Type(QApplication::focusWidget(), text);
+            Enter();
+        }
+    }
+    static void Click(QAbstractButton* button)
+    {
+        button->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+        button->click();
+        QApplication::processEvents();
+    }
+    void Open(LoadGroup group)
+    {
+        static const char* buttons[] = {"Cmdegenlast", "Cmdnyttelast", "Cmdnyttelast_2"};
+        Click(Main<QPushButton>(buttons[static_cast<int>(group)]));
+        QApplication::setActiveWindow(&Window(group));
+        QApplication::processEvents();
+    }
+    QString FocusName() const
+    {
+        QWidget* focused = QApplication::focusWidget();
+        return focused != nullptr ? focused->objectName() : QString();
+    }
+    bool HasMessage(const std::string& text) const
+    {
+        for (const auto& m : messages.messages) {
+            if (m.text.find(text) != std::string::npos) return true;
+        }
+        return false;
+    }
+    int DrawnPixels(const char* picture) const
+    {
+        const QImage& image = static_cast<QtImageSurface*>(static_cast<QtDrawingWidget*>(form->Picture(picture)))->Image();
+        int drawn = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) drawn += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
+        return drawn;
+    }
+
+    // Empties every group through "Remove all loads" and OK, then makes the beam one span.
+    void EmptyOneSpanBeam()
+    {
+        for (const LoadGroup group : {LoadGroup::G, LoadGroup::Q1, LoadGroup::Q2}) {
+            Open(group);
+            Click(Window(group).ClearButton());
+            Click(Window(group).OkButton());
+        }
+        Click(Main<QRadioButton>("Optfelt_0"));
+        ASSERT_EQ(model->structureModel.SpanCount, 1);
+    }
+
+    FixedScreen screen{96};
+    RecordingHelpViewer help;
+    RecordingShell shell;
+    RecordingMessageBox messages;
+    std::unique_ptr<Model> model;
+    std::unique_ptr<FrmMain> form;
+    std::unique_ptr<MainWindowHandlers> handlers;
+};
+
+TEST(LoadWindows, RemovingEveryLoadEmptiesTheGroupsAndTheRecalculationSaysSo)
+{
+    Program p;
+    ASSERT_TRUE(p.model->appState.ResultsValid);
+    ASSERT_GT(p.DrawnPixels("Picegenlast"), 0);
+    ASSERT_GT(p.DrawnPixels("Picnyttelast"), 0);
+    p.Open(LoadGroup::G);
+    ASSERT_TRUE(p.Window(LoadGroup::G).isVisible());
+    EXPECT_EQ(p.Window(LoadGroup::G).windowTitle(), "Permanent loads (G)");
+    EXPECT_EQ(p.Window(LoadGroup::G).Box(LoadColumn::UniformLoad, 1)->text(), "2.00");
+    p.Click(p.Window(LoadGroup::G).ClearButton());
+    EXPECT_EQ(p.Window(LoadGroup::G).Box(LoadColumn::UniformSpan, 0)->text(), "");
+    EXPECT_EQ(p.model->loadTables.G.UniformCount, 0);
+    EXPECT_EQ(p.DrawnPixels("Picegenlast"), 0);
+    p.Click(p.Window(LoadGroup::G).OkButton());
+    EXPECT_FALSE(p.Window(LoadGroup::G).isVisible());
+    EXPECT_TRUE(p.model->appState.ResultsValid); // Q1 still loads the beam
+
+    p.Open(LoadGroup::Q1);
+    p.Click(p.Window(LoadGroup::Q1).ClearButton());
+    p.messages.messages.clear();
+    p.Click(p.Window(LoadGroup::Q1).OkButton());
+    // No load at all: message 500, nothing shown as a result.
+    EXPECT_TRUE(p.model->loadTables.NoLoadsAtAll);
+    EXPECT_FALSE(p.model->appState.ResultsValid);
+    ASSERT_EQ(p.messages.messages.size(), 1U);
+    EXPECT_EQ(p.Label("Lbl_mom_0"), "");
+    EXPECT_EQ(p.DrawnPixels("Picnyttelast"), 0);
+}
+
+TEST(LoadWindows, SelfWeightTickedOnAnEmptyProjectGivesResults)
+{
+    Program p;
+    p.EmptyOneSpanBeam();
+    ASSERT_FALSE(p.model->appState.ResultsValid);
+    p.messages.messages.clear();
+    p.Click(p.Main<QCheckBox>("Check_profilvekt"));
+    ASSERT_TRUE(p.model->structureModel.IncludeSelfWeight);
+    // HEA 200: 42.3 kg/m = 0.415 kN/m; 1.35 x 0.415 x 5^2 / 8 = 1.75 kNm / 152.5 = 0.011.
+    EXPECT_TRUE(p.messages.messages.empty());
+    EXPECT_TRUE(p.model->appState.ResultsValid);
+    EXPECT_EQ(p.Label("Lbl_mom_0"), "0.01");
+    EXPECT_GT(p.DrawnPixels("Picegenlast"), 0); // the beam and the legend of G
+}
+
+// A uniform, a trapezoidal, a moment and a point line typed into one group's window, alone on a
+// simply supported span of 5 m: q = 2 kN/m, the trapezoid 2 -> 2 kN/m over 0..5 m (another 2 kN/m),
+// M = 5 kNm and P = 10 kN both at 2.5 m. At midspan M = 4 x 5^2 / 8 + 10 x 5 / 4 +- 5 / 2 = 27.5 kNm
+// on the side where the moment adds (the largest moment of the span); the larger reaction is
+// 4 x 5 / 2 + 10 / 2 + 5 / 5 = 16 kN.
+struct GroupCase {
+    LoadGroup group;
+    float factor;         // the group's factor in EN 1990 6.10a, recommended values
+    const char* moment;   // 27.5 factor / 152.5
+    const char* shear;    // 16 factor / 370.6
+};
+
+class TypedLines : public ::testing::TestWithParam<GroupCase> {};
+
+TEST_P(TypedLines, FourKindsOfLineGiveTheHandCalculatedUsages)
+{
+    const GroupCase c = GetParam();
+    Program p;
+    p.EmptyOneSpanBeam();
+    p.Open(c.group);
+    FrmLoadWindow& w = p.Window(c.group);
+    w.Box(LoadColumn::UniformSpan, 0)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    p.TypeWalk({"1", "2"});
+    EXPECT_EQ(p.FocusName().toStdString(), LoadBoxName(c.group, LoadColumn::UniformSpan, 1));
+    p.Enter(); // an empty span box leads to the trapezoidal loads
+    p.TypeWalk({"1", "2", "2", "0", "5"});
+    p.Enter(); // and on to the moments
+    EXPECT_EQ(p.FocusName().toStdString(), LoadBoxName(c.group, LoadColumn::MomentSpan, 0));
+    p.TypeWalk({"1", "5", "2.5"});
+    p.Enter(); // and on to the point loads
+    p.TypeWalk({"1", "10", "2,5"});
+    p.Enter(); // an empty point span box gives OK the focus
+    EXPECT_EQ(p.FocusName().toStdString(), LoadWindowNamesOf(c.group).okButton);
+    EXPECT_EQ(w.Box(LoadColumn::PointPos, 0)->text(), "2.50");
+    EXPECT_EQ(w.Box(LoadColumn::TrapezoidEnd, 0)->text(), "5.00");
+    p.Click(w.OkButton());
+
+    EXPECT_FALSE(w.isVisible());
+    ASSERT_TRUE(p.model->appState.ResultsValid);
+    const LoadGroupTable& t = GroupTable(p.model->loadTables, c.group);
+    EXPECT_EQ(t.UniformCount + t.TrapezoidCount + t.PointCount + t.MomentCount, 4);
+    EXPECT_EQ(p.Label("Lbl_mom_0"), c.moment);
+    EXPECT_EQ(p.Label("Lbl_tau_0"), c.shear);
+    static const char* pictures[] = {"Picegenlast", "Picnyttelast", "Picnyttelast_2"};
+    EXPECT_GT(p.DrawnPixels(pictures[static_cast<int>(c.group)]), 0);
+}
+
+// G: 1.35 (27.5 x 1.35 = 37.1 kNm: 0.243; 16 x 1.35 = 21.6 kN: 0.058). Q1 and Q2: 1.5 x psi0 0.7 =
+// 1.05 (28.9 kNm: 0.189; 16.8 kN: 0.045).
+INSTANTIATE_TEST_SUITE_P(EachGroup, TypedLines,
+                         ::testing::Values(GroupCase{LoadGroup::G, 1.35F, "0.24", "0.06"},
+                                           GroupCase{LoadGroup::Q1, 1.05F, "0.19", "0.05"},
+                                           GroupCase{LoadGroup::Q2, 1.05F, "0.19", "0.05"}));
+
+TEST(LoadWindows, APointLoadBeyondItsSpanIsRefusedAndKeepsTheWindowOpen)
+{
+    Program p;
+    p.Open(LoadGroup::Q1);
+    FrmLoadWindow& w = p.Window(LoadGroup::Q1);
+    w.Box(LoadColumn::PointSpan, 0)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    p.TypeWalk({"2", "10", "6"}); // 6 m on a span of 5 m
+    p.messages.messages.clear();
+    p.Click(w.OkButton());
+    ASSERT_FALSE(p.messages.messages.empty());
+    EXPECT_EQ(p.messages.messages.front().text, "c > lenght of span"); // message 168
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_FALSE(p.model->appState.ResultsValid);
+    EXPECT_EQ(p.Label("Lbl_mom_0"), "");
+    EXPECT_EQ(w.Box(LoadColumn::PointPos, 0)->palette().color(QPalette::Base), QColor(0, 255, 0));
+    QApplication::processEvents();
+    EXPECT_EQ(p.FocusName().toStdString(), "TxtcN_0");
+
+    // Corrected, OK reads and recalculates.
+    p.Type(QApplication::focusWidget(), "2");
+    p.Click(w.OkButton());
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_TRUE(p.model->appState.ResultsValid);
+}
+
+TEST(LoadWindows, ARefusedSpanNumberKeepsTheTableAndTheFocus)
+{
+    Program p;
+    p.Open(LoadGroup::G);
+    FrmLoadWindow& w = p.Window(LoadGroup::G);
+    QLineEdit* span = w.Box(LoadColumn::UniformSpan, 1);
+    span->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    p.Type(span, "0");
+    p.Enter();
+    EXPECT_TRUE(p.HasMessage("Number is  <= 0 "));
+    EXPECT_EQ(span->text(), "0");
+    EXPECT_EQ(p.model->loadTables.G.UniformSpan[2], 2); // the previous span number stays
+    QApplication::processEvents();
+    EXPECT_EQ(p.FocusName().toStdString(), "TxtfeltE_j_1");
+
+    // Letters in a value box: the mismatch warning, the text kept as typed.
+    p.Type(span, "2");
+    QLineEdit* q = w.Box(LoadColumn::UniformLoad, 1);
+    q->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    p.Type(q, "abc");
+    p.messages.messages.clear();
+    p.Enter();
+    EXPECT_TRUE(p.HasMessage("Input string mismatch "));
+    EXPECT_EQ(q->text(), "abc");
+    EXPECT_FLOAT_EQ(p.model->loadTables.G.UniformLoad[2], 2.0F);
+    // Enter and Tab never leave a character in a box.
+    EXPECT_EQ(q->text().indexOf('\r'), -1);
+}
+
+TEST(LoadWindows, ARefusedLineOfAnotherGroupShowsItsWindowAboveTheOpenOne)
+{
+    Program p;
+    // A G line that no longer fits, typed while G was open and left without OK.
+    p.Open(LoadGroup::G);
+    FrmLoadWindow& g = p.Window(LoadGroup::G);
+    g.Box(LoadColumn::PointSpan, 0)->setFocus(Qt::MouseFocusReason);
+    QApplication::processEvents();
+    p.TypeWalk({"1", "5", "7"});
+    g.hide();
+    p.Open(LoadGroup::Q1);
+    p.Click(p.Window(LoadGroup::Q1).OkButton());
+    // The G line is reported: its window comes up, modal above the Q1 window, which stays open.
+    EXPECT_TRUE(p.Window(LoadGroup::Q1).isVisible());
+    EXPECT_TRUE(g.isVisible());
+    EXPECT_TRUE(g.isModal());
+    QApplication::processEvents();
+    EXPECT_EQ(p.FocusName().toStdString(), "TxtcE_0");
+}
+
+TEST(LoadWindows, CaptionsFollowTheLanguageOnEveryActivation)
+{
+    Program p;
+    p.model->designSettings.LanguageCode = "Nor";
+    p.Open(LoadGroup::Q2);
+    FrmLoadWindow& w = p.Window(LoadGroup::Q2);
+    EXPECT_EQ(w.windowTitle(), "Variabel last (Q2)");
+    EXPECT_EQ(ButtonCaption(w.ClearButton()).toStdString(), "Fjern alle laster");
+    EXPECT_EQ(w.findChild<QLabel*>("Lblf_p")->text(), " Felt");
+    EXPECT_EQ(w.findChild<QLabel*>("Lblp_p")->text(), " P ");
+}
+
+} // namespace
+} // namespace zarvel
