@@ -1,6 +1,7 @@
 // The load-input windows of G, Q1 and Q2 as data: controls, places in twips, tab order, captions.
 #include "loads/LoadWindowLayout.h"
 
+#include <algorithm>
 #include <array>
 #include <utility>
 
@@ -68,6 +69,9 @@ constexpr std::array<FixedHeading, 9> FixedHeadings{{
     {"Lblp_p", " P", " P "},
     {"lblc_p", " x ", " x"},
 }};
+
+// Room kept between a frame's last line and its bottom line, twips.
+constexpr double FrameBottomMargin = 90.0;
 
 const char* FixedHeadingText(LoadGroup group, const std::string& heading)
 {
@@ -209,6 +213,7 @@ LoadWindowLayout LayoutLoadWindow(LoadGroup group, const TwipsRect& mainWindow, 
                 {frame.picture, frame.frame, ControlKind::Picture, pictureRect(frame.picture, f.width, f.height), true, ""});
         }
         const double headingTop = HeadingTopFraction(frame.kind) * f.height;
+        double lowestBox = 0.0;
         for (int c = 0; c < frame.columnCount; ++c) {
             const ColumnDesign& col = frame.columns[static_cast<std::size_t>(c)];
             const bool wideQ2 = group == LoadGroup::G && std::string(col.heading) == "Lblq2_t";
@@ -222,9 +227,14 @@ LoadWindowLayout LayoutLoadWindow(LoadGroup group, const TwipsRect& mainWindow, 
                 const TwipsRect box{col.left, uniform ? headingTop + 360 + 4 + 300.0 * i : headingTop + 360 + 355.0 * i,
                                     col.width, uniform ? 322.0 : 375.0};
                 layout.controls.Add({LoadBoxName(group, col.column, i), frame.frame, ControlKind::TextBox, box, true, ""});
-                layout.controls.GrowToTextHeight(LoadBoxName(group, col.column, i));
+                const TwipsRect& grown = layout.controls.GrowToTextHeight(LoadBoxName(group, col.column, i));
+                lowestBox = std::max(lowestBox, grown.Bottom());
             }
         }
+        // The last line of the trapezoidal and point frames ends a little below the frame's 0.55 H:
+        // the frame grows to hold its lines, so that no box crosses its bottom line.
+        TwipsRect& placed = layout.controls[frame.frame];
+        placed.height = std::max(placed.height, lowestBox + FrameBottomMargin);
     }
     if (group == LoadGroup::G) layout.smallFontBoxes.push_back(LoadBoxName(group, LoadColumn::TrapezoidEnd, 1));
 

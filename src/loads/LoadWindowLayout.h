@@ -46,7 +46,8 @@ struct LoadWindowLayout {
 
 // The layout of a group's window, computed once from the main window's outer rectangle in twips
 // (only its Left, Width and Height are used; the window's top lies at 8 % of the main window's
-// height from the top of the screen).
+// height from the top of the screen). A frame whose last line would cross its bottom line grows
+// to hold it.
 // With a text-height rule, headings and boxes lower than a line of their font grow downwards.
 LoadWindowLayout LayoutLoadWindow(LoadGroup group, const TwipsRect& mainWindow,
                                   ControlLayout::MinimumHeight textHeight = {});

@@ -49,6 +49,22 @@ TEST(LoadWindowLayout, PlacesTheWindowAndItsLinesFromTheMainWindow)
     EXPECT_EQ(q1.controls.Entry("Lbld_m").text, " x");
 }
 
+TEST(LoadWindowLayout, EveryControlLiesInsideItsFrameAndTheFramesInsideTheWindow)
+{
+    for (const LoadGroup group : {LoadGroup::G, LoadGroup::Q1, LoadGroup::Q2}) {
+        const LoadWindowLayout w = LayoutLoadWindow(group, MainWindow);
+        for (const ControlEntry& entry : w.controls.Entries()) {
+            const TwipsRect container =
+                entry.parent.empty() ? TwipsRect{0, 0, w.window.width, w.window.height} : w.controls.At(entry.parent);
+            EXPECT_LE(entry.rect.Right(), container.width) << entry.name;
+            EXPECT_LE(entry.rect.Bottom(), container.height) << entry.name;
+        }
+    }
+    // The point frame's tenth line ends at 0.27 x 0.55 x 9720 + 360 + 9 x 355 + 375 = 5373.4 twips,
+    // below the frame's 0.55 x 9720 = 5346: the frame holds it with 90 twips to spare.
+    EXPECT_NEAR(LayoutLoadWindow(LoadGroup::G, MainWindow).controls.At("Fra_punkt").height, 5373.42 + 90, 1e-6);
+}
+
 TEST(LoadWindowLayout, TabOrderRunsUniformTrapezoidalMomentPointThenTheButtons)
 {
     const LoadWindowLayout w = LayoutLoadWindow(LoadGroup::Q1, MainWindow);

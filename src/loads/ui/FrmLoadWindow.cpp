@@ -48,8 +48,7 @@ int ToPixels(double twips, int dpi) { return static_cast<int>(twips * dpi / 1440
 
 FrmLoadWindow::FrmLoadWindow(LoadGroup group, Model& model, MessageBox& messages, LoadWindowHost host,
                              const TwipsRect& mainWindowTwips, int dpiX, int dpiY)
-    : QDialog(nullptr), group_(group), model_(model), messages_(messages), host_(std::move(host)), dpiX_(dpiX),
-      dpiY_(dpiY)
+    : QDialog(nullptr), group_(group), model_(model), messages_(messages), host_(std::move(host))
 {
     const LoadWindowNames names = LoadWindowNamesOf(group);
     setObjectName(names.window);
@@ -67,9 +66,11 @@ FrmLoadWindow::FrmLoadWindow(LoadGroup group, Model& model, MessageBox& messages
     setFont(ToQFont(FontSpec{"Arial", 9.0}));
     const WindowBuilder builder(this, dpiX, dpiY, fontOf);
     const LoadWindowLayout layout = LayoutLoadWindow(group, mainWindowTwips, builder.TextHeightRule());
-    outer_ = layout.window;
-    setGeometry(ToPixels(outer_.left, dpiX), ToPixels(outer_.top, dpiY), ToPixels(outer_.width, dpiX),
-                ToPixels(outer_.height, dpiY));
+    // The layout's window size is given to the inner area, so that the lower frames, which reach
+    // to 95 % of the height, are never cut by the window's edge.
+    const TwipsRect& outer = layout.window;
+    setGeometry(ToPixels(outer.left, dpiX), ToPixels(outer.top, dpiY), ToPixels(outer.width, dpiX),
+                ToPixels(outer.height, dpiY));
     controls_ = builder.Build(layout.controls);
 
     for (const LoadColumn column : AllColumns) {
@@ -197,15 +198,6 @@ bool FrmLoadWindow::event(QEvent* event)
 void FrmLoadWindow::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
-    // The layout gives the outer size: once the window manager's frame is known, the inner size
-    // is made smaller by it.
-    if (!sizedToFrame_) {
-        const QSize frame = frameGeometry().size() - geometry().size();
-        if (frame.width() > 0 || frame.height() > 0) {
-            resize(ToPixels(outer_.width, dpiX_) - frame.width(), ToPixels(outer_.height, dpiY_) - frame.height());
-            sizedToFrame_ = true;
-        }
-    }
     Activate();
 }
 

@@ -76,10 +76,6 @@ private:
     Model& model_;
     MessageBox& messages_;
     LoadWindowHost host_;
-    TwipsRect outer_;     // the window's outer rectangle, twips
-    int dpiX_;
-    int dpiY_;
-    bool sizedToFrame_ = false;
     std::unordered_map<std::string, QWidget*> controls_;
     std::unordered_map<QObject*, BoxPlace> places_;
     QPointer<QWidget> returningFocus_;

@@ -18,10 +18,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 
 namespace zarvel {
@@ -31,7 +33,7 @@ namespace {
 // uniform loads), with its load windows. Mc,Rd = Wpl fy = 429.5e3 x 355 = 152.5 kNm and
 // Vc,Rd = Av fy / sqrt(3) = 1808 x 355 / sqrt(3) = 370.6 kN.
 struct Program {
-    Program()
+    explicit Program(int dpi = 96) : screen(dpi)
     {
         model = std::make_unique<Model>();
         StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
@@ -128,7 +130,7 @@ struct Program {
         ASSERT_EQ(model->structureModel.SpanCount, 1);
     }
 
-    FixedScreen screen{96};
+    FixedScreen screen;
     RecordingHelpViewer help;
     RecordingShell shell;
     RecordingMessageBox messages;
@@ -324,6 +326,51 @@ TEST(LoadWindows, CaptionsFollowTheLanguageOnEveryActivation)
     EXPECT_EQ(ButtonCaption(w.ClearButton()).toStdString(), "Fjern alle laster");
     EXPECT_EQ(w.findChild<QLabel*>("Lblf_p")->text(), " Felt");
     EXPECT_EQ(w.findChild<QLabel*>("Lblp_p")->text(), " P ");
+}
+
+} // namespace
+} // namespace zarvel
+
+namespace zarvel {
+namespace {
+
+// Not a check: with ZARVEL_SCREENSHOT_DIR set, saves each load window in both languages as PNG,
+// filled with a few lines, to be looked at.
+TEST(LoadWindowPictures, SavedWhenAskedFor)
+{
+    const char* folder = std::getenv("ZARVEL_SCREENSHOT_DIR");
+    if (folder == nullptr) GTEST_SKIP() << "ZARVEL_SCREENSHOT_DIR not set";
+    Program p(static_cast<int>(QApplication::primaryScreen()->logicalDotsPerInch()));
+    for (const char* language : {"Eng", "Nor"}) {
+        p.model->designSettings.LanguageCode = language;
+        for (const LoadGroup group : {LoadGroup::G, LoadGroup::Q1, LoadGroup::Q2}) {
+            ClearLoadGroup(*p.model, group);
+            LoadGroupTexts& texts = GroupTexts(p.model->loadFormTexts, group);
+            texts.UniformSpan[0].Text = "2";
+            texts.UniformLoad[0].Text = group == LoadGroup::G ? "-3.00" : "5.00";
+            texts.TrapezoidSpan[0].Text = "1";
+            texts.TrapezoidLoadStart[0].Text = "12.50";
+            texts.TrapezoidLoadEnd[0].Text = "100.00";
+            texts.TrapezoidStart[0].Text = "0.50";
+            texts.TrapezoidEnd[0].Text = "4.25";
+            texts.PointSpan[9].Text = "2";
+            texts.PointLoad[9].Text = "1250.00";
+            texts.PointPos[9].Text = "2.50";
+            texts.MomentSpan[5].Text = "2";
+            texts.MomentLoad[5].Text = "-35.00";
+            texts.MomentPos[5].Text = "1.00";
+            p.Open(group);
+            FrmLoadWindow& w = p.Window(group);
+            w.Activate();
+            QApplication::processEvents();
+            const std::string name = std::string(folder) + "/" + LoadWindowNamesOf(group).window + "_" + language + ".png";
+            EXPECT_TRUE(w.grab().save(QString::fromStdString(name)));
+            p.Click(w.OkButton());
+            for (const auto& m : p.messages.messages) ADD_FAILURE() << m.title << ": " << m.text;
+        }
+    }
+    EXPECT_TRUE(p.model->appState.ResultsValid);
+    EXPECT_TRUE(p.form->grab().save(QString(folder) + "/frmMain.png"));
 }
 
 } // namespace
