@@ -12,6 +12,7 @@ LoadWindows::LoadWindows(Model& model, MessageBox& messages, LoadWindowHost host
     LoadWindowHost own = host;
     own.readingRefused = [this, host](const LoadReadingResult& reading) {
         if (host.readingRefused) host.readingRefused(reading);
+        ShowTexts();
         Refused(reading);
     };
     for (const LoadGroup group : {LoadGroup::G, LoadGroup::Q1, LoadGroup::Q2}) {
@@ -62,6 +63,9 @@ void LoadWindows::SetVisible(LoadGroup group, bool visible)
 
 void LoadWindows::ShowReading(const LoadReadingResult& reading)
 {
+    // A reading may have marked boxes, and the main window may have changed lines (span count,
+    // supports) of windows that are on the screen.
+    ShowTexts();
     for (const LoadGroup group : {LoadGroup::Q1, LoadGroup::Q2}) {
         if (reading.windowHidden[static_cast<std::size_t>(group)]) Window(group).hide();
     }
@@ -75,7 +79,6 @@ void LoadWindows::ShowTexts()
 
 void LoadWindows::Refused(const LoadReadingResult& reading)
 {
-    ShowTexts();
     if (!reading.refusal) return;
     const LoadRefusal& refusal = *reading.refusal;
     SetVisible(refusal.group, true);

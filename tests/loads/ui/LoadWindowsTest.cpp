@@ -177,7 +177,7 @@ TEST(LoadWindows, SelfWeightTickedOnAnEmptyProjectGivesResults)
     p.messages.messages.clear();
     p.Click(p.Main<QCheckBox>("Check_profilvekt"));
     ASSERT_TRUE(p.model->structureModel.IncludeSelfWeight);
-    // HEA 200: 42.3 kg/m = 0.415 kN/m; 1.35 x 0.415 x 5^2 / 8 = 1.75 kNm / 152.5 = 0.011.
+    // HEA 200: A = 53.8 cm2 at 78.5 kN/m3, g = 0.4226 kN/m; 1.35 x 0.4226 x 5^2 / 8 = 1.78 kNm / 152.5 = 0.012.
     EXPECT_TRUE(p.messages.messages.empty());
     EXPECT_TRUE(p.model->appState.ResultsValid);
     EXPECT_EQ(p.Label("Lbl_mom_0"), "0.01");
