@@ -1,3 +1,5 @@
+// The main window as the computing code sees it, controls reached by object name with positions in
+// twips, and the writing of the caption sets and annex frames through it.
 #pragma once
 
 #include "app/captions/AnnexFrames.h"

@@ -1,3 +1,5 @@
+// Runs one recalculation in order: captions and factors, loads, section, stiffness analysis, load
+// cases, code check with lateral-torsional buckling, and the result labels.
 #include "app/Recalculate.h"
 
 #include "analysis/InputGuard.h"

@@ -1,3 +1,5 @@
+// Start-up of the model: fixed values, user defaults, annex factors, a new project, the steel state,
+// the grade and profile tables, and one warning naming every incomplete data file.
 #include "app/Startup.h"
 
 #include "analysis/LoadFactors.h"

@@ -1,3 +1,5 @@
+// Adding and looking up the controls of a window layout by name, and the names of control-array
+// elements.
 #include "layout/ControlLayout.h"
 
 #include <algorithm>

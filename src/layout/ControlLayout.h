@@ -1,3 +1,4 @@
+// The controls of a window in creation order with their kinds, captions and rectangles in twips.
 #pragma once
 
 #include "platform/DrawingSurface.h"

@@ -1,3 +1,4 @@
+// Shows the input-mismatch message in English or Norwegian.
 #include "text/InputMismatch.h"
 
 namespace zarvel {

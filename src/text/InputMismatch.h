@@ -1,3 +1,4 @@
+// The message for a typed value that cannot be read as a number, in the user's language.
 #pragma once
 
 #include "platform/MessageBox.h"

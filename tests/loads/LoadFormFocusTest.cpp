@@ -1,3 +1,4 @@
+// Tests of the Enter and Tab walk through the load window's boxes.
 #include "loads/LoadFormFocus.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Stores the main window's design options, combination rule and method, steel grade and yield
+// strength (50 to 2000 N/mm2), refusing them while a project is loading.
 #include "app/beam/MainOptions.h"
 
 #include "text/InputMismatch.h"

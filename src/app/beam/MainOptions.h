@@ -1,3 +1,5 @@
+// The design and combination options, the steel grade and typed yield strength of the main window,
+// as input operations that say whether a recalculation must follow.
 #pragma once
 
 #include "app/beam/SpansAndSupports.h"

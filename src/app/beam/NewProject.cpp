@@ -1,3 +1,5 @@
+// Sets up a new project with its default spans, supports, combination and uniform loads, and empties
+// the texts and tables of a load group.
 #include "app/beam/NewProject.h"
 
 #include "analysis/Stations.h"

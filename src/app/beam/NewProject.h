@@ -1,3 +1,5 @@
+// The state of a new, unsaved project (two 5 m spans, default uniform loads) and the emptying of a
+// load group.
 #pragma once
 
 #include "model/AnalysisResults.h"

@@ -1,3 +1,5 @@
+// Changes of the span count, span lengths and end supports, with the loads beyond the beam dropped,
+// the load positions clamped and the span buckling input reset.
 #include "app/beam/SpansAndSupports.h"
 
 #include "analysis/Stations.h"

@@ -1,3 +1,5 @@
+// The beam input of the main window: span count and lengths, end supports, the placing of the
+// support buttons and lists, and what each change does to the loads and buckling input.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Sets the start section, the buckling and stiffener input of every span and the start dimensions of
+// every section family.
 #include "app/beam/SteelState.h"
 
 #include "model/Model.h"

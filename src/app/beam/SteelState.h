@@ -1,3 +1,4 @@
+// The steel start state of a program session: HEA 200, buckling off, no stiffeners.
 #pragma once
 
 namespace zarvel {

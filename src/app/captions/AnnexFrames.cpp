@@ -1,3 +1,4 @@
+// The combination-area frame state of each national annex code.
 #include "app/captions/AnnexFrames.h"
 
 namespace zarvel {

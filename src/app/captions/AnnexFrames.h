@@ -1,3 +1,5 @@
+// Captions, positions and visibility of the main window's combination-area frames under each
+// national annex.
 #pragma once
 
 #include <optional>

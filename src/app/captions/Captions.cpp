@@ -1,3 +1,5 @@
+// Caption tables of the main window's beam, load, steel and check parts and of the three load
+// windows, in both languages.
 #include "app/captions/Captions.h"
 
 namespace zarvel {

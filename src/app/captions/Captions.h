@@ -1,3 +1,5 @@
+// The captions written by code into the main window and the load windows, in English or Norwegian,
+// and the items of the end-support lists.
 #pragma once
 
 #include <array>

@@ -1,3 +1,4 @@
+// Builds the help and manual paths and the About window's title, version and design-basis texts.
 #include "app/captions/HelpAndAbout.h"
 
 #include "app/captions/Captions.h"

@@ -1,3 +1,4 @@
+// Paths of the help document and the theory manual, and the texts and links of the About window.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The menu tree of the main window and the profile menu's section-type items.
 #include "app/captions/MainMenus.h"
 
 namespace zarvel {

@@ -1,3 +1,4 @@
+// The entries of the main window's menu bar and the section families of the profile menu.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The next control after a span-length box: the next visible box, then the span picture.
 #include "app/layout/FocusChains.h"
 
 #include "model/Limits.h"

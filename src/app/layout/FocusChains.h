@@ -1,3 +1,4 @@
+// The Enter and Tab chain through the main window's span-length boxes.
 #pragma once
 
 #include <string>

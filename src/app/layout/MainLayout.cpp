@@ -1,3 +1,5 @@
+// Design rectangles of every control of the main window and their placing for the window size at
+// start-up, with the tab order and fonts.
 #include "app/layout/MainLayout.h"
 
 #include "model/Limits.h"

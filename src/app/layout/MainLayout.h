@@ -1,3 +1,5 @@
+// The layout of the main window in twips: design rectangles, the placing of the beam and steel
+// halves, tab order, design fonts and the steel-grade list entries.
 #pragma once
 
 #include "layout/ControlLayout.h"

@@ -1,3 +1,4 @@
+// The starting window size in pixels, the annex's padded program title and the new-file caption.
 #include "app/layout/StartupWindow.h"
 
 #include <cmath>

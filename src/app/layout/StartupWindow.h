@@ -1,3 +1,5 @@
+// The main window's starting size by the screen's dpi, and the program title and window caption at
+// start-up.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// The About window: program title, version, design basis, maker's line and the web and e-mail links.
 #pragma once
 
 #include "app/captions/HelpAndAbout.h"

@@ -1,3 +1,5 @@
+// Creates the main window's controls, menus and tab order from the layout at the screen's dpi, and
+// implements MainForm on the Qt widgets.
 #include "app/ui/FrmMain.h"
 
 #include "app/captions/HelpAndAbout.h"

@@ -1,3 +1,5 @@
+// The Qt main window: every control named and placed once from the twips layout, with its menus,
+// pictures and the MainForm interface for the computing code.
 #pragma once
 
 #include "layout/ControlLayout.h"

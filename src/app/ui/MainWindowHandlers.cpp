@@ -1,3 +1,5 @@
+// Connects the main window's boxes, options, lists and menus to the beam input, with the Enter and
+// Tab chains and the refusal colouring of the boxes.
 #include "app/ui/MainWindowHandlers.h"
 
 #include "analysis/InputGuard.h"

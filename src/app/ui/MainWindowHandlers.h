@@ -1,3 +1,5 @@
+// The input handlers of the main window that hand each change to the beam input and run the
+// recalculation after an accepted one.
 #pragma once
 
 #include "app/beam/SpansAndSupports.h"

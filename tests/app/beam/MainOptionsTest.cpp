@@ -1,3 +1,5 @@
+// Tests of the main window's options: yield-strength range, steel-grade lock, the buckling switch,
+// the design flags while loading and the combination window of each annex.
 #include "app/beam/MainOptions.h"
 
 #include "model/Model.h"

@@ -1,3 +1,4 @@
+// Tests of the new project's spans, supports, loads and names, and of the steel start state.
 #include "app/beam/NewProject.h"
 #include "app/beam/SteelState.h"
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Tests of span-count and span-length changes and support choices, with the loads they drop, cut or
+// keep, and of the support-list layout.
 #include "app/beam/SpansAndSupports.h"
 
 #include "analysis/Supports.h"

@@ -1,3 +1,4 @@
+// Tests of the combination-area frames of each national annex and their writing into the window.
 #include "app/captions/AnnexFrames.h"
 #include "app/MainForm.h"
 #include "app/testing/RecordingMainForm.h"

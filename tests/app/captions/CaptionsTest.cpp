@@ -1,3 +1,5 @@
+// Tests of the main window's and load windows' captions in both languages, the About texts and the
+// start-up title.
 #include "app/captions/Captions.h"
 #include "app/captions/HelpAndAbout.h"
 #include "app/MainForm.h"

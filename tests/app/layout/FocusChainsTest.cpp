@@ -1,3 +1,4 @@
+// Tests of the Enter and Tab chain through the span-length boxes.
 #include "app/layout/FocusChains.h"
 
 #include <gtest/gtest.h>

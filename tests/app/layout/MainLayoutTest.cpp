@@ -1,3 +1,5 @@
+// Tests of the main window's layout: frame sizes at 96 dpi, box spacing, result grid, controls
+// inside their frames, scaling with the screen, tab order, fonts and the grade list.
 #include "app/layout/MainLayout.h"
 #include "app/layout/StartupWindow.h"
 #include "platform/Screen.h"

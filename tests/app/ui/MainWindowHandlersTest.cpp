@@ -1,3 +1,5 @@
+// Offscreen tests of typing into the main window: span lengths and counts, supports, yield strength
+// and project texts, with the recalculated utilisations checked by hand.
 #include "app/ui/MainWindowHandlers.h"
 
 #include "analysis/Supports.h"
