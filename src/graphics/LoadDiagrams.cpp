@@ -9,6 +9,7 @@
 #include "text/NumberFormat.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 #include <span>
@@ -168,49 +169,48 @@ void DrawTrapezoidalLoads(Plot& plot, float y)
     }
 }
 
+// Every point load or moment of a list on a span of the beam: `draw` gets its x in percent, its
+// value and its pixel point on the baseline, with the picture in pixel mode and a black fill.
+template <std::size_t N, class Draw>
+void ForEachConcentratedLoad(Plot& plot, float y, int16_t count, const std::array<int16_t, N>& spans,
+                             const std::array<float, N>& positions, const std::array<float, N>& values, Draw draw)
+{
+    for (int i = 1; i <= std::min<int>(count, static_cast<int>(N) - 1); ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        if (!plot.ValidSpan(spans[k])) continue;
+        const float x = plot.spans.Start(spans[k]) + plot.scaleX * positions[k];
+        plot.PixelMode(ColorBlack);
+        draw(x, values[k], plot.PixelX(x), plot.PixelY(y));
+    }
+}
+
 void DrawPointLoads(Plot& plot, float y)
 {
     const LoadGroupTable& t = plot.loads;
-    for (int i = 1; i <= std::min<int>(t.PointCount, MaxPointLoads); ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const int span = t.PointSpan[k];
-        if (!plot.ValidSpan(span)) continue;
-        const float x = plot.spans.Start(span) + plot.scaleX * t.PointPos[k];
-        const float p = t.PointLoad[k];
-        plot.PixelMode(ColorBlack);
-        const double X = plot.PixelX(x);
-        const double Y = plot.PixelY(y);
-        // A push down has its arrowhead on the baseline, a pull up at the row top.
-        if (p >= 0) plot.Fill(DownArrowhead(6), X - 3, Y - 3);
-        else plot.Fill(UpArrowhead(6), X - 3, Y - plot.uy * plot.rowHeight - 3);
-        plot.PercentScale();
-        plot.picture.Line(x, y, x, y + plot.rowHeight, ColorBlack);
-        plot.picture.SetFont(LabelFont);
-        plot.picture.SetForeColor(LabelBlue);
-        WriteText(plot.picture, x - 2, y + plot.rowHeight + 7, FormatNumber(std::fabs(p), " #0.0", plot.separator));
-        plot.picture.SetForeColor(ColorBlack);
-    }
+    ForEachConcentratedLoad(plot, y, t.PointCount, t.PointSpan, t.PointPos, t.PointLoad,
+                            [&](float x, float p, double X, double Y) {
+                                // A push down has its arrowhead on the baseline, a pull up at the row top.
+                                if (p >= 0) plot.Fill(DownArrowhead(6), X - 3, Y - 3);
+                                else plot.Fill(UpArrowhead(6), X - 3, Y - plot.uy * plot.rowHeight - 3);
+                                plot.PercentScale();
+                                plot.picture.Line(x, y, x, y + plot.rowHeight, ColorBlack);
+                                plot.Label(x - 2, y + plot.rowHeight + 7, p, " #0.0");
+                            });
 }
 
 void DrawMomentLoads(Plot& plot, float y)
 {
     const LoadGroupTable& t = plot.loads;
-    for (int i = 1; i <= std::min<int>(t.MomentCount, MaxMomentLoads); ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const int span = t.MomentSpan[k];
-        if (!plot.ValidSpan(span)) continue;
-        const float x = plot.spans.Start(span) + plot.scaleX * t.MomentPos[k];
-        const float moment = t.MomentLoad[k];
-        plot.PixelMode(ColorBlack);
-        const double X = plot.PixelX(x);
-        const double Y = plot.PixelY(y);
-        // The arrowhead ends the arc on the right for a positive moment, on the left for a negative one.
-        if (moment >= 0) plot.Fill(DownArrowhead(6), X + 15 - 3, Y - 3);
-        else plot.Fill(DownArrowhead(6), X - 15 - 3, Y - 4 - 3);
-        plot.picture.SetFillSolid(false);
-        plot.picture.Circle(X, Y - 3, 15, ColorBlack, 0.0, 3.14);
-        plot.Label(plot.PixelX(x - 2) + 2, plot.PixelY(y + 10), moment, " #0.00 ");
-    }
+    ForEachConcentratedLoad(plot, y, t.MomentCount, t.MomentSpan, t.MomentPos, t.MomentLoad,
+                            [&](float x, float moment, double X, double Y) {
+                                // The arrowhead ends the arc on the right for a positive moment, on the
+                                // left for a negative one.
+                                if (moment >= 0) plot.Fill(DownArrowhead(6), X + 15 - 3, Y - 3);
+                                else plot.Fill(DownArrowhead(6), X - 15 - 3, Y - 4 - 3);
+                                plot.picture.SetFillSolid(false);
+                                plot.picture.Circle(X, Y - 3, 15, ColorBlack, 0.0, 3.14);
+                                plot.Label(plot.PixelX(x - 2) + 2, plot.PixelY(y + 10), moment, " #0.00 ");
+                            });
 }
 
 struct LegendFactors {

@@ -38,11 +38,11 @@ PointF PixelMode(DrawingSurface& picture, Color fill)
 }
 
 // Shifts the vertices by (dx, dy), rounding each sum, and fills the polygon (winding rule).
-void FillShifted(DrawingSurface& picture, const SketchVertices& points, int count, double dx, double dy)
+void FillShifted(DrawingSurface& picture, const SymbolPoints& points, int count, double dx, double dy)
 {
     std::vector<PointF> polygon;
     for (int i = 0; i < count; ++i) {
-        const SketchVertex& p = points[static_cast<std::size_t>(i)];
+        const PolyPoint& p = points[static_cast<std::size_t>(i)];
         polygon.push_back({static_cast<double>(Pixel(p.X + dx)), static_cast<double>(Pixel(p.Y + dy))});
     }
     picture.Polygon(polygon);
@@ -68,27 +68,30 @@ void DrawDimension(DrawingSurface& picture, float x1, float y1, float y2, const 
     WriteText(picture, x1 + c.labelLeft, y2 + 35, c.label);
 }
 
+// A black arrowhead of `size` pixels pointing down, its base `rise` pixels above the point at
+// `widthPercent` of the width and 5 pixels below mid-height; returns that point.
+PointF FillSketchArrowhead(DrawingSurface& picture, int16_t size, double widthPercent, double rise)
+{
+    const PointF pixels = PixelMode(picture, ArrowBlack);
+    const double cx = pixels.x * widthPercent / 100;
+    const double cy = pixels.y - pixels.y * 50 / 100 + 5;
+    SymbolPoints points{};
+    const int n = MakeTriangleVertices(points, size);
+    FillShifted(picture, points, n, cx - size / 2.0, cy - rise);
+    return {cx, cy};
+}
+
 // The black arrow of the point-load sketch, its tip on the beam line at 40 % of the width.
 void DrawPointLoadSketchArrow(DrawingSurface& picture)
 {
-    const PointF size = PixelMode(picture, ArrowBlack);
-    const double cx = size.x * 40 / 100;
-    const double cy = size.y - size.y * 50 / 100 + 5;
-    SketchVertices points{};
-    const int n = MakeTriangleVertices(points, 10);
-    FillShifted(picture, points, n, cx - 5, cy - 15);
-    picture.Line(cx, cy - 15, cx, cy - 35, ArrowBlack);
+    const PointF c = FillSketchArrowhead(picture, 10, 40, 15);
+    picture.Line(c.x, c.y - 15, c.x, c.y - 35, ArrowBlack);
 }
 
 // The arrowhead at mid-width just on the beam line, and the arc over it.
 void DrawCurvedMomentArrow(DrawingSurface& picture, float x1, float y)
 {
-    const PointF size = PixelMode(picture, ArrowBlack);
-    const double cx = size.x * 50 / 100;
-    const double cy = size.y - size.y * 50 / 100 + 5;
-    SketchVertices points{};
-    const int n = MakeTriangleVertices(points, 8);
-    FillShifted(picture, points, n, cx - 4, cy - 12);
+    FillSketchArrowhead(picture, 8, 50, 12);
     PercentScale(picture);
     picture.SetFillSolid(false);
     picture.Circle(x1 + 36, y, 10, ColorBlack, 0.3, 3.0);
@@ -102,7 +105,7 @@ void DrawTrapezoidSketchShape(DrawingSurface& picture)
     const double h = size.y;
     const double cx = w * 25 / 100;
     const double cy = h - h * 55 / 100;
-    SketchVertices points{};
+    SymbolPoints points{};
     const int n = MakeQuadVertices(points, static_cast<float>(0.45 * w), 0, static_cast<float>(0.45 * w),
                                    static_cast<float>(0.40 * h), 0, static_cast<float>(0.20 * h));
     FillShifted(picture, points, n, cx, cy);
@@ -110,7 +113,7 @@ void DrawTrapezoidSketchShape(DrawingSurface& picture)
 
 } // namespace
 
-int MakeTriangleVertices(SketchVertices& points, int16_t size)
+int MakeTriangleVertices(SymbolPoints& points, int16_t size)
 {
     points[0] = {0, 0};
     points[1] = {size, 0};
@@ -118,7 +121,7 @@ int MakeTriangleVertices(SketchVertices& points, int16_t size)
     return 3;
 }
 
-int MakeQuadVertices(SketchVertices& points, float a, float b, float c, float d, float e, float f)
+int MakeQuadVertices(SymbolPoints& points, float a, float b, float c, float d, float e, float f)
 {
     points[0] = {0, 0};
     points[1] = {Pixel(a), Pixel(b)};

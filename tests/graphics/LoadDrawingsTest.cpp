@@ -27,7 +27,7 @@ void ExpectVertices(const Op& op, const std::vector<PointF>& expected)
 
 TEST(LoadSketches, VerticesOnAPictureOf200By100Pixels)
 {
-    SketchVertices v{};
+    SymbolPoints v{};
     ASSERT_EQ(MakeTriangleVertices(v, 5), 3);
     EXPECT_EQ(v[2].X, 2); // 5 / 2 = 2.5 rounds to the even 2
     EXPECT_EQ(v[2].Y, 5);

@@ -11,6 +11,7 @@
 #include "platform/testing/RecordingHelpViewer.h"
 #include "platform/testing/RecordingMessageBox.h"
 #include "platform/testing/RecordingShell.h"
+#include "platform/ui/UserInput.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,20 +61,12 @@ struct Program {
     FrmLoadWindow& Window(LoadGroup group) const { return handlers->Loads().Window(group); }
 
     // The user clicks into a box and types; Enter walks on.
-    static void Type(QWidget* box, const QString& text)
-    {
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &press);
-        }
-    }
+    static void Type(QWidget* box, const QString& text) { testing::TypeText(box, text); }
     static void Enter()
     {
         QWidget* focused = QApplication::focusWidget();
         ASSERT_NE(focused, nullptr);
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-        QApplication::sendEvent(focused, &press);
-        QApplication::processEvents();
+        testing::PressKey(focused, Qt::Key_Return);
     }
     // Types each text into the box that has the focus and presses Enter after it.
     static void TypeWalk(std::initializer_list<const char*> texts)
@@ -97,11 +90,7 @@ struct Program {
         QApplication::setActiveWindow(&Window(group));
         QApplication::processEvents();
     }
-    QString FocusName() const
-    {
-        QWidget* focused = QApplication::focusWidget();
-        return focused != nullptr ? focused->objectName() : QString();
-    }
+    static QString FocusName() { return testing::FocusedName(); }
     bool HasMessage(const std::string& text) const
     {
         for (const auto& m : messages.messages) {
@@ -109,14 +98,7 @@ struct Program {
         }
         return false;
     }
-    int DrawnPixels(const char* picture) const
-    {
-        const QImage& image = static_cast<QtImageSurface*>(static_cast<QtDrawingWidget*>(form->Picture(picture)))->Image();
-        int drawn = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) drawn += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
-        return drawn;
-    }
+    int DrawnPixels(const char* picture) const { return testing::DrawnPixels(form->Picture(picture)); }
 
     // Empties every group through "Remove all loads" and OK, then makes the beam one span.
     void EmptyOneSpanBeam()
