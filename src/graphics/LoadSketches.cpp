@@ -148,12 +148,14 @@ void DrawMomentLoadSketch(DrawingSurface& picture)
 
 void DrawTrapezoidSketch(DrawingSurface& picture)
 {
+    // The trapezoid's dimension lines are drawn in the beam's blue, not in the red of the other two
+    // sketches.
     DrawSketchLine(picture, 5, 90, 50, 50);
-    picture.Line(5, 35, 25, 35, DimensionRed);
-    picture.Line(5, 20, 5, 65, DimensionRed);
-    picture.Line(25, 30, 25, 40, DimensionRed);
-    picture.Line(5, 20, 70, 20, DimensionRed);
-    picture.Line(70, 15, 70, 25, DimensionRed);
+    DrawSketchLine(picture, 5, 5, 20, 65);
+    DrawSketchLine(picture, 5, 25, 35, 35);
+    DrawSketchLine(picture, 25, 25, 30, 40);
+    DrawSketchLine(picture, 5, 70, 20, 20);
+    DrawSketchLine(picture, 70, 70, 15, 25);
     picture.SetFont({"arial", 8});
     WriteText(picture, 17, 52, "x1");
     WriteText(picture, 45, 40, "x2");

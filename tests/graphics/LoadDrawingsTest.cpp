@@ -61,6 +61,11 @@ TEST(LoadSketches, VerticesOnAPictureOf200By100Pixels)
     ExpectVertices(*quads[0], {{50, 45}, {140, 45}, {140, 5}, {50, 25}});
     EXPECT_EQ(quads[0]->fillColor, Rgb(128, 128, 128));
     for (const char* label : {"x1", "x2", "q1", "q2"}) EXPECT_NE(trapezoid.FindText(label), nullptr) << label;
+    // The trapezoid's beam and dimension lines are blue; the point sketch measures its x in red.
+    const auto trapezoidLines = trapezoid.OfKind(Kind::Line);
+    ASSERT_EQ(trapezoidLines.size(), 6U);
+    for (const Op* line : trapezoidLines) EXPECT_EQ(line->color, Rgb(0, 0, 250));
+    EXPECT_EQ(point.OfKind(Kind::Line)[1]->color, Rgb(250, 0, 0));
 }
 
 // A picture of 200 by 200 pixels: 2 pixels per percent each way, so a percent height y lies at
