@@ -40,6 +40,11 @@ double ControlLayout::MinimumTextHeight(const ControlEntry& entry) const
     return minimumTextHeight_(entry);
 }
 
+double ControlLayout::LineHeight(const std::string& name) const
+{
+    return minimumTextHeight_ ? minimumTextHeight_(Entry(name)) : 0.0;
+}
+
 TwipsRect& ControlLayout::GrowToTextHeight(const std::string& name)
 {
     ControlEntry& entry = Entry(name);

@@ -30,6 +30,9 @@ struct ControlEntry {
     TwipsRect rect;
     bool visible = true;
     std::string text;    // the design caption, kept where no caption set writes the control
+    // Stands on its frame's top line beside the caption, on purpose: the frame leaves its line out
+    // behind the control.
+    bool onTopLine = false;
 };
 
 // The controls of a window in creation order (every parent before its children), with their
@@ -47,7 +50,9 @@ public:
 
     // The text-height rule: a text box or label is never lower than one line of its font plus its
     // frame. The window gives that height in twips per control (from its font metrics at the
-    // screen's dpi) before its layout function runs; without it there is no minimum.
+    // screen's dpi) before its layout function runs; without it there is no minimum. For a text
+    // box the height includes the box's frame; for any other control it is one line of its font
+    // (for a frame: the height of its caption, which stands on the frame's top line).
     using MinimumHeight = std::function<double(const ControlEntry&)>;
     void SetMinimumTextHeight(MinimumHeight minimum) { minimumTextHeight_ = std::move(minimum); }
     // Lets a text box or label that is lower than its minimum grow downward (its Top stays) and
@@ -59,6 +64,8 @@ public:
     std::vector<std::string> GrowAllToTextHeight();
     // The minimum of a control: 0 for other kinds or without a rule.
     double MinimumTextHeight(const ControlEntry& entry) const;
+    // The rule's height for any control (0 without a rule): a frame's caption height, a label's line.
+    double LineHeight(const std::string& name) const;
 
 private:
     std::vector<ControlEntry> entries_;

@@ -32,6 +32,11 @@ int16_t ClassifyISection(CurrentSection& s);
 // to 0, 5.98 (1 - psi)^2 below -1.
 double InternalElementBucklingFactor(double psi);
 
+// Reduction factor rho of an outstand compression element of width c and thickness t
+// (EN 1993-1-5 4.4 (2), k_sigma = 0.43): 1 up to lambda_p = 0.748, else
+// (lambda_p - 0.188) / lambda_p^2, at most 1.
+double OutstandReductionFactor(double c, double t, double epsilon);
+
 // Effective modulus Weff,y of a doubly symmetric I with the compression flange at the top.
 // Equals Wel when nothing is reduced.
 void CalcISectionEffective(CurrentSection& s);

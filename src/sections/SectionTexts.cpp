@@ -2,6 +2,7 @@
 // locale's decimal separator.
 #include "sections/SectionTexts.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -23,6 +24,13 @@ std::string PlainNumberText(float value)
     if (s.ec != std::errc()) return std::string(rounded, r.ptr);
     std::string text(buffer, s.ptr);
     if (text == "-0") text = "0";
+    return text;
+}
+
+std::string PlainNumberText(float value, char decimalSeparator)
+{
+    std::string text = PlainNumberText(value);
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
     return text;
 }
 

@@ -59,7 +59,8 @@ FrmMain::FrmMain(Model& model, FrmMainServices services, QWidget* parent)
 
     const double widthTwips = width() * 1440.0 / dpiX_;
     const double heightTwips = height() * 1440.0 / dpiY_;
-    BuildControls(LayoutMainWindow(widthTwips, heightTwips));
+    const WindowBuilder builder(centralWidget(), dpiX_, dpiY_, MainDesignFont);
+    BuildControls(builder, LayoutMainWindow(widthTwips, heightTwips, builder.TextHeightRule()));
     ApplyTabOrder();
     // The end-support lists are built with the Norwegian support names; the caption sets refill
     // them in the language of the window.
@@ -108,23 +109,13 @@ void FrmMain::BuildMenus()
     }
 }
 
-void FrmMain::BuildControls(const ControlLayout& layout)
+void FrmMain::BuildControls(const WindowBuilder& builder, const ControlLayout& layout)
 {
-    const WindowBuilder builder(centralWidget(), dpiX_, dpiY_, MainDesignFont);
     for (auto& [name, widget] : builder.Build(layout)) controls_[name] = widget;
     for (const ControlEntry& entry : layout.Entries()) {
         QWidget* widget = qobject_cast<QWidget*>(controls_.at(entry.name));
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            // The project and beam boxes are placed lower than a framed line of text: show them
-            // without the frame and margins, so that the text keeps as much room as the box has.
-            if (edit->height() < QFontMetrics(edit->font()).height()) {
-                edit->setFrame(false);
-                edit->setTextMargins(0, 0, 0, 0);
-                edit->setContentsMargins(0, 0, 0, 0);
-            }
-        }
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (entry.parent == "Fracodesjekk") label->setAlignment(Qt::AlignCenter);
+            if (entry.parent == "Fracodesjekk") label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             if (entry.name.rfind("lbl_maks_moment", 0) == 0) label->setWordWrap(true);
         }
         rects_[entry.name] = entry.rect;
@@ -252,7 +243,11 @@ void FrmMain::SetText(const std::string& control, const std::string& value)
     const QString text = ToQString(value);
     if (auto* frame = qobject_cast<FrameBox*>(object)) frame->setTitle(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(object)) SetButtonCaption(button, text);
-    else if (auto* label = qobject_cast<QLabel*>(object)) label->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(text);
+        // The moment labels explain the option in a few lines, in the room that their frame has.
+        if (label->wordWrap()) FitWrappedText(label, ToQFont(MainDesignFont(control)));
+    }
     else if (auto* edit = qobject_cast<QLineEdit*>(object)) edit->setText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(object)) {
         const QSignalBlocker quiet(combo);

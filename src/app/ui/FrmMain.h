@@ -24,6 +24,7 @@ class HelpViewer;
 class MessageBox;
 class Screen;
 class Shell;
+class WindowBuilder;
 
 // What the main window needs of the platform.
 struct FrmMainServices {
@@ -86,7 +87,7 @@ public:
 
 private:
     void BuildMenus();
-    void BuildControls(const ControlLayout& layout);
+    void BuildControls(const WindowBuilder& builder, const ControlLayout& layout);
     void ApplyTabOrder();
     void ConnectHandlers();
     const TwipsRect* RectOf(const std::string& control) const;

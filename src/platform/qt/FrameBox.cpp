@@ -3,6 +3,8 @@
 
 #include "platform/qt/FrameBox.h"
 
+#include "platform/qt/TextLine.h"
+
 #include <QEvent>
 #include <QFontMetrics>
 #include <QPaintEvent>
@@ -30,14 +32,30 @@ void FrameBox::setTitle(const QString& title)
     update();
 }
 
-int FrameBox::TopLineY() const { return QFontMetrics(font()).height() / 2; }
+int FrameBox::TopLineY() const { return TextLinePixels(font()) / 2; }
+
+QFont FrameBox::CaptionFont() const
+{
+    QFont caption = font();
+    const int line = TextLinePixels(font());
+    // From half a line in to the right-hand line pair.
+    const int room = width() - line / 2 - 3;
+    const auto captionWidth = [this](const QFont& f) {
+        const QFontMetrics metrics(f);
+        return metrics.horizontalAdvance(title_) + 2 * CaptionPad(QFontMetrics(font()));
+    };
+    constexpr double SmallestPoints = 6.0;
+    while (caption.pointSizeF() - 0.25 >= SmallestPoints && captionWidth(caption) > room)
+        caption.setPointSizeF(caption.pointSizeF() - 0.25);
+    return caption;
+}
 
 QRect FrameBox::CaptionRect() const
 {
     if (title_.isEmpty()) return {};
-    const QFontMetrics metrics(font());
-    const int left = metrics.height() / 2;
-    return QRect(left, 0, metrics.horizontalAdvance(title_) + 2 * CaptionPad(metrics), metrics.height());
+    const int pad = CaptionPad(QFontMetrics(font()));
+    const int line = TextLinePixels(font());
+    return QRect(line / 2, 0, QFontMetrics(CaptionFont()).horizontalAdvance(title_) + 2 * pad, line);
 }
 
 QRect FrameBox::LineRect() const
@@ -93,9 +111,9 @@ void FrameBox::paintEvent(QPaintEvent*)
 
     if (!caption.isEmpty()) {
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-        painter.setFont(font());
+        painter.setFont(CaptionFont());
         const int pad = CaptionPad(QFontMetrics(font()));
-        painter.drawText(caption.adjusted(pad, 0, 0, 0), Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, title_);
+        painter.drawText(caption.adjusted(pad, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title_);
     }
 }
 

@@ -23,10 +23,13 @@ public:
 
     // Where the frame draws, in its own pixels: the y of the top line, the caption's rectangle
     // (empty for no caption) and the rectangle of the four lines. A child that overlaps the caption
-    // rectangle or crosses a line is drawn over them.
+    // rectangle or crosses a line is drawn over them. A caption wider than the frame's top line is
+    // written in a smaller font, a quarter point at a time down to 6 pt, so that it ends inside
+    // the frame.
     int TopLineY() const;
     QRect CaptionRect() const;
     QRect LineRect() const;
+    QFont CaptionFont() const;
 
     // A control that stands on the top line on purpose (an option in the caption's row): the top
     // line is left out behind it, as though the control covered it.

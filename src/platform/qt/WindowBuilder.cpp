@@ -6,6 +6,7 @@
 #include "platform/Screen.h"
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/QtDrawingWidget.h"
+#include "platform/qt/TextLine.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -17,6 +18,7 @@
 #include <QRadioButton>
 #include <QStyle>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zarvel {
@@ -75,6 +77,21 @@ void SetButtonCaption(QAbstractButton* button, const QString& text)
 
 QString ButtonCaption(const QAbstractButton* button) { return button->property(CaptionProperty).toString(); }
 
+void FitWrappedText(QLabel* label, const QFont& designFont)
+{
+    const QRect area = label->contentsRect();
+    const auto linesFit = [&](const QFont& font) {
+        const QRect text = QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, area.width()), 100000),
+                                                           static_cast<int>(label->alignment()) | Qt::TextWordWrap,
+                                                           label->text());
+        return text.height() <= area.height();
+    };
+    QFont font = designFont;
+    constexpr double SmallestPoints = 6.0;
+    while (font.pointSizeF() - 0.25 >= SmallestPoints && !linesFit(font)) font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
 QWidget* CreateControl(const ControlEntry& entry, QWidget* parent)
 {
     const QString text = ToQString(entry.text);
@@ -111,7 +128,7 @@ ControlLayout::MinimumHeight WindowBuilder::TextHeightRule() const
 {
     return [fontOf = fontOf_, dpi = dpiY_](const ControlEntry& entry) {
         const QFont font = ToQFont(fontOf(entry.name));
-        int pixels = QFontMetrics(font).height();
+        int pixels = TextLinePixels(font);
         if (entry.kind == ControlKind::TextBox) pixels += LineEditFrame(font);
         return pixels * 1440.0 / dpi;
     };
@@ -138,10 +155,16 @@ std::unordered_map<std::string, QWidget*> WindowBuilder::Build(const ControlLayo
         widget->setFont(ToQFont(fontOf_(entry.name)));
         widget->setGeometry(ToPixels(entry.rect));
         if (!entry.visible) widget->hide();
+        if (entry.onTopLine) {
+            if (auto* frame = qobject_cast<FrameBox*>(parent)) frame->PlaceOnTopLine(widget);
+        }
+        // A label writes its text from its top-left corner, as the layouts in twips assume.
+        if (auto* label = qobject_cast<QLabel*>(widget)) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         if (auto* button = qobject_cast<QAbstractButton*>(widget)) SetButtonCaption(button, ToQString(entry.text));
         if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-            // An option lower than its indicator gets a small indicator, so that it shows whole.
-            if (option->height() < 14)
+            // An option lower than its indicator, or standing in a frame's caption row, gets a small
+            // indicator, so that it and its caption show whole.
+            if (option->height() < 14 || entry.onTopLine)
                 option->setStyleSheet("QRadioButton { spacing: 2px; } "
                                       "QRadioButton::indicator { width: 8px; height: 8px; }");
         }

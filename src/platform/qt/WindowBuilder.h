@@ -13,6 +13,7 @@
 
 class QAbstractButton;
 class QFont;
+class QLabel;
 class QRect;
 class QWidget;
 
@@ -27,6 +28,11 @@ QString WrapCaption(const QString& text, const QFont& font, int width);
 // unwrapped, is what ButtonCaption returns.
 void SetButtonCaption(QAbstractButton* button, const QString& text);
 QString ButtonCaption(const QAbstractButton* button);
+
+// A word-wrapped label whose text needs more lines than the label's height holds in its design
+// font is written in a smaller one, a quarter point at a time, down to 6 pt; otherwise it keeps
+// the design font. Call it after every change of the label's text.
+void FitWrappedText(QLabel* label, const QFont& designFont);
 
 // The widget of a control kind: FrameBox for a frame, QtDrawingWidget for a picture, QLabel,
 // QPushButton (never a default button), QCheckBox, QRadioButton, QLineEdit, QComboBox, QListWidget.
@@ -47,7 +53,9 @@ public:
     ControlLayout::MinimumHeight TextHeightRule() const;
 
     // Creates every control of the layout (an entry without parent goes on the client widget),
-    // sets its name, font, geometry, visibility and caption; returns the widgets by name.
+    // sets its name, font, geometry, visibility and caption; labels write from their top-left
+    // corner; a control on its frame's top line is made known to the frame. Returns the widgets
+    // by name.
     std::unordered_map<std::string, QWidget*> Build(const ControlLayout& layout) const;
 
     QRect ToPixels(const TwipsRect& rect) const;

@@ -15,6 +15,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QFile>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -126,10 +127,12 @@ TEST(FrmMain, StartsAt1024By720PixelsAndPlacesFramesFromTheLayout)
     EXPECT_FALSE(h.model->appState.LoadingInProgress);
     EXPECT_TRUE(h.Find<QWidget>("txtprosjekt")->hasFocus() || !QApplication::focusWindow());
     EXPECT_FALSE(h.Find<QListWidget>("lst_opplegg_start")->isVisibleTo(h.window.get()));
-    // The span boxes keep their frame over the white span picture; the low project box shows without.
-    EXPECT_TRUE(h.Find<QLineEdit>("Txtfelt_0")->hasFrame());
-    EXPECT_TRUE(h.Find<QLineEdit>("ifyk")->hasFrame());
-    EXPECT_FALSE(h.Find<QLineEdit>("txtprosjekt")->hasFrame());
+    // Every text box keeps its frame and is a framed line of text high.
+    for (const char* box : {"Txtfelt_0", "ifyk", "txtprosjekt", "txtid"}) {
+        auto* edit = h.Find<QLineEdit>(box);
+        EXPECT_TRUE(edit->hasFrame()) << box;
+        EXPECT_GT(edit->height(), QFontMetrics(edit->font()).height()) << box;
+    }
 }
 
 TEST(FrmMain, TabOrderFontsAndPictureScales)

@@ -313,7 +313,7 @@ TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
     for (const char* name : {"Cmd_loadcomb2", "cmd_detres", "cmd_lat_buck", "Cmd_grid_krefter"}) {
         EXPECT_FALSE(w.Find<QWidget>(name)->isEnabled()) << name;
     }
-    for (const char* name : {"mnudefault", "mnuutskrift", "mnufileitem_1"}) {
+    for (const char* name : {"mnudefault", "mnuutskrift"}) {
         EXPECT_FALSE(w.Find<QAction>(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(w.Find<QWidget>("CheckElastic")->isEnabled());

@@ -2,6 +2,7 @@
 // the same drawing in every Qt style.
 
 #include "platform/qt/FrameBox.h"
+#include "platform/qt/TextLine.h"
 
 #include <QFontMetrics>
 #include <QImage>
@@ -25,7 +26,7 @@ TEST(FrameBox, CaptionSitsOnTheTopLineAndChildrenKeepTheirOuterPlace)
     frame.show();
     EXPECT_EQ(child->geometry(), QRect(10, 20, 50, 15));
 
-    const int line = QFontMetrics(frame.font()).height() / 2;
+    const int line = TextLinePixels(frame.font()) / 2;
     EXPECT_EQ(frame.TopLineY(), line);
     const QRect caption = frame.CaptionRect();
     EXPECT_EQ(caption.top(), 0);
