@@ -178,6 +178,48 @@ TEST(LoadDiagrams, NegativeLoadsPointUpAndShowTheirMagnitude)
     EXPECT_TRUE(leftHead);
 }
 
+// A Q1 trapezoid alone (row at y0 = 10, pixel 180) from a = 1 to b = 3 m of a 5 m span: x 21.2 to
+// 59.6 (pixels 42.4 and 119.2). The start intensity alone gives the arrows' direction.
+TEST(LoadDiagrams, TheStartIntensityOfATrapezoidTurnsItsArrows)
+{
+    struct Case {
+        float q1, q2;
+        double firstTip, lastTip; // pixel rows of the apexes at a and at b
+    };
+    // q1 = -2, q2 = -4: s = 11 / 4, h1 = 5.5 and h2 = 11, upward arrows with their tips on the
+    // sloping top edge, rows 200 - 2 (10 + 5.5) = 169 and 200 - 2 (10 + 11) = 158.
+    // q1 = 0, q2 = -4: downward arrows, every tip on the baseline.
+    for (const Case c : {Case{-2.0F, -4.0F, 169, 158}, Case{0.0F, -4.0F, 180, 180}}) {
+        Diagram d({5.0F});
+        LoadGroupTable& t = d.Group(LoadGroup::Q1);
+        t.TrapezoidCount = 1;
+        t.TrapezoidSpan[1] = 1;
+        t.TrapezoidLoadStart[1] = c.q1;
+        t.TrapezoidLoadEnd[1] = c.q2;
+        t.TrapezoidStart[1] = 1;
+        t.TrapezoidEnd[1] = 3;
+        d.Draw(LoadGroup::Q1);
+        std::vector<const Op*> heads;
+        for (const Op* op : d.picture.OfKind(Kind::Polygon)) {
+            if (op->points.size() == 3) heads.push_back(op);
+        }
+        ASSERT_EQ(heads.size(), 5U) << c.q1;
+        EXPECT_DOUBLE_EQ(heads.front()->points[0].x, 42);
+        EXPECT_DOUBLE_EQ(heads.front()->points[0].y, c.firstTip) << c.q1;
+        EXPECT_DOUBLE_EQ(heads.back()->points[0].x, 119);
+        EXPECT_DOUBLE_EQ(heads.back()->points[0].y, c.lastTip) << c.q1;
+        // The labels hang from y + 38 = 48 percent counted down from the top edge (pixel 96), |q1|
+        // half a percent left of a and |q2| 4 percent left of b.
+        const Op* end = d.picture.FindText(" 4.00 ");
+        ASSERT_NE(end, nullptr);
+        EXPECT_NEAR(end->pixels[0].x, 2 * (59.6 - 4), 1e-3);
+        EXPECT_NEAR(end->pixels[0].y, 96, 1e-3);
+        const Op* start = d.picture.FindText(c.q1 == 0 ? " 0.00 " : " 2.00 ");
+        ASSERT_NE(start, nullptr);
+        EXPECT_NEAR(start->pixels[0].x, 2 * (21.2 - 0.5), 1e-3);
+    }
+}
+
 TEST(LoadDiagrams, AnEmptyGroupShowsTheLegendAloneAndFiveSpansShareTheWidth)
 {
     Diagram empty({5.0F, 5.0F});

@@ -10,6 +10,7 @@
 #include "platform/qt/QtImageSurface.h"
 #include "platform/qt/WindowBuilder.h"
 
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -53,6 +54,7 @@ FrmLoadWindow::FrmLoadWindow(LoadGroup group, Model& model, MessageBox& messages
     const LoadWindowNames names = LoadWindowNamesOf(group);
     setObjectName(names.window);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setWindowFlag(Qt::WindowCloseButtonHint, false);
 
     // Arial 9 pt throughout, but for the one box of the G window drawn in MS Sans Serif.
     LoadWindowLayout probe = LayoutLoadWindow(group, mainWindowTwips);
@@ -205,6 +207,12 @@ void FrmLoadWindow::hideEvent(QHideEvent* event)
 {
     QDialog::hideEvent(event);
     setWindowModality(Qt::NonModal);
+}
+
+void FrmLoadWindow::closeEvent(QCloseEvent* event)
+{
+    hide();
+    event->accept();
 }
 
 bool FrmLoadWindow::eventFilter(QObject* watched, QEvent* event)

@@ -57,11 +57,16 @@ public:
     void PressOk();
     void RemoveAllLoads();
 
+    // The user leaves the window by OK only: Escape does nothing, and the window has no close box.
+    void reject() override {}
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    // A close forced from outside (the window manager) only hides the window; its texts stay.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     struct BoxPlace {

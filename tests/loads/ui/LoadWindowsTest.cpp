@@ -298,6 +298,28 @@ TEST(LoadWindows, ARefusedLineOfAnotherGroupShowsItsWindowAboveTheOpenOne)
     EXPECT_EQ(p.FocusName().toStdString(), "TxtcE_0");
 }
 
+TEST(LoadWindows, OnlyTheOkButtonLeavesTheWindowAndACloseKeepsTheTexts)
+{
+    Program p;
+    p.Open(LoadGroup::G);
+    FrmLoadWindow& w = p.Window(LoadGroup::G);
+    QLineEdit* q = w.Box(LoadColumn::UniformLoad, 0);
+    testing::ClickInto(q);
+    p.Type(q, "7");
+    testing::PressKey(q, Qt::Key_Escape);
+    EXPECT_TRUE(w.isVisible());
+    // Enter on OK only gives it the focus; the command runs on a click.
+    testing::ClickInto(w.OkButton());
+    testing::PressKey(w.OkButton(), Qt::Key_Return);
+    EXPECT_TRUE(w.isVisible());
+    EXPECT_EQ(p.model->loadTables.G.UniformCount, 2); // not read again yet
+    EXPECT_FALSE(w.windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    // A close from outside hides the window; the typed line is still there for the next reading.
+    w.close();
+    EXPECT_FALSE(w.isVisible());
+    EXPECT_EQ(GroupTexts(p.model->loadFormTexts, LoadGroup::G).UniformLoad[0].Text, "7.00");
+}
+
 TEST(LoadWindows, CaptionsFollowTheLanguageOnEveryActivation)
 {
     Program p;
