@@ -298,6 +298,46 @@ TEST(LoadWindows, ARefusedLineOfAnotherGroupShowsItsWindowAboveTheOpenOne)
     EXPECT_EQ(p.FocusName().toStdString(), "TxtcE_0");
 }
 
+TEST(LoadWindows, FocusSelectsTheTextTabFollowsTheTabOrderAndAMessageBoxLeavesTheBoxAlone)
+{
+    Program p;
+    p.Open(LoadGroup::Q1);
+    FrmLoadWindow& w = p.Window(LoadGroup::Q1);
+    // A click into a filled box turns it green with its whole text selected, so typing replaces it.
+    QLineEdit* q = w.Box(LoadColumn::UniformLoad, 0);
+    testing::ClickInto(q);
+    QApplication::processEvents();
+    EXPECT_EQ(q->selectedText(), "4.00");
+    EXPECT_EQ(q->palette().color(QPalette::Base), QColor(0, 255, 0));
+    // Typing a new span number over the selected one does not blank the line.
+    QLineEdit* span = w.Box(LoadColumn::UniformSpan, 1);
+    testing::ClickInto(span);
+    QApplication::processEvents();
+    p.Type(span, "1");
+    EXPECT_EQ(w.Box(LoadColumn::UniformLoad, 1)->text(), "4.00");
+
+    // Tab in an empty span box moves by the tab order to the q box of its line, where Enter would
+    // have left the frame; neither key leaves a character behind.
+    QLineEdit* empty = w.Box(LoadColumn::UniformSpan, 2);
+    testing::ClickInto(empty);
+    testing::PressKey(empty, Qt::Key_Tab);
+    EXPECT_EQ(p.FocusName(), "TxtQN_j_2");
+    EXPECT_EQ(empty->text(), "");
+    testing::PressKey(QApplication::focusWidget(), Qt::Key_Return);
+    EXPECT_EQ(p.FocusName(), "TxtfeltN_j_3");
+    EXPECT_EQ(w.Box(LoadColumn::UniformLoad, 2)->text(), "");
+
+    // The focus that a message box takes is no leaving of the box: nothing is stored or refused.
+    QLineEdit* c = w.Box(LoadColumn::PointPos, 0);
+    testing::ClickInto(c);
+    p.Type(c, "abc");
+    p.messages.messages.clear();
+    QFocusEvent byMessageBox(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+    QApplication::sendEvent(c, &byMessageBox);
+    EXPECT_TRUE(p.messages.messages.empty());
+    EXPECT_EQ(c->text(), "abc");
+}
+
 TEST(LoadWindows, OnlyTheOkButtonLeavesTheWindowAndACloseKeepsTheTexts)
 {
     Program p;
