@@ -91,6 +91,14 @@ struct Program {
         QApplication::processEvents();
     }
     static QString FocusName() { return testing::FocusedName(); }
+    // The user clicks into a box of a window.
+    static QLineEdit* ClickBox(FrmLoadWindow& window, LoadColumn column, int row)
+    {
+        QLineEdit* box = window.Box(column, row);
+        testing::ClickInto(box);
+        QApplication::processEvents();
+        return box;
+    }
     bool HasMessage(const std::string& text) const
     {
         for (const auto& m : messages.messages) {
@@ -304,22 +312,17 @@ TEST(LoadWindows, FocusSelectsTheTextTabFollowsTheTabOrderAndAMessageBoxLeavesTh
     p.Open(LoadGroup::Q1);
     FrmLoadWindow& w = p.Window(LoadGroup::Q1);
     // A click into a filled box turns it green with its whole text selected, so typing replaces it.
-    QLineEdit* q = w.Box(LoadColumn::UniformLoad, 0);
-    testing::ClickInto(q);
-    QApplication::processEvents();
+    QLineEdit* q = p.ClickBox(w, LoadColumn::UniformLoad, 0);
     EXPECT_EQ(q->selectedText(), "4.00");
     EXPECT_EQ(q->palette().color(QPalette::Base), QColor(0, 255, 0));
     // Typing a new span number over the selected one does not blank the line.
-    QLineEdit* span = w.Box(LoadColumn::UniformSpan, 1);
-    testing::ClickInto(span);
-    QApplication::processEvents();
+    QLineEdit* span = p.ClickBox(w, LoadColumn::UniformSpan, 1);
     p.Type(span, "1");
     EXPECT_EQ(w.Box(LoadColumn::UniformLoad, 1)->text(), "4.00");
 
     // Tab in an empty span box moves by the tab order to the q box of its line, where Enter would
     // have left the frame; neither key leaves a character behind.
-    QLineEdit* empty = w.Box(LoadColumn::UniformSpan, 2);
-    testing::ClickInto(empty);
+    QLineEdit* empty = p.ClickBox(w, LoadColumn::UniformSpan, 2);
     testing::PressKey(empty, Qt::Key_Tab);
     EXPECT_EQ(p.FocusName(), "TxtQN_j_2");
     EXPECT_EQ(empty->text(), "");
@@ -328,8 +331,7 @@ TEST(LoadWindows, FocusSelectsTheTextTabFollowsTheTabOrderAndAMessageBoxLeavesTh
     EXPECT_EQ(w.Box(LoadColumn::UniformLoad, 2)->text(), "");
 
     // The focus that a message box takes is no leaving of the box: nothing is stored or refused.
-    QLineEdit* c = w.Box(LoadColumn::PointPos, 0);
-    testing::ClickInto(c);
+    QLineEdit* c = p.ClickBox(w, LoadColumn::PointPos, 0);
     p.Type(c, "abc");
     p.messages.messages.clear();
     QFocusEvent byMessageBox(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
@@ -343,8 +345,7 @@ TEST(LoadWindows, OnlyTheOkButtonLeavesTheWindowAndACloseKeepsTheTexts)
     Program p;
     p.Open(LoadGroup::G);
     FrmLoadWindow& w = p.Window(LoadGroup::G);
-    QLineEdit* q = w.Box(LoadColumn::UniformLoad, 0);
-    testing::ClickInto(q);
+    QLineEdit* q = p.ClickBox(w, LoadColumn::UniformLoad, 0);
     p.Type(q, "7");
     testing::PressKey(q, Qt::Key_Escape);
     EXPECT_TRUE(w.isVisible());
