@@ -5,6 +5,7 @@
 #include "app/Startup.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/MainWindowHandlers.h"
+#include "platform/qt/FrameBox.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/WindowBuilder.h"
 #include "platform/testing/FixedScreen.h"
@@ -21,11 +22,14 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QRadioButton>
+#include <QStyle>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <memory>
+#include <string>
+#include <vector>
 
 namespace zarvel {
 namespace {
@@ -378,6 +382,104 @@ TEST(LoadWindows, CaptionsFollowTheLanguageOnEveryActivation)
 
 namespace zarvel {
 namespace {
+
+// Every control of a load window readable on the platform's screen (ctest runs this at 96 dpi and
+// again at a logical 120 dpi): frames inside the window with their captions inside their top line,
+// every control of a frame inside its lines and clear of its caption, headings and box texts not
+// cut, a box a text line high, button captions inside their buttons. The boxes hold the widest
+// values an engineer types in each column.
+std::vector<std::string> WalkLoadWindow(const FrmLoadWindow& window)
+{
+    std::vector<std::string> findings;
+    const auto describe = [](const QRect& r) {
+        return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
+               std::to_string(r.height()) + ")";
+    };
+    for (const QWidget* widget : window.findChildren<QWidget*>()) {
+        const std::string name = widget->objectName().toStdString();
+        if (name.empty() || window.Control(name) != widget || !widget->isVisibleTo(&window)) continue;
+        const QWidget* parent = widget->parentWidget();
+        const QFontMetrics metrics(widget->font());
+        if (const auto* frame = qobject_cast<const FrameBox*>(widget)) {
+            if (frame->CaptionRect().right() > frame->LineRect().right() - 1)
+                findings.push_back(name + "'s caption " + describe(frame->CaptionRect()) + " runs past its right line");
+            if (frame->CaptionFont().pointSizeF() < frame->font().pointSizeF())
+                findings.push_back(name + "'s caption had to be written smaller");
+        }
+        QRect inner = parent->rect();
+        if (const auto* frame = qobject_cast<const FrameBox*>(parent)) {
+            const QRect lines = frame->LineRect();
+            inner = QRect(QPoint(lines.left() + 2, lines.top() + 2), QPoint(lines.right() - 1, lines.bottom() - 1));
+            if (widget->geometry().intersects(frame->CaptionRect()))
+                findings.push_back(name + " " + describe(widget->geometry()) + " covers the caption of " +
+                                   parent->objectName().toStdString());
+        }
+        if (!inner.contains(widget->geometry()))
+            findings.push_back(name + " " + describe(widget->geometry()) + " crosses the edge or a line of " +
+                               parent->objectName().toStdString() + " " + describe(inner));
+        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
+            const QRect text = metrics.boundingRect(label->text());
+            if (text.width() > label->contentsRect().width() || metrics.height() > label->height())
+                findings.push_back(name + " \"" + label->text().toStdString() + "\" is cut by its size " +
+                                   describe(label->rect()));
+        }
+        if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
+            const int frameWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
+            const int room = edit->width() - 2 * frameWidth - 4; // QLineEdit keeps 2 px each side
+            if (metrics.horizontalAdvance(edit->text()) > room)
+                findings.push_back(name + " \"" + edit->text().toStdString() + "\" is wider than its box");
+            if (edit->height() < metrics.height() + 2 * frameWidth)
+                findings.push_back(name + " is " + std::to_string(edit->height()) + " px high for a line of " +
+                                   std::to_string(metrics.height()) + " px");
+        }
+        if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
+            if (metrics.horizontalAdvance(ButtonCaption(button)) + 8 > button->width() ||
+                metrics.height() + 4 > button->height())
+                findings.push_back(name + " \"" + ButtonCaption(button).toStdString() + "\" is cut by its size " +
+                                   describe(button->rect()));
+        }
+    }
+    return findings;
+}
+
+TEST(LoadWindowOnScreen, EveryControlIsInsideItsFrameAndItsTextIsWhole)
+{
+    Program p(static_cast<int>(QApplication::primaryScreen()->logicalDotsPerInch()));
+    for (const char* language : {"Eng", "Nor"}) {
+        p.model->designSettings.LanguageCode = language;
+        for (const LoadGroup group : {LoadGroup::G, LoadGroup::Q1, LoadGroup::Q2}) {
+            // The widest values of each column: span 5, loads up to four digits with their sign.
+            LoadGroupTexts& texts = GroupTexts(p.model->loadFormTexts, group);
+            for (const LoadColumn column : {LoadColumn::UniformSpan, LoadColumn::TrapezoidSpan, LoadColumn::PointSpan,
+                                            LoadColumn::MomentSpan})
+                for (int row = 0; row < LoadColumnRows(column); ++row) texts.Box(column, row)->Text = "5";
+            for (int row = 0; row < UniformRows; ++row) texts.UniformLoad[row].Text = "-1250.00";
+            for (int row = 0; row < TrapezoidRows; ++row) {
+                texts.TrapezoidLoadStart[row].Text = "-100.00";
+                texts.TrapezoidLoadEnd[row].Text = "-100.00";
+                texts.TrapezoidStart[row].Text = "12.50";
+                texts.TrapezoidEnd[row].Text = "12.50";
+            }
+            for (int row = 0; row < PointRows; ++row) {
+                texts.PointLoad[row].Text = "-1250.00";
+                texts.PointPos[row].Text = "12.50";
+            }
+            for (int row = 0; row < MomentRows; ++row) {
+                texts.MomentLoad[row].Text = "-1250.00";
+                texts.MomentPos[row].Text = "12.50";
+            }
+            p.Open(group);
+            FrmLoadWindow& w = p.Window(group);
+            QApplication::processEvents();
+            const std::vector<std::string> findings = WalkLoadWindow(w);
+            std::string all;
+            for (const std::string& finding : findings) all += "\n  " + finding;
+            EXPECT_TRUE(findings.empty()) << LoadWindowNamesOf(group).window << " in " << language << " at "
+                                          << QApplication::primaryScreen()->logicalDotsPerInch() << " dpi:" << all;
+            w.hide();
+        }
+    }
+}
 
 // Not a check: with ZARVEL_SCREENSHOT_DIR set, saves each load window in both languages as PNG,
 // filled with a few lines, to be looked at.
