@@ -4,14 +4,9 @@
 // 120 dpi (QT_ENABLE_HIGHDPI_SCALING=0, QT_FONT_DPI=120). ZARVEL_SCREENSHOTS=<folder> saves the
 // window of every case as a PNG there.
 
-#include "app/Startup.h"
-#include "app/ui/FrmMain.h"
-#include "app/ui/MainWindowHandlers.h"
+#include "app/ui/StartedProgram.h"
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/QtScreen.h"
-#include "platform/testing/RecordingHelpViewer.h"
-#include "platform/testing/RecordingMessageBox.h"
-#include "platform/testing/RecordingShell.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -197,39 +192,7 @@ std::vector<std::string> WalkControls(const FrmMain& window)
 }
 
 // The program as it starts, on the platform's screen, with the input handlers.
-struct StartedProgram {
-    StartedProgram()
-    {
-        model = std::make_unique<Model>();
-        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
-        model->designSettings.AnnexCode = "Euc";
-        model->designSettings.LanguageCode = "Eng";
-        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
-        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
-        handlers->ShowBeam();
-        handlers->ShowSteelGrade();
-        form->Start();
-        QApplication::processEvents();
-    }
-    ~StartedProgram()
-    {
-        handlers.reset();
-        form.reset();
-    }
-    template <class T>
-    T* Find(const std::string& name) const
-    {
-        return form->findChild<T*>(QString::fromStdString(name));
-    }
-
-    QtScreen screen;
-    RecordingHelpViewer help;
-    RecordingShell shell;
-    RecordingMessageBox messages;
-    std::unique_ptr<Model> model;
-    std::unique_ptr<FrmMain> form;
-    std::unique_ptr<MainWindowHandlers> handlers;
-};
+using StartedProgram = testing::StartedProgram<QtScreen>;
 
 struct WalkCase {
     int spans;

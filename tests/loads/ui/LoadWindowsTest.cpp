@@ -2,16 +2,11 @@
 // typed and walked with Enter, OK and "Remove all loads", and the recalculated result labels.
 #include "loads/ui/LoadWindows.h"
 
-#include "app/Startup.h"
-#include "app/ui/FrmMain.h"
-#include "app/ui/MainWindowHandlers.h"
+#include "app/ui/StartedProgram.h"
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/WindowBuilder.h"
 #include "platform/testing/FixedScreen.h"
-#include "platform/testing/RecordingHelpViewer.h"
-#include "platform/testing/RecordingMessageBox.h"
-#include "platform/testing/RecordingShell.h"
 #include "platform/ui/UserInput.h"
 
 #include <QApplication>
@@ -37,31 +32,9 @@ namespace {
 // The program as it starts (two 5 m spans of HEA 200 in S355, expression 6.10a, the default
 // uniform loads), with its load windows. Mc,Rd = Wpl fy = 429.5e3 x 355 = 152.5 kNm and
 // Vc,Rd = Av fy / sqrt(3) = 1808 x 355 / sqrt(3) = 370.6 kN.
-struct Program {
-    explicit Program(int dpi = 96) : screen(dpi)
-    {
-        model = std::make_unique<Model>();
-        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
-        model->designSettings.AnnexCode = "Euc";
-        model->designSettings.LanguageCode = "Eng";
-        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
-        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
-        handlers->ShowBeam();
-        handlers->ShowSteelGrade();
-        form->Start();
-        QApplication::processEvents();
-    }
-    ~Program()
-    {
-        handlers.reset();
-        form.reset();
-    }
-    template <class T>
-    T* Main(const std::string& name) const
-    {
-        return form->findChild<T*>(QString::fromStdString(name));
-    }
-    std::string Label(const std::string& name) const { return Main<QLabel>(name)->text().toStdString(); }
+struct Program : testing::StartedProgram<FixedScreen> {
+    explicit Program(int dpi = 96) : StartedProgram(dpi) {}
+    std::string Label(const std::string& name) const { return Find<QLabel>(name)->text().toStdString(); }
     FrmLoadWindow& Window(LoadGroup group) const { return handlers->Loads().Window(group); }
 
     // The user clicks into a box and types; Enter walks on.
@@ -90,7 +63,7 @@ struct Program {
     void Open(LoadGroup group)
     {
         static const char* buttons[] = {"Cmdegenlast", "Cmdnyttelast", "Cmdnyttelast_2"};
-        Click(Main<QPushButton>(buttons[static_cast<int>(group)]));
+        Click(Find<QPushButton>(buttons[static_cast<int>(group)]));
         QApplication::setActiveWindow(&Window(group));
         QApplication::processEvents();
     }
@@ -120,17 +93,9 @@ struct Program {
             Click(Window(group).ClearButton());
             Click(Window(group).OkButton());
         }
-        Click(Main<QRadioButton>("Optfelt_0"));
+        Click(Find<QRadioButton>("Optfelt_0"));
         ASSERT_EQ(model->structureModel.SpanCount, 1);
     }
-
-    FixedScreen screen;
-    RecordingHelpViewer help;
-    RecordingShell shell;
-    RecordingMessageBox messages;
-    std::unique_ptr<Model> model;
-    std::unique_ptr<FrmMain> form;
-    std::unique_ptr<MainWindowHandlers> handlers;
 };
 
 TEST(LoadWindows, RemovingEveryLoadEmptiesTheGroupsAndTheRecalculationSaysSo)
@@ -169,7 +134,7 @@ TEST(LoadWindows, SelfWeightTickedOnAnEmptyProjectGivesResults)
     p.EmptyOneSpanBeam();
     ASSERT_FALSE(p.model->appState.ResultsValid);
     p.messages.messages.clear();
-    p.Click(p.Main<QCheckBox>("Check_profilvekt"));
+    p.Click(p.Find<QCheckBox>("Check_profilvekt"));
     ASSERT_TRUE(p.model->structureModel.IncludeSelfWeight);
     // HEA 200: A = 53.8 cm2 at 78.5 kN/m3, g = 0.4226 kN/m; 1.35 x 0.4226 x 5^2 / 8 = 1.78 kNm / 152.5 = 0.012.
     EXPECT_TRUE(p.messages.messages.empty());
