@@ -3,10 +3,9 @@
 #include "loads/ui/LoadWindows.h"
 
 #include "app/ui/StartedProgram.h"
-#include "platform/qt/FrameBox.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/WindowBuilder.h"
-#include "platform/testing/FixedScreen.h"
+#include "platform/ui/LayoutWalk.h"
 #include "platform/ui/UserInput.h"
 
 #include <QApplication>
@@ -15,15 +14,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <QRadioButton>
 #include <QStyle>
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
-#include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace zarvel {
@@ -32,9 +30,8 @@ namespace {
 // The program as it starts (two 5 m spans of HEA 200 in S355, expression 6.10a, the default
 // uniform loads), with its load windows. Mc,Rd = Wpl fy = 429.5e3 x 355 = 152.5 kNm and
 // Vc,Rd = Av fy / sqrt(3) = 1808 x 355 / sqrt(3) = 370.6 kN.
-struct Program : testing::StartedProgram<FixedScreen> {
-    explicit Program(int dpi = 96) : StartedProgram(dpi) {}
-    std::string Label(const std::string& name) const { return Find<QLabel>(name)->text().toStdString(); }
+struct Program : StartedProgram {
+    explicit Program(Resolution resolution = Resolution::Fixed96) : StartedProgram(resolution) { Start(); }
     FrmLoadWindow& Window(LoadGroup group) const { return handlers->Loads().Window(group); }
 
     // The user clicks into a box and types; Enter walks on.
@@ -349,59 +346,51 @@ namespace zarvel {
 namespace {
 
 // Every control of a load window readable on the platform's screen (ctest runs this at 96 dpi and
-// again at a logical 120 dpi): frames inside the window with their captions inside their top line,
-// every control of a frame inside its lines and clear of its caption, headings and box texts not
-// cut, a box a text line high, button captions inside their buttons. The boxes hold the widest
-// values an engineer types in each column.
+// again at a logical 120 dpi): the shared walk (frames, captions, neighbours, a text line high),
+// and beside it what a load window adds: the widest values an engineer types fit their boxes and
+// the button captions their buttons.
+// The line of text of a box, in its parent's coordinates: inside the frame and the 2 px that a
+// line edit keeps each side, one font line high in the middle.
+QRect TextLine(const QLineEdit* box)
+{
+    const int frame = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, box);
+    const int margin = (box->height() - QFontMetrics(box->font()).height()) / 2;
+    return box->geometry().adjusted(frame + 2, margin, -(frame + 2), -margin);
+}
+
+// The boxes of a frame stand in a grid whose neighbours share their border: two boxes may overlap
+// on their borders and margins as long as neither covers the other's line of text.
+bool IsSharedBoxBorder(const FrmLoadWindow& window, const std::string& finding)
+{
+    const auto overlaps = finding.find(" overlaps ");
+    if (overlaps == std::string::npos) return false;
+    const auto* a = qobject_cast<const QLineEdit*>(window.Control(finding.substr(0, finding.find(' '))));
+    const std::string rest = finding.substr(overlaps + 10);
+    const auto* b = qobject_cast<const QLineEdit*>(window.Control(rest.substr(0, rest.find(' '))));
+    if (a == nullptr || b == nullptr || a->parentWidget() != b->parentWidget()) return false;
+    return !a->geometry().intersects(TextLine(b)) && !b->geometry().intersects(TextLine(a));
+}
+
 std::vector<std::string> WalkLoadWindow(const FrmLoadWindow& window)
 {
     std::vector<std::string> findings;
-    const auto describe = [](const QRect& r) {
-        return "(" + std::to_string(r.x()) + "," + std::to_string(r.y()) + " " + std::to_string(r.width()) + "x" +
-               std::to_string(r.height()) + ")";
-    };
+    for (std::string& finding :
+         WalkControls(window, [&window](const std::string& name) -> const QObject* { return window.Control(name); }))
+        if (!IsSharedBoxBorder(window, finding)) findings.push_back(std::move(finding));
     for (const QWidget* widget : window.findChildren<QWidget*>()) {
         const std::string name = widget->objectName().toStdString();
         if (name.empty() || window.Control(name) != widget || !widget->isVisibleTo(&window)) continue;
-        const QWidget* parent = widget->parentWidget();
         const QFontMetrics metrics(widget->font());
-        if (const auto* frame = qobject_cast<const FrameBox*>(widget)) {
-            if (frame->CaptionRect().right() > frame->LineRect().right() - 1)
-                findings.push_back(name + "'s caption " + describe(frame->CaptionRect()) + " runs past its right line");
-            if (frame->CaptionFont().pointSizeF() < frame->font().pointSizeF())
-                findings.push_back(name + "'s caption had to be written smaller");
-        }
-        QRect inner = parent->rect();
-        if (const auto* frame = qobject_cast<const FrameBox*>(parent)) {
-            const QRect lines = frame->LineRect();
-            inner = QRect(QPoint(lines.left() + 2, lines.top() + 2), QPoint(lines.right() - 1, lines.bottom() - 1));
-            if (widget->geometry().intersects(frame->CaptionRect()))
-                findings.push_back(name + " " + describe(widget->geometry()) + " covers the caption of " +
-                                   parent->objectName().toStdString());
-        }
-        if (!inner.contains(widget->geometry()))
-            findings.push_back(name + " " + describe(widget->geometry()) + " crosses the edge or a line of " +
-                               parent->objectName().toStdString() + " " + describe(inner));
-        if (const auto* label = qobject_cast<const QLabel*>(widget)) {
-            const QRect text = metrics.boundingRect(label->text());
-            if (text.width() > label->contentsRect().width() || metrics.height() > label->height())
-                findings.push_back(name + " \"" + label->text().toStdString() + "\" is cut by its size " +
-                                   describe(label->rect()));
-        }
         if (const auto* edit = qobject_cast<const QLineEdit*>(widget)) {
             const int frameWidth = edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, edit);
             const int room = edit->width() - 2 * frameWidth - 4; // QLineEdit keeps 2 px each side
             if (metrics.horizontalAdvance(edit->text()) > room)
                 findings.push_back(name + " \"" + edit->text().toStdString() + "\" is wider than its box");
-            if (edit->height() < metrics.height() + 2 * frameWidth)
-                findings.push_back(name + " is " + std::to_string(edit->height()) + " px high for a line of " +
-                                   std::to_string(metrics.height()) + " px");
         }
         if (const auto* button = qobject_cast<const QPushButton*>(widget)) {
             if (metrics.horizontalAdvance(ButtonCaption(button)) + 8 > button->width() ||
                 metrics.height() + 4 > button->height())
-                findings.push_back(name + " \"" + ButtonCaption(button).toStdString() + "\" is cut by its size " +
-                                   describe(button->rect()));
+                findings.push_back(name + " \"" + ButtonCaption(button).toStdString() + "\" is cut by its size");
         }
     }
     return findings;
@@ -409,7 +398,7 @@ std::vector<std::string> WalkLoadWindow(const FrmLoadWindow& window)
 
 TEST(LoadWindowOnScreen, EveryControlIsInsideItsFrameAndItsTextIsWhole)
 {
-    Program p(static_cast<int>(QApplication::primaryScreen()->logicalDotsPerInch()));
+    Program p(Program::Resolution::Platform);
     for (const char* language : {"Eng", "Nor"}) {
         p.model->designSettings.LanguageCode = language;
         for (const LoadGroup group : {LoadGroup::G, LoadGroup::Q1, LoadGroup::Q2}) {
@@ -437,10 +426,8 @@ TEST(LoadWindowOnScreen, EveryControlIsInsideItsFrameAndItsTextIsWhole)
             FrmLoadWindow& w = p.Window(group);
             QApplication::processEvents();
             const std::vector<std::string> findings = WalkLoadWindow(w);
-            std::string all;
-            for (const std::string& finding : findings) all += "\n  " + finding;
             EXPECT_TRUE(findings.empty()) << LoadWindowNamesOf(group).window << " in " << language << " at "
-                                          << QApplication::primaryScreen()->logicalDotsPerInch() << " dpi:" << all;
+                                          << p.form->DpiY() << " dpi:" << Findings(findings);
             w.hide();
         }
     }
@@ -452,7 +439,7 @@ TEST(LoadWindowPictures, SavedWhenAskedFor)
 {
     const char* folder = std::getenv("ZARVEL_SCREENSHOT_DIR");
     if (folder == nullptr) GTEST_SKIP() << "ZARVEL_SCREENSHOT_DIR not set";
-    Program p(static_cast<int>(QApplication::primaryScreen()->logicalDotsPerInch()));
+    Program p(Program::Resolution::Platform);
     for (const char* language : {"Eng", "Nor"}) {
         p.model->designSettings.LanguageCode = language;
         for (const LoadGroup group : {LoadGroup::G, LoadGroup::Q1, LoadGroup::Q2}) {
