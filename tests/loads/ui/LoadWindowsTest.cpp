@@ -161,8 +161,7 @@ TEST_P(TypedLines, FourKindsOfLineGiveTheHandCalculatedUsages)
     p.EmptyOneSpanBeam();
     p.Open(c.group);
     FrmLoadWindow& w = p.Window(c.group);
-    w.Box(LoadColumn::UniformSpan, 0)->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
+    p.ClickBox(w, LoadColumn::UniformSpan, 0);
     p.TypeWalk({"1", "2"});
     EXPECT_EQ(p.FocusName().toStdString(), LoadBoxName(c.group, LoadColumn::UniformSpan, 1));
     p.Enter(); // an empty span box leads to the trapezoidal loads
@@ -200,8 +199,7 @@ TEST(LoadWindows, APointLoadBeyondItsSpanIsRefusedAndKeepsTheWindowOpen)
     Program p;
     p.Open(LoadGroup::Q1);
     FrmLoadWindow& w = p.Window(LoadGroup::Q1);
-    w.Box(LoadColumn::PointSpan, 0)->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
+    p.ClickBox(w, LoadColumn::PointSpan, 0);
     p.TypeWalk({"2", "10", "6"}); // 6 m on a span of 5 m
     p.messages.messages.clear();
     p.Click(w.OkButton());
@@ -226,9 +224,7 @@ TEST(LoadWindows, ARefusedSpanNumberKeepsTheTableAndTheFocus)
     Program p;
     p.Open(LoadGroup::G);
     FrmLoadWindow& w = p.Window(LoadGroup::G);
-    QLineEdit* span = w.Box(LoadColumn::UniformSpan, 1);
-    span->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
+    QLineEdit* span = p.ClickBox(w, LoadColumn::UniformSpan, 1);
     p.Type(span, "0");
     p.Enter();
     EXPECT_TRUE(p.HasMessage("Number is  <= 0 "));
@@ -239,9 +235,7 @@ TEST(LoadWindows, ARefusedSpanNumberKeepsTheTableAndTheFocus)
 
     // Letters in a value box: the mismatch warning, the text kept as typed.
     p.Type(span, "2");
-    QLineEdit* q = w.Box(LoadColumn::UniformLoad, 1);
-    q->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
+    QLineEdit* q = p.ClickBox(w, LoadColumn::UniformLoad, 1);
     p.Type(q, "abc");
     p.messages.messages.clear();
     p.Enter();
@@ -258,8 +252,7 @@ TEST(LoadWindows, ARefusedLineOfAnotherGroupShowsItsWindowAboveTheOpenOne)
     // A G line that no longer fits, typed while G was open and left without OK.
     p.Open(LoadGroup::G);
     FrmLoadWindow& g = p.Window(LoadGroup::G);
-    g.Box(LoadColumn::PointSpan, 0)->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
+    p.ClickBox(g, LoadColumn::PointSpan, 0);
     p.TypeWalk({"1", "5", "7"});
     g.hide();
     p.Open(LoadGroup::Q1);
