@@ -426,12 +426,12 @@ TEST(LoadWindowOnScreen, EveryControlIsInsideItsFrameAndItsTextIsWhole)
     }
 }
 
-// Not a check: with ZARVEL_SCREENSHOT_DIR set, saves each load window in both languages as PNG,
+// Not a check: with ZARVEL_SCREENSHOTS set, saves each load window in both languages as PNG,
 // filled with a few lines, to be looked at.
 TEST(LoadWindowPictures, SavedWhenAskedFor)
 {
-    const char* folder = std::getenv("ZARVEL_SCREENSHOT_DIR");
-    if (folder == nullptr) GTEST_SKIP() << "ZARVEL_SCREENSHOT_DIR not set";
+    const char* folder = std::getenv("ZARVEL_SCREENSHOTS");
+    if (folder == nullptr) GTEST_SKIP() << "ZARVEL_SCREENSHOTS not set";
     Program p(Program::Resolution::Platform);
     for (const char* language : {"Eng", "Nor"}) {
         p.model->designSettings.LanguageCode = language;
@@ -455,14 +455,15 @@ TEST(LoadWindowPictures, SavedWhenAskedFor)
             FrmLoadWindow& w = p.Window(group);
             w.Activate();
             QApplication::processEvents();
-            const std::string name = std::string(folder) + "/" + LoadWindowNamesOf(group).window + "_" + language + ".png";
+            const std::string name = std::string(folder) + "/" + LoadWindowNamesOf(group).window + "_" + language + "_" +
+                                     std::to_string(p.form->DpiY()) + "dpi.png";
             EXPECT_TRUE(w.grab().save(QString::fromStdString(name)));
             p.Click(w.OkButton());
             for (const auto& m : p.messages.messages) ADD_FAILURE() << m.title << ": " << m.text;
         }
     }
     EXPECT_TRUE(p.model->appState.ResultsValid);
-    EXPECT_TRUE(p.form->grab().save(QString(folder) + "/frmMain.png"));
+    EXPECT_TRUE(p.form->grab().save(QString("%1/frmMain_loads_%2dpi.png").arg(folder).arg(p.form->DpiY())));
 }
 
 } // namespace
