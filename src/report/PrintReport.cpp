@@ -127,12 +127,6 @@ void BuildPrintStations(Model& model)
     MergeStations(model.structureModel, r.PrintStationCount, 10, r.PrintStationX);
 }
 
-int ReportPageCount(const Model& model)
-{
-    const int pages = MemberCount(model) > 3 ? 3 : 2;
-    return model.appState.ReportMode == "max2" ? pages + 1 : pages;
-}
-
 bool PrintReport(Printer& printer, Model& model, const ReportClock& clock, std::string& error)
 {
     BuildPrintStations(model);

@@ -31,7 +31,4 @@ enum class PrintOutcome { Printed, Refused, Cancelled, Failed };
 // why printing failed. The model keeps everything but the print stations.
 PrintOutcome RunPrintJob(Printer& printer, Model& model, const ReportClock& clock, MessageBox& messages);
 
-// Pages the report takes: 2, 3 for four or five members, one more for the detailed page.
-int ReportPageCount(const Model& model);
-
 } // namespace zarvel
