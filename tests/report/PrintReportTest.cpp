@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 #include <string>
+#include <vector>
 
 namespace zarvel {
 namespace {
@@ -64,6 +65,29 @@ const Op* ValueEndingAt(const RecordingPrinter& printer, int page, double y, dou
         if (std::fabs(right - edge) < 1.5) return op;
     }
     return nullptr;
+}
+
+// The four values of every support line under the "Support Reactions" title of `page`, by
+// support number (element 0 unused): force Max. and Min. with right edges 51 and 67, moment Max.
+// and Min. with right edges 83 and 99, each measured with its trailing blank; numbers at x = 20.
+struct SupportLine {
+    double forceMax = NAN, forceMin = NAN, momentMax = NAN, momentMin = NAN;
+};
+std::vector<SupportLine> SupportLines(const RecordingPrinter& printer, int page, int supports)
+{
+    std::vector<SupportLine> lines(static_cast<std::size_t>(supports + 1));
+    const Op* title = Find(printer, page, "S u p p o r t   R e a c t i o n s");
+    if (title == nullptr) return {};
+    for (const Op* op : printer.PageTexts(page)) {
+        if (op->points[0].x != 20.0 || op->points[0].y >= title->points[0].y) continue;
+        const int support = std::atoi(op->text.c_str());
+        if (support < 1 || support > supports) continue;
+        const double y = op->points[0].y;
+        lines[static_cast<std::size_t>(support)] = {
+            Value(ValueEndingAt(printer, page, y, 51.0)), Value(ValueEndingAt(printer, page, y, 67.0)),
+            Value(ValueEndingAt(printer, page, y, 83.0)), Value(ValueEndingAt(printer, page, y, 99.0))};
+    }
+    return lines;
 }
 
 TEST(ReportPagePlan, PagesFollowTheMemberCountAndTheReportModeWithAHeaderOnEveryPage)
@@ -221,32 +245,143 @@ TEST(ReportCodeCheck, TheNewProjectsMembersPrintTheirHandCheckedChecksLineByLine
 // Support reactions of the new project, hand-checked from the two-span beam under q:
 // end supports 3qL/8, inner support 10qL/8 (5qL/8 from each span). ULS, q = 6.9 kN/m:
 // 12.94 and 43.13 kN. No reaction pulls down, so the minimum columns hold 0.00; rollers carry no
-// moment. Right edges of the columns: 51 and 67 (forces),
-// 83 and 99 (moments), each value measured with its trailing blank; support numbers at 20.
+// moment.
 TEST(ReportResultTables, SupportReactionsOfTheNewProjectArePrintedUnderTheirHeadings)
 {
     auto model = testing::NewProject();
     model->appState.ReportMode = "max2";
     const auto p = Print(*model);
     ASSERT_EQ(p->outcome, PrintOutcome::Printed);
-    const Op* title = Find(p->printer, 3, "S u p p o r t   R e a c t i o n s");
-    ASSERT_NE(title, nullptr);
     const double q = 6.9, L = 5.0;
-    const double expectedMax[] = {3 * q * L / 8, 10 * q * L / 8, 3 * q * L / 8};
-    int found = 0;
-    for (const Op* op : p->printer.PageTexts(3)) {
-        if (op->points[0].x != 20.0 || op->points[0].y >= title->points[0].y) continue;
-        const int support = std::atoi(op->text.c_str());
-        if (support < 1 || support > 3) continue;
-        ++found;
-        const double y = op->points[0].y;
-        SCOPED_TRACE(support);
-        EXPECT_NEAR(Value(ValueEndingAt(p->printer, 3, y, 51.0)), expectedMax[support - 1], 0.006);
-        EXPECT_NEAR(Value(ValueEndingAt(p->printer, 3, y, 67.0)), 0.0, 1e-9);
-        EXPECT_NEAR(Value(ValueEndingAt(p->printer, 3, y, 83.0)), 0.0, 1e-9);
-        EXPECT_NEAR(Value(ValueEndingAt(p->printer, 3, y, 99.0)), 0.0, 1e-9);
+    const double expectedMax[] = {0, 3 * q * L / 8, 10 * q * L / 8, 3 * q * L / 8};
+    const auto lines = SupportLines(p->printer, 3, 3);
+    ASSERT_EQ(lines.size(), 4U);
+    for (int j = 1; j <= 3; ++j) {
+        SCOPED_TRACE(j);
+        const SupportLine& line = lines[static_cast<std::size_t>(j)];
+        EXPECT_NEAR(line.forceMax, expectedMax[j], 0.006);
+        EXPECT_NEAR(line.forceMin, 0.0, 1e-9);
+        EXPECT_NEAR(line.momentMax, 0.0, 1e-9);
+        EXPECT_NEAR(line.momentMin, 0.0, 1e-9);
     }
-    EXPECT_EQ(found, 3);
+}
+
+// One simply supported span of 5 m, q = 6.9 kN/m (6.10a): no hogging moment anywhere, so the
+// hogging check has no governing station. The member still prints, from the zeroed record at
+// xl = 0.00; the sagging check is qL^2/8 = 6.9 x 25 / 8 = 21.56 kNm at midspan (21.56 / 152.47 =
+// 0.14) and the shear qL/2 = 17.25 kN at a support (17.25 / 370.6 = 0.05).
+TEST(ReportCodeCheck, ASimplySupportedSpanPrintsItsMemberWithoutAHoggingPoint)
+{
+    auto model = testing::OneSpanProject("R", "R");
+    const auto p = Print(*model);
+    ASSERT_EQ(p->outcome, PrintOutcome::Printed) << p->messages.messages.back().text;
+    EXPECT_EQ(p->printer.PageCount(), 2);
+    const double y0 = 135.0 - LineHeight8;
+    const auto line = [&](int n) { return OnLine(p->printer, 2, y0 - 2.0 - 4.0 * (n - 1)); };
+    const auto hogging = line(4);
+    ASSERT_EQ(hogging.size(), 6U);
+    EXPECT_EQ(hogging[2]->text.rfind("0.0 / ", 0), 0U) << hogging[2]->text;
+    EXPECT_EQ(hogging[4]->text, "0.00");
+    EXPECT_NE(hogging[5]->text.find("at   xl   =   0.00"), std::string::npos) << hogging[5]->text;
+    const auto sagging = line(6);
+    ASSERT_EQ(sagging.size(), 6U);
+    EXPECT_NEAR(std::strtod(sagging[2]->text.c_str(), nullptr), 21.56, 0.06) << sagging[2]->text;
+    EXPECT_EQ(sagging[4]->text, "0.14");
+    EXPECT_NE(sagging[5]->text.find("at   xl   =   2.50"), std::string::npos) << sagging[5]->text;
+    const auto shear = line(7);
+    ASSERT_EQ(shear.size(), 6U);
+    EXPECT_NEAR(std::strtod(shear[2]->text.c_str(), nullptr), 17.25, 0.06) << shear[2]->text;
+    EXPECT_EQ(shear[4]->text, "0.05");
+}
+
+// One span of 5 m fixed at both ends under q = 6.9 kN/m (6.10a). The reaction moments are qL^2/12 =
+// 6.9 x 25 / 12 = 14.375 kNm, counter-clockwise positive: +14.375 at support 1, -14.375 at
+// support 2. The envelopes start from zero, so support 1 prints 14.37 under "Max." (right edge 83)
+// and 0.00 under "Min." (99), support 2 the other way round. Reactions qL/2 = 17.25 kN under
+// "Max." (51); no reaction pulls down, so "Min." (67) holds 0.00.
+TEST(ReportResultTables, SupportMomentsOfAFixedBeamStandUnderMaxAndMin)
+{
+    auto model = testing::OneSpanProject("I", "I");
+    model->appState.ReportMode = "max2";
+    const auto p = Print(*model);
+    ASSERT_EQ(p->outcome, PrintOutcome::Printed) << p->messages.messages.back().text;
+    const double m = 6.9 * 25.0 / 12.0;
+    const double momentMax[] = {0, m, 0.0};
+    const double momentMin[] = {0, 0.0, -m};
+    const auto lines = SupportLines(p->printer, 3, 2);
+    ASSERT_EQ(lines.size(), 3U);
+    for (int j = 1; j <= 2; ++j) {
+        SCOPED_TRACE(j);
+        const SupportLine& line = lines[static_cast<std::size_t>(j)];
+        EXPECT_NEAR(line.forceMax, 17.25, 0.006);
+        EXPECT_NEAR(line.forceMin, 0.0, 1e-9);
+        EXPECT_NEAR(line.momentMax, momentMax[j], 0.006);
+        EXPECT_NEAR(line.momentMin, momentMin[j], 0.006);
+    }
+}
+
+// A load table longer than the five rows of the uniform table pushes everything under it down by
+// one line height per extra row, so no row is printed over the next group's title.
+TEST(ReportLoadListing, SixPointLoadsInGLowerTheVariableLoadsAndThePlotsByOneLine)
+{
+    auto model = testing::NewProject();
+    const auto before = Print(*model);
+    const Op* q1Before = Find(before->printer, 1, "Variable loads Q1: ");
+    const Op* plotsBefore = Find(before->printer, 1, "3.2  Plots of beam and loadings ");
+    ASSERT_NE(q1Before, nullptr);
+    ASSERT_NE(plotsBefore, nullptr);
+
+    LoadGroupTexts& g = model->loadFormTexts.G;
+    const char* positions[] = {"0.5", "1", "1.5", "2", "3", "4"};
+    for (int i = 0; i < 6; ++i) {
+        const auto ii = static_cast<std::size_t>(i);
+        g.PointSpan[ii].Text = "1";
+        g.PointLoad[ii].Text = std::to_string(i + 1);
+        g.PointPos[ii].Text = positions[i];
+    }
+    ASSERT_TRUE(testing::Recalculated(*model));
+    const auto after = Print(*model);
+    ASSERT_EQ(after->outcome, PrintOutcome::Printed);
+    const Op* q1 = Find(after->printer, 1, "Variable loads Q1: ");
+    const Op* plots = Find(after->printer, 1, "3.2  Plots of beam and loadings ");
+    ASSERT_NE(q1, nullptr);
+    ASSERT_NE(plots, nullptr);
+    EXPECT_NEAR(q1->points[0].y, q1Before->points[0].y - LineHeight8, Tol);
+    EXPECT_NEAR(plots->points[0].y, plotsBefore->points[0].y - LineHeight8, Tol);
+    // The sixth point load (6 kN at 4 m) is printed above the Q1 title.
+    const Op* last = nullptr;
+    for (const Op* op : after->printer.PageTexts(1)) {
+        if (op->text == "6.00" && op->points[0].y > plots->points[0].y) last = op;
+    }
+    ASSERT_NE(last, nullptr);
+    EXPECT_GT(last->points[0].y - LineHeight8, q1->points[0].y);
+}
+
+// The reliability class on the factor line belongs to the Norwegian annex only.
+TEST(ReportPageHeader, TheNorwegianReliabilityClassIsPrintedUnderTheNorwegianAnnexOnly)
+{
+    struct Case {
+        const char* language;
+        const char* annex;
+        bool printed;
+    };
+    for (const Case c : {Case{"Nor", "Nor", true}, Case{"Nor", "Swe", false}, Case{"Nor", "Euc", false},
+                         Case{"Eng", "Nor", true}, Case{"Eng", "Den", false}}) {
+        SCOPED_TRACE(std::string(c.language) + " " + c.annex);
+        auto model = testing::NewProject();
+        model->designSettings.LanguageCode = c.language;
+        model->designSettings.AnnexCode = c.annex;
+        model->designSettings.NorwayReliabilityClass = 2;
+        const auto p = Print(*model);
+        ASSERT_EQ(p->outcome, PrintOutcome::Printed);
+        bool printed = false;
+        for (const Op* op : p->printer.PageTexts(1)) {
+            const bool classText = op->text.find("Pålitighets klasse   =   2") != std::string::npos ||
+                                   op->text.find("Reliability class   =   2") != std::string::npos;
+            if (classText && std::fabs(op->points[0].y - 212.0) < Tol) printed = true;
+        }
+        EXPECT_EQ(printed, c.printed);
+    }
 }
 
 TEST(ReportPrintJob, RefusalCancelAndFailuresAreReportedAndNothingIsSent)

@@ -73,4 +73,31 @@ inline std::unique_ptr<Model> ThreeSpanPatternProject(int spans = 3)
     return model;
 }
 
+// One span of 5 m with the given end supports ("R" roller, "I" fixed) under G = 2 and Q1 = 4 kN/m.
+inline std::unique_ptr<Model> OneSpanProject(const char* start, const char* end)
+{
+    auto model = StartedModel();
+    StructureModel& s = model->structureModel;
+    s.SpanCount = 1;
+    s.SupportCount = 2;
+    s.ReactionSupportCount = 2;
+    s.SpanLength[1] = 5.0F;
+    s.StartSupportCode = start;
+    s.EndSupportCode = end;
+    s.SupportCode[1] = start;
+    s.SupportCode[2] = end;
+    LoadFormTexts& t = model->loadFormTexts;
+    for (LoadGroupTexts* group : {&t.G, &t.Q1}) {
+        for (int i = 0; i < UniformRows; ++i) {
+            group->UniformSpan[static_cast<std::size_t>(i)].Text.clear();
+            group->UniformLoad[static_cast<std::size_t>(i)].Text.clear();
+        }
+        group->UniformSpan[0].Text = "1";
+    }
+    t.G.UniformLoad[0].Text = "2";
+    t.Q1.UniformLoad[0].Text = "4";
+    EXPECT_TRUE(Recalculated(*model));
+    return model;
+}
+
 } // namespace zarvel::testing
