@@ -38,6 +38,9 @@ FrmPrintout::FrmPrintout(Model& model, MessageBox& messages, PrinterFactory make
             [this] { PressOk(); });
     setTabOrder(codeCheck_, widgets.at("Cmd_ok"));
     setTabOrder(widgets.at("Cmd_ok"), detailed_);
+    // The window opens on the code-check report even where the desktop never activates it.
+    codeCheck_->setChecked(true);
+    ChooseCodeCheck();
 }
 
 bool FrmPrintout::event(QEvent* event)

@@ -94,6 +94,16 @@ TEST(PrintoutWindow, ShowsItsCaptionsAndOpensOnTheCodeCheckReportWhateverWasChos
     EXPECT_FALSE(w.Find<QPushButton>("Cmd_ok")->autoDefault());
 }
 
+TEST(PrintoutWindow, OpensOnTheCodeCheckReportAlsoWhereItIsNeverActivated)
+{
+    auto model = testing::NewProject();
+    model->appState.ReportMode = "max2";
+    RecordingMessageBox messages;
+    FrmPrintout window(*model, messages, [] { return std::make_unique<RecordingPrinter>(); }, 96, 96);
+    EXPECT_TRUE(window.findChild<QRadioButton*>("Opt_max")->isChecked());
+    EXPECT_EQ(model->appState.ReportMode, "");
+}
+
 TEST(PrintoutWindow, TheDetailedChoiceSurvivesThePrintDialogAndPrintsTheThirdPage)
 {
     PrintoutWindow w;
