@@ -13,6 +13,7 @@
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtShell.h"
 #include "report/ui/PrintCommand.h"
+#include "sectionforms/ui/SectionWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -50,6 +51,8 @@ int main(int argc, char** argv)
     zarvel::ConnectPrintCommand(window, *model, messageBox);
     handlers.ShowBeam();
     handlers.ShowSteelGrade();
+    // After the handlers, so that it is taken down before them.
+    zarvel::SectionWindows sectionWindows(window, *model);
     window.Start();
     return QApplication::exec();
 }
