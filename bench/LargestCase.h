@@ -2,10 +2,13 @@
 // with lateral-torsional buckling and intermediate restraints.
 #pragma once
 
+#include "app/Recalculate.h"
 #include "app/Startup.h"
 #include "model/Model.h"
 #include "platform/MessageBox.h"
 #include "text/NumberFormat.h"
+
+#include <benchmark/benchmark.h>
 
 #include <memory>
 #include <string>
@@ -73,6 +76,19 @@ inline std::unique_ptr<Model> LargestCase(SilentMessageBox& messages)
     for (int i = 1; i <= 5; ++i) {
         b.TopRestraintCount[static_cast<std::size_t>(i)] = 3;
         b.BottomRestraintCount[static_cast<std::size_t>(i)] = 1;
+    }
+    return model;
+}
+
+// The largest case after one recalculation, or nullptr with the benchmark skipped when the
+// recalculation stops.
+inline std::unique_ptr<Model> RecalculatedLargestCase(SilentMessageBox& messages, benchmark::State& state)
+{
+    auto model = LargestCase(messages);
+    RecalculateContext context{messages, nullptr, nullptr, nullptr};
+    if (Recalculate(*model, context) != RecalculateOutcome::Completed) {
+        state.SkipWithError(("recalculation stopped: " + messages.last).c_str());
+        return nullptr;
     }
     return model;
 }

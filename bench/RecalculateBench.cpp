@@ -17,12 +17,9 @@ using namespace zarvel::bench;
 void BM_RecalculateLargestCase(benchmark::State& state)
 {
     SilentMessageBox messages;
-    auto model = LargestCase(messages);
+    auto model = RecalculatedLargestCase(messages, state);
+    if (model == nullptr) return;
     RecalculateContext context{messages, nullptr, nullptr, nullptr};
-    if (Recalculate(*model, context) != RecalculateOutcome::Completed) {
-        state.SkipWithError(("recalculation stopped: " + messages.last).c_str());
-        return;
-    }
     for (auto _ : state) {
         benchmark::DoNotOptimize(Recalculate(*model, context));
     }

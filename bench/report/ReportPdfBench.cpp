@@ -1,7 +1,6 @@
 // Benchmark of the printed report of the largest case (five spans, full load tables, pattern
 // loading, lateral-torsional buckling) written to a PDF file, detailed page included.
 #include "../LargestCase.h"
-#include "app/Recalculate.h"
 #include "platform/qt/QtPrinter.h"
 #include "report/PrintReport.h"
 
@@ -22,12 +21,8 @@ using namespace zarvel::bench;
 void BM_PrintLargestCaseToPdf(benchmark::State& state)
 {
     SilentMessageBox messages;
-    auto model = LargestCase(messages);
-    RecalculateContext context{messages, nullptr, nullptr, nullptr};
-    if (Recalculate(*model, context) != RecalculateOutcome::Completed) {
-        state.SkipWithError(("recalculation stopped: " + messages.last).c_str());
-        return;
-    }
+    auto model = RecalculatedLargestCase(messages, state);
+    if (model == nullptr) return;
     model->appState.ReportMode = "max2";
     const QString path = QDir::temp().filePath(QString("zarvel-bench-report-%1.pdf").arg(QCoreApplication::applicationPid()));
     for (auto _ : state) {

@@ -2,6 +2,7 @@
 // section's outline filled in its family's colour on a white ground, with its dimension letters.
 #pragma once
 
+#include "model/SectionInputs.h"
 #include "platform/DrawingSurface.h"
 
 #include <string>
@@ -14,5 +15,9 @@ namespace zarvel {
 // Leaves the surface's fill, colours, width and font as the caller must set them again.
 bool DrawSectionSketch(DrawingSurface& surface, const std::string& name, double x, double y, double width,
                        double height);
+
+// The sketch of a section type with its inputs ("pic01" ... "picch": hollow sections standing or
+// lying, the box by its overhang and proportions, the British series); empty when it has none.
+std::string SectionSketchKey(int sectionType, const SectionInputs& inputs);
 
 } // namespace zarvel

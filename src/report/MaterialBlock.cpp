@@ -161,34 +161,7 @@ void PrintSectionDesignation(Report& report, float x, float y)
 
 std::string SectionSketchName(const Model& m)
 {
-    const SectionInputs& in = m.sectionInputs;
-    const int type = m.currentSection.SectionType;
-    switch (type) {
-    case 1: case 2: case 3: case 4: case 5: case 6: case 8: case 15: case 16: case 21: case 24: case 25: case 27:
-    case 31: case 41: {
-        const std::string number = std::to_string(type);
-        return "pic" + (type < 10 ? "0" + number : number);
-    }
-    case 7: return in.RhsUpright == 1 ? "pic07" : "pic07_90";
-    case 9: return in.RhsUpright == 1 ? "pic09" : "pic09_90";
-    case 22: return in.MonoIWidth1 >= in.MonoIWidth2 ? "pic22" : "pic22a";
-    case 23:
-        if (in.BoxFlangeOverhang != 0.0F) return "pic23";
-        if (in.BoxHeight > in.BoxWidth) return "pic23a";
-        if (in.BoxHeight < in.BoxWidth) return "pic23b";
-        return "pic23c";
-    case 101:
-        if (in.UkBeamSeries == 1) return "picub";
-        if (in.UkBeamSeries == 2) return "picuc";
-        if (in.UkBeamSeries == 3) return "picubp";
-        return "";
-    case 102: return "picj";
-    case 103:
-        if (in.UkChannelSeries == 1) return "picpfc";
-        if (in.UkChannelSeries == 2) return "picch";
-        return "";
-    default: return "";
-    }
+    return SectionSketchKey(m.currentSection.SectionType, m.sectionInputs);
 }
 
 void PrintSectionPicture(Report& report, float x, float y, float width, float height)

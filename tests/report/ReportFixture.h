@@ -4,7 +4,7 @@
 #pragma once
 
 #include "app/Recalculate.h"
-#include "app/Startup.h"
+#include "files/ProjectFixture.h"
 #include "model/Model.h"
 #include "platform/testing/RecordingMessageBox.h"
 
@@ -14,11 +14,10 @@
 
 namespace zarvel::testing {
 
-inline std::unique_ptr<Model> StartedModel()
+// The started program's model with blank project texts, as a new project prints them.
+inline std::unique_ptr<Model> BlankProject()
 {
-    auto model = std::make_unique<Model>();
-    RecordingMessageBox messages;
-    StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
+    auto model = StartedModel();
     model->appState.ProjectName = std::string(60, ' ');
     model->appState.BeamId = std::string(60, ' ');
     return model;
@@ -33,7 +32,7 @@ inline bool Recalculated(Model& model)
 
 inline std::unique_ptr<Model> NewProject()
 {
-    auto model = StartedModel();
+    auto model = BlankProject();
     EXPECT_TRUE(Recalculated(*model));
     return model;
 }
@@ -43,7 +42,7 @@ inline std::unique_ptr<Model> NewProject()
 // point load of 15 kN at 3 m in span 2 and a permanent moment of 5 kNm at 1 m in span 3.
 inline std::unique_ptr<Model> ThreeSpanPatternProject(int spans = 3)
 {
-    auto model = StartedModel();
+    auto model = BlankProject();
     StructureModel& s = model->structureModel;
     s.SpanCount = static_cast<int16_t>(spans);
     s.SupportCount = static_cast<int16_t>(spans + 1);
@@ -76,7 +75,7 @@ inline std::unique_ptr<Model> ThreeSpanPatternProject(int spans = 3)
 // One span of 5 m with the given end supports ("R" roller, "I" fixed) under G = 2 and Q1 = 4 kN/m.
 inline std::unique_ptr<Model> OneSpanProject(const char* start, const char* end)
 {
-    auto model = StartedModel();
+    auto model = BlankProject();
     StructureModel& s = model->structureModel;
     s.SpanCount = 1;
     s.SupportCount = 2;
