@@ -357,6 +357,34 @@ TEST(ReportLoadListing, SixPointLoadsInGLowerTheVariableLoadsAndThePlotsByOneLin
     EXPECT_GT(last->points[0].y - LineHeight8, q1->points[0].y);
 }
 
+// Ten point loads in every group make each band 26 + 5 line heights deep: the load listing then
+// ends 8 + 3 x (26 + 5 x 3.39) = 137 mm below 209, at 72, where the plots and the beam sketch no
+// longer fit. They move to page 2 under its page header from 264, and every later page number
+// goes up by one.
+TEST(ReportLoadListing, PlotsThatNoLongerFitBelowAFullListingStartTheNextPage)
+{
+    auto model = testing::ThreeSpanPatternProject();
+    for (LoadGroupTexts* group : {&model->loadFormTexts.G, &model->loadFormTexts.Q1, &model->loadFormTexts.Q2}) {
+        for (int k = 0; k < PointRows; ++k) {
+            const auto i = static_cast<std::size_t>(k);
+            group->PointSpan[i].Text = std::to_string(k % 3 + 1);
+            group->PointLoad[i].Text = "5";
+            group->PointPos[i].Text = std::to_string(0.3 * (k + 1));
+        }
+    }
+    ASSERT_TRUE(testing::Recalculated(*model));
+    const auto p = Print(*model);
+    ASSERT_EQ(p->outcome, PrintOutcome::Printed) << p->messages.messages.back().text;
+    EXPECT_EQ(Find(p->printer, 1, "3.2  Plots of beam and loadings "), nullptr);
+    const Op* plots = Find(p->printer, 2, "3.2  Plots of beam and loadings ");
+    ASSERT_NE(plots, nullptr);
+    EXPECT_NEAR(plots->points[0].y, 264.0, Tol);
+    EXPECT_NE(Find(p->printer, 2, " 2"), nullptr);
+    EXPECT_EQ(p->printer.PageCount(), 3);
+    EXPECT_NE(Find(p->printer, 3, "7.0  Section and Stability control "), nullptr);
+    EXPECT_NE(Find(p->printer, 3, " 3"), nullptr);
+}
+
 // The reliability class on the factor line belongs to the Norwegian annex only.
 TEST(ReportPageHeader, TheNorwegianReliabilityClassIsPrintedUnderTheNorwegianAnnexOnly)
 {
