@@ -57,7 +57,7 @@ constexpr uint32_t BoxNormalColor = 16777215;
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
     "cbuttsupport",     "cmd_detres",    "cmd_lat_buck", "Cmd_acc_moment", "Cmd_610a_b",
-    "Cmd_grid_krefter", "Cmd_loadcomb2", "mnuutskrift",
+    "Cmd_grid_krefter", "Cmd_loadcomb2",
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
