@@ -5,6 +5,7 @@
 
 #include "app/ui/StartedProgram.h"
 #include "platform/ui/LayoutWalk.h"
+#include "platform/ui/UserInput.h"
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "text/NumberFormat.h"
@@ -71,20 +72,11 @@ struct Program : StartedProgram {
     // The user clicks into a box, which selects its text, and types over it.
     static void TypeInto(QLineEdit* box, const QString& text)
     {
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
+        testing::ClickInto(box);
         box->selectAll();
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &press);
-        }
+        testing::TypeText(box, text);
     }
-    static void Press(QWidget* widget, int key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QApplication::processEvents();
-    }
+    static void Press(QWidget* widget, int key) { testing::PressKey(widget, key); }
     // A click moves the focus to the control first, as a mouse click does.
     static void Click(QAbstractButton* button)
     {
