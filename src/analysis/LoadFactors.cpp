@@ -1,6 +1,7 @@
 #include "analysis/LoadFactors.h"
 
 #include "analysis/Float32.h"
+#include "model/AnnexEta.h"
 #include "text/NumberFormat.h"
 
 #include <array>
@@ -126,7 +127,7 @@ void SetMaterialFactors(Model& model)
 {
     DesignSettings& d = model.designSettings;
     const std::string& code = d.AnnexCode;
-    const float eta = d.YieldStrength <= 460.0F ? 1.2F : 1.0F;
+    const float eta = AnnexEta(code, d.YieldStrength);
     if (code == "Euc" || code == "Swe" || code == "Fin" || code == "Uk ") {
         d.GammaM0 = 1.0F;
         d.GammaM1 = 1.0F;

@@ -10,8 +10,8 @@ namespace zarvel {
 // or psi0 index outside its table leaves that value as it was.
 void CalcLoadFactors(Model& model);
 
-// Partial factors of the resistances gammaM0, gammaM1 and eta (1.2 up to fy = 460 N/mm2) of the
-// annex, or the user's values for "Use"; also EModulus from the typed modulus.
+// Partial factors of the resistances gammaM0, gammaM1 and eta (1.2 up to fy = 460 N/mm2, 1.0 under
+// the United Kingdom annex) of the annex, or the user's values for "Use"; also EModulus from the typed modulus.
 void SetMaterialFactors(Model& model);
 
 } // namespace zarvel

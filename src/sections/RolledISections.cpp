@@ -84,7 +84,7 @@ double InternalElementBucklingFactor(double psi)
     return 7.81 - 6.29 * psi + 9.78 * psi * psi;
 }
 
-void CalcISectionEffective(CurrentSection& s)
+WebEffectiveValues CalcISectionEffective(CurrentSection& s)
 {
     const double cf = s.SectFlangeC, cw = s.SectWebC, A = s.SectArea, h = s.SectH, Iy = s.SectIy;
     const double tf = s.SectTf, tw = s.SectTw, r = s.SectR, eps = s.Epsilon;
@@ -101,7 +101,10 @@ void CalcISectionEffective(CurrentSection& s)
     const double A1 = A - 2.0 * lostFlange;
     const double z1 = (A * h / 2.0 - lostFlange * tf) / A1;  // from the compressed fibre
     const double cc = z1 - tf - r;                           // compressed part of the flat web
-    const double psi = -(cw - cc) / cc;
+    // With the flanges unreduced the axis stays at mid-depth and the web is in pure bending:
+    // psi is -1 exactly, not the rounded quotient just below it (which would take the
+    // 5.98 (1 - psi)^2 branch of the buckling factor).
+    const double psi = rhoF == 1.0 ? -1.0 : -(cw - cc) / cc;
 
     const double k = InternalElementBucklingFactor(psi);
     const double lambdaW = (cw / tw) / (28.4 * eps * std::sqrt(k));
@@ -123,6 +126,7 @@ void CalcISectionEffective(CurrentSection& s)
                         2.0 * (1.0 - rhoF) * cf * tf * tf * tf / 12.0 - 2.0 * lostFlange * (tf / 2.0) * (tf / 2.0);
     const double Ieff = Itop - Aeff * zEff * zEff;
     s.SectWeffY = ToFloat(Ieff / zEff);
+    return {rhoF, psi, k, rhoW};
 }
 
 void CalcISectionResistance(Model& model)

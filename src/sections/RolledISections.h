@@ -30,9 +30,17 @@ int16_t ClassifyISection(CurrentSection& s);
 // to 0, 5.98 (1 - psi)^2 below -1.
 double InternalElementBucklingFactor(double psi);
 
+// Working values of the effective I section (EN 1993-1-5 4.4 and Table 4.1).
+struct WebEffectiveValues {
+    double rhoFlange = 1.0;   // reduction factor of the compression flange outstands
+    double psi = -1.0;        // stress ratio of the flat web
+    double kSigma = 23.88;    // buckling factor of the web
+    double rhoWeb = 1.0;      // reduction factor of the web
+};
+
 // Effective modulus Weff,y of a doubly symmetric I with the compression flange at the top.
 // Equals Wel when nothing is reduced.
-void CalcISectionEffective(CurrentSection& s);
+WebEffectiveValues CalcISectionEffective(CurrentSection& s);
 
 // Class, governing modulus, bending resistances and shear resistance of I sections and
 // channels (the channel shear area for types 5, 16 and 103, the welded web area for type 21).
