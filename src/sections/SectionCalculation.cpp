@@ -87,10 +87,15 @@ bool HasOpenSectionDimensions(const CurrentSection& s)
 
 bool HasPositiveFactors(const DesignSettings& d) { return d.GammaM0 > 0.0F && d.GammaM1 > 0.0F && d.Eta > 0.0F; }
 
-bool HasFiniteResistances(const CurrentSection& s)
+// A row that passed the dimension test can still be no section (a width of 1e30 overflows the
+// moduli, an area of 1e-30 leaves a negative shear area): the check needs finite values and
+// positive resistances.
+bool HasUsableResistances(const CurrentSection& s)
 {
     return Finite({s.SectWeffY, s.SectMfRd, s.SectMplRd, s.SectMelRd, s.SectMeffRd, s.SectMcRd, s.SectMRdLtb,
-                   s.SectVcRd, s.SectVplRd, s.SectShearArea, s.SectWDesign});
+                   s.SectVcRd, s.SectVplRd, s.SectShearArea, s.SectWDesign}) &&
+           Positive(s.SectMcRd) && Positive(s.SectMRdLtb) && Positive(s.SectVcRd) && Positive(s.SectVplRd) &&
+           Positive(s.SectShearArea) && Positive(s.SectWDesign);
 }
 
 bool IsChannel(int16_t type) { return type == 5 || type == 16 || type == 103; }
@@ -189,7 +194,7 @@ bool CalculateOpenRolledSection(Model& model, MessageBox& box)
         CalcISectionEffective(s);
     }
     CalcISectionResistance(model);
-    if (!HasFiniteResistances(s)) return Refuse(model, box, Refusal::InvalidDimensions);
+    if (!HasUsableResistances(s)) return Refuse(model, box, Refusal::InvalidDimensions);
     return true;
 }
 
@@ -209,7 +214,7 @@ bool CalculateGeneralProfile(Model& model, MessageBox& box)
     if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
     if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
     if (!CalcGeneralResistance(model)) return Refuse(model, box, Refusal::NoYieldStrength);
-    if (!Finite({s.SectMcRd, s.SectMRdLtb, s.SectVcRd, s.SectMass})) return Refuse(model, box, Refusal::InvalidDimensions);
+    if (!HasUsableResistances(s) || !std::isfinite(s.SectMass)) return Refuse(model, box, Refusal::InvalidDimensions);
     return true;
 }
 
@@ -282,6 +287,9 @@ bool CalculateSection(Model& model, int span, MessageBox& box)
 {
     CurrentSection& s = model.currentSection;
     if (!IsSpanIndex(span)) return Refuse(model, box, Refusal::InvalidDimensions);
+    const CurrentSection previous = s;
+    const float previousYieldStrength = model.designSettings.YieldStrength;
+    const float previousEta = model.designSettings.Eta;
     bool ok = false;
     if (s.SectionType == 41) {
         ok = CalculateGeneralProfile(model, box);
@@ -290,7 +298,19 @@ bool CalculateSection(Model& model, int span, MessageBox& box)
     } else {
         ok = Refuse(model, box, Refusal::TypeNotAvailable);
     }
-    if (!ok) return false;
+    if (!ok) {
+        // A refused section leaves the record of the previous one (its caption and properties),
+        // marked as not valid, rather than the values of a row that is no section.
+        const std::string error = s.SectionError;
+        const int16_t type = s.SectionType;
+        s = previous;
+        s.SectionType = type;
+        s.SectionValid = false;
+        s.SectionError = error;
+        model.designSettings.YieldStrength = previousYieldStrength;
+        model.designSettings.Eta = previousEta;
+        return false;
+    }
     SetSpanSelfWeight(model, span);
     s.LtbCheckToBeCleared = IsClosedSectionType(s.SectionType);
     s.SectionValid = true;

@@ -8,7 +8,8 @@ namespace zarvel {
 // digits, no trailing zeros, no leading blank (100 gives "100", 52.3 gives "52.3").
 std::string PlainNumberText(float value);
 
-// A number rounded to a whole number with at least two digits ("00"): 80 gives "80", 5 gives "05".
+// A number rounded to a whole number with at least two digits ("00"): 80 gives "80", 5 gives "05",
+// 9.3e18 all of its 19 digits; a value that is not finite gives "00".
 std::string FormatAtLeastTwoDigits(float value);
 
 } // namespace zarvel
