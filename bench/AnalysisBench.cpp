@@ -1,3 +1,5 @@
+// Benchmark of the complete beam analysis at its largest: five spans, every load table full,
+// pattern loading with 17 combinations, up to the written records.
 #include "analysis/LoadCaseDrivers.h"
 #include "analysis/LoadFactors.h"
 #include "analysis/Stations.h"

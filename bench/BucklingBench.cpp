@@ -1,3 +1,5 @@
+// Benchmark of the lateral-torsional buckling step at its largest: five loaded spans, 211 stations,
+// 50 combinations.
 #include "buckling/LateralTorsionalBuckling.h"
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// Benchmarks of reading a typed number and of formatting numbers with fixed and exponent patterns.
 #include "text/NumberFormat.h"
 #include "text/NumberParsing.h"
 

@@ -1,3 +1,5 @@
+// Benchmark of one full recalculation of the largest case: five spans, full load windows, pattern
+// loading, IPE 600 with lateral-torsional buckling and intermediate restraints.
 #include "text/NumberFormat.h"
 #include "app/Recalculate.h"
 #include "app/Startup.h"

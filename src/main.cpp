@@ -1,3 +1,5 @@
+// Entry point: starts the Qt application, reads the model's start-up data and defaults, and shows the
+// main window with its input handlers.
 #include "text/NumberParsing.h"
 #include "app/Startup.h"
 #include "app/ui/FrmMain.h"

@@ -1,3 +1,5 @@
+// Combines a solved load group into the current combination with its annex or user-defined factors:
+// G replaces, Q1 and Q2 add, at every station and support.
 #include "analysis/Combinations.h"
 
 #include "analysis/Float32.h"

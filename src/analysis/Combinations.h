@@ -1,3 +1,5 @@
+// Factors of the load groups G, Q1 and Q2 in the current combination (EN 1990 6.10a/6.10b and the
+// characteristic combination), and the combining of a solved group's span results and reactions.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Updates of the minimum and maximum envelopes of deflection, shear, moment and reactions from the
+// current combination.
 #include "analysis/Envelopes.h"
 
 #include "analysis/Supports.h"

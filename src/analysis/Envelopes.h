@@ -1,3 +1,5 @@
+// Envelopes of deflection, shear, moment and support reactions: running envelopes over the cases
+// of pattern loading and direct envelopes of the single total-load combination.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,4 @@
+// Conversion of a 64-bit result to a 32-bit real that saturates to an infinity of its sign.
 #pragma once
 
 #include <cmath>

@@ -1,3 +1,4 @@
+// The check that a model can be analysed, and what Enter or a digit on a span-count option does.
 #include "analysis/InputGuard.h"
 
 namespace zarvel {

@@ -1,3 +1,5 @@
+// Refusal of a model that cannot be analysed (unstable supports, missing span length, no loads),
+// and the keys on the span-count options of the main window.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Runs the load cases of the beam analysis: solves G, Q1 and Q2, combines and envelopes them, and
+// writes one result record per combination for the code check.
 #include "analysis/LoadCaseDrivers.h"
 
 #include "analysis/Combinations.h"

@@ -1,3 +1,5 @@
+// The beam analysis of a recalculation: total load or pattern loading of Q1 over 1 to 5 spans, with
+// the pattern tables and the check that the stations belong to the spans.
 #pragma once
 
 #include "model/Model.h"

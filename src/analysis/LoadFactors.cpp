@@ -1,3 +1,5 @@
+// The annex tables of load and class factors and psi0, and the setting of the nine load factors and
+// the material partial factors from the annex code.
 #include "analysis/LoadFactors.h"
 
 #include "analysis/Float32.h"

@@ -1,3 +1,5 @@
+// Load factors and psi0 of the national annexes (EN 1990 6.10a, 6.10b, serviceability) and the
+// partial factors gammaM0, gammaM1 and eta of the resistances.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Writing, reading and decoding of the result and geometry records in the process's private
+// temporary folder, removed at exit.
 #include "analysis/ScratchFiles.h"
 
 #include "analysis/Supports.h"

@@ -1,3 +1,5 @@
+// The two little-endian record files ("Resultater", "Geometri") through which the analysis hands each
+// combination to the code check, kept in a private temporary folder of the process.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Clamped-span fixed-end forces and deflections of uniform, trapezoidal, point and moment loads, and
+// of the self weight, prepared once per recalculation for every group and span.
 #include "analysis/SpanLoads.h"
 
 #include "analysis/Float32.h"

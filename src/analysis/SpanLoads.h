@@ -1,3 +1,5 @@
+// Clamped-span shear, moment and deflection of point, moment, uniform and trapezoidal loads, and the
+// load builders that turn a group's loads into fixed-end forces and the load vector.
 #pragma once
 
 #include "model/Model.h"

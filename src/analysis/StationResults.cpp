@@ -1,3 +1,5 @@
+// Shear, moment and deflection at the stations and the support reactions from the solved end
+// displacements of each span, and the zeroing of the result arrays.
 #include "analysis/StationResults.h"
 
 #include "analysis/Float32.h"

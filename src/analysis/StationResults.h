@@ -1,3 +1,5 @@
+// Station results of a solved load group (clamped-span values plus the end displacements' effect),
+// support reactions, and the zeroing of the per-case, combination and envelope arrays.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Division of the spans into equal parts, and the removal of near-duplicate stations and sorting of
+// the station lists.
 #include "analysis/Stations.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// The analysis stations of every span: equal divisions, pairs of stations at concentrated loads,
+// and the merging and sorting of the station lists.
 #pragma once
 
 #include "analysis/Float32.h"

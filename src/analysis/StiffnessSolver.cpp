@@ -1,3 +1,5 @@
+// Assembles and factorises the banded beam stiffness once per recalculation, refusing a mechanism or
+// an unusable stiffness, and solves it for each load vector.
 #include "analysis/StiffnessSolver.h"
 
 #include "analysis/Float32.h"

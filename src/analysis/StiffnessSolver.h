@@ -1,3 +1,5 @@
+// The banded stiffness method of the continuous beam: element stiffness, assembly with the
+// restraints, Gauss reduction without pivoting and substitution for the displacements.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Restraints and reaction supports from the end-support codes, and the change of the start or end
+// support with the warning for an unstable beam.
 #include "analysis/Supports.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Static system of the continuous beam: element connectivity, restrained degrees of freedom from the
+// end-support codes F, R and I, and the stability check with its warning.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Writes the caption sets of the main window and shows, hides and moves the combination-area frames
+// of a national annex through the MainForm interface.
 #include "app/MainForm.h"
 
 namespace zarvel {

@@ -1,7 +1,9 @@
+// The main window as the computing code sees it, controls reached by object name with positions in
+// twips, and the writing of the caption sets and annex frames through it.
 #pragma once
 
-#include "app/AnnexFrames.h"
-#include "app/Captions.h"
+#include "app/captions/AnnexFrames.h"
+#include "app/captions/Captions.h"
 #include "platform/DrawingSurface.h"
 
 #include <string>

@@ -1,3 +1,5 @@
+// Writes the code-check result labels (formatted, coloured, "n/a" where unchecked) into the main
+// window and draws its beam sketches and envelope diagrams.
 #include "app/MainFormView.h"
 
 #include "app/MainForm.h"

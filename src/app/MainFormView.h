@@ -1,3 +1,4 @@
+// The recalculation's view of the main window: result labels, beam sketches and envelope diagrams.
 #pragma once
 
 #include "app/Recalculate.h"

@@ -1,10 +1,12 @@
+// Runs one recalculation in order: captions and factors, loads, section, stiffness analysis, load
+// cases, code check with lateral-torsional buckling, and the result labels.
 #include "app/Recalculate.h"
 
 #include "analysis/InputGuard.h"
 #include "analysis/LoadCaseDrivers.h"
 #include "analysis/LoadFactors.h"
 #include "analysis/StiffnessSolver.h"
-#include "app/InputMismatch.h"
+#include "text/InputMismatch.h"
 #include "app/MainForm.h"
 #include "text/Messages.h"
 #include "text/NumberFormat.h"

@@ -1,3 +1,5 @@
+// The full recalculation after every accepted input change, its outcome and the view hooks it
+// shows results through, and the flange-loading limit of the hat-shaped sections.
 #pragma once
 
 #include <cstdint>

@@ -1,10 +1,12 @@
+// Start-up of the model: fixed values, user defaults, annex factors, a new project, the steel state,
+// the grade and profile tables, and one warning naming every incomplete data file.
 #include "app/Startup.h"
 
 #include "analysis/LoadFactors.h"
-#include "app/NewProject.h"
-#include "app/SteelState.h"
+#include "app/beam/NewProject.h"
+#include "app/beam/SteelState.h"
 #include "files/DefaultsFile.h"
-#include "app/StartupWindow.h"
+#include "app/layout/StartupWindow.h"
 #include "model/Model.h"
 #include "platform/MessageBox.h"
 #include "sections/ProfileTables.h"

@@ -1,3 +1,4 @@
+// The model half of the program's start-up, and the list of data files that are missing or short.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// The end-moment table of C1 and C3 by psi, k and the mono-symmetry ratio, and the buckling check of
+// an unloaded span's flange over the span length.
 #include "buckling/EndMomentCheck.h"
 
 #include "buckling/LtbResistance.h"

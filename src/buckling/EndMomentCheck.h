@@ -1,3 +1,5 @@
+// Lateral-torsional buckling of a flange of a span loaded by its end moments only: the shape of the
+// linear diagram, the end-moment ratio psi and the C1/C3 table.
 #pragma once
 
 #include "buckling/LtbContext.h"

@@ -1,3 +1,5 @@
+// Chooses for each flange of a span the restrained-segment, loaded-span or end-moment check, and
+// skips a flange that is never compressed or continuously restrained.
 #include "buckling/LateralTorsionalBuckling.h"
 
 #include "buckling/EndMomentCheck.h"

@@ -1,3 +1,4 @@
+// Lateral-torsional buckling of one span in one combination, bottom flange then top flange.
 #pragma once
 
 #include "buckling/LtbContext.h"

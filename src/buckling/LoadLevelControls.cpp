@@ -1,3 +1,5 @@
+// Decides from the span's restraints and loading whether the load level counts, and the state of the
+// load-level controls.
 #include "buckling/LoadLevelControls.h"
 
 namespace zarvel {

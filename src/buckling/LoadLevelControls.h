@@ -1,3 +1,5 @@
+// Whether the load level acts on a span's buckling check, and what the buckling and main windows show
+// of the load level.
 #pragma once
 
 #include "model/BucklingData.h"

@@ -1,3 +1,5 @@
+// The design moment of a loaded span's flange (a cantilever at its support), the load-level distance
+// z_g, and Mcr and Mb,Rd of the flange over the span.
 #include "buckling/LoadedSpanCheck.h"
 
 #include "buckling/LtbResistance.h"

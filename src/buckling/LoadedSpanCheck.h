@@ -1,3 +1,5 @@
+// Lateral-torsional buckling of a flange of a span with transverse load and no intermediate
+// restraints: design moment, the load's distance from the shear centre, and the check.
 #pragma once
 
 #include "buckling/LtbContext.h"

@@ -1,3 +1,5 @@
+// Access to one flange's buckling input and result arrays, with bounds checks on span and
+// combination, and the storing and clearing of results.
 #include "buckling/LtbContext.h"
 
 #include <cmath>

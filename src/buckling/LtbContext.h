@@ -1,3 +1,5 @@
+// What a flange's buckling check reads and writes for one span and combination: input, result arrays
+// and the clearing of the per-combination results.
 #pragma once
 
 #include "buckling/LtbSection.h"

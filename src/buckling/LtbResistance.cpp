@@ -1,3 +1,5 @@
+// Computes Mcr, alpha_LT (EN 1993-1-1 Table 6.5), lambda_LT, chi_LT,mod and Mb,Rd for one flange's
+// buckling length.
 #include "buckling/LtbResistance.h"
 
 #include <cmath>

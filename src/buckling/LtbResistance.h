@@ -1,3 +1,5 @@
+// Elastic critical moment by the three-factor formula, imperfection factor alpha_LT and the modified
+// reduction factor chi_LT,mod of EN 1993-1-1 6.3.2.3 with the buckling resistance Mb,Rd.
 #pragma once
 
 #include "buckling/LtbSection.h"

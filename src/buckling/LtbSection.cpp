@@ -1,3 +1,5 @@
+// Resolves the buckling section values of one flange by section type, with the per-flange values of
+// the welded I with unequal flanges and the typed values of the general section.
 #include "buckling/LtbSection.h"
 
 namespace zarvel {

@@ -1,3 +1,4 @@
+// The section values the buckling check reads, and their resolution for the bottom or top flange.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Builds the buckling section and the span moment diagrams from the model and runs, clears and reports
+// the buckling check per span and combination.
 #include "buckling/ModelLtbCheck.h"
 
 #include "buckling/LateralTorsionalBuckling.h"

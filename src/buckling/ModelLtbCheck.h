@@ -1,3 +1,5 @@
+// The lateral-torsional buckling step of the code check on the shared model, and the section values
+// and moment diagrams it builds from it.
 #pragma once
 
 #include "buckling/LtbContext.h"

@@ -1,3 +1,5 @@
+// Shape codes of moment diagrams (extremes, peaked or rounded, jumps) and the tables of C1, C2 and C3
+// by end conditions and k.
 #include "buckling/MomentDiagram.h"
 
 #include <array>

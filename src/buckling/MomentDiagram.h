@@ -1,3 +1,5 @@
+// Classification of a span's moment diagram into the catalogue shapes, detection of concentrated
+// moments, the span's end conditions and the C1, C2, C3 factors.
 #pragma once
 
 #include "buckling/LtbResistance.h"

@@ -1,3 +1,5 @@
+// Finds the stations of each segment between lateral restraints and checks each segment's moment
+// against its buckling resistance.
 #include "buckling/RestrainedSegmentCheck.h"
 
 #include "buckling/EndMomentCheck.h"

@@ -1,3 +1,5 @@
+// Lateral-torsional buckling of a flange with equally spaced intermediate lateral restraints, segment
+// by segment.
 #pragma once
 
 #include "buckling/LtbContext.h"

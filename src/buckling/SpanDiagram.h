@@ -1,3 +1,4 @@
+// The bounds-checked moment diagram of one span in the current combination, by station number.
 #pragma once
 
 #include "model/Limits.h"

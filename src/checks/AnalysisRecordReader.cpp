@@ -1,3 +1,5 @@
+// Reads the geometry and result records of the analysis for the code check, with the read-error
+// message on failure.
 #include "checks/AnalysisRecordReader.h"
 
 #include "analysis/ScratchFiles.h"

@@ -1,3 +1,5 @@
+// Reading of the analysis's record files for the code check, and the code check of a recalculation
+// on those files.
 #pragma once
 
 #include "analysis/ScratchFiles.h"

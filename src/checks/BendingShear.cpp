@@ -1,3 +1,5 @@
+// The shear-reduction factor rho, the web's moment deduction and the reduced moment resistance
+// M_V,Rd of every section family (EN 1993-1-1 6.2.8).
 #include "checks/BendingShear.h"
 
 #include "checks/FloatValue.h"

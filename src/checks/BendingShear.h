@@ -1,3 +1,5 @@
+// Bending resistance reduced for shear (EN 1993-1-1 6.2.8) for each section family: I sections,
+// hollow sections, unequal-flange I, HSQ and box, and the circular tube.
 #pragma once
 
 #include "checks/CheckSection.h"

@@ -1,3 +1,5 @@
+// Maps section types to code-check families and tests that a section's values are positive and
+// finite enough to be checked.
 #include "checks/CheckSection.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// The section families of the code check and the section, material and web-stiffening values the
+// cross-section checks read.
 #pragma once
 
 #include <cstdint>

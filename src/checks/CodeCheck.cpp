@@ -1,3 +1,5 @@
+// Runs the buckling step and the cross-section checks of every combination and span from the analysis
+// records, and forms the governing values per span.
 #include "checks/CodeCheck.h"
 
 #include "checks/SpanMaxima.h"

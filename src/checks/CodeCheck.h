@@ -1,3 +1,5 @@
+// The code check over every ultimate combination, span and station, and the reading back of the
+// analysis records it runs on.
 #pragma once
 
 #include "checks/CheckSection.h"

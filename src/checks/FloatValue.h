@@ -1,3 +1,4 @@
+// Rounding of a computed check value to a 32-bit real, held at the largest real instead of infinity.
 #pragma once
 
 #include <cmath>

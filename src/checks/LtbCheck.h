@@ -1,3 +1,5 @@
+// The interface of the lateral-torsional buckling step as the code check calls it, with its per-span
+// results and restraints, and the no-buckling stand-in.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Forms the usage and position labels of each span from the check results, or the cleared labels
+// after a check that did not complete.
 #include "checks/ResultLabels.h"
 
 #include <cmath>

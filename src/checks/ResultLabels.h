@@ -1,3 +1,5 @@
+// The main window's result labels of the code check: usages, governing positions and buckling usages
+// per span, with their colours.
 #pragma once
 
 #include "checks/LtbCheck.h"

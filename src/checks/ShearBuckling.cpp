@@ -1,3 +1,5 @@
+// The shear-buckling resistance of webs (EN 1993-1-5 5.2 to 5.4 and A.3) and the shear resistance
+// the bending-shear interaction refers to.
 #include "checks/ShearBuckling.h"
 
 #include "checks/FloatValue.h"

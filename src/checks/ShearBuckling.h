@@ -1,3 +1,5 @@
+// Shear resistance with shear buckling of the web (EN 1993-1-5 5): k_tau, lambda_w, chi_w, the web
+// and flange contributions and the eta cap.
 #pragma once
 
 #include "checks/CheckSection.h"

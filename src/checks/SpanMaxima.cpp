@@ -1,3 +1,5 @@
+// Clears the check records and forms the governing bending and shear usage of every span with its
+// combination and station.
 #include "checks/SpanMaxima.h"
 
 #include <cmath>

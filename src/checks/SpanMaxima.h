@@ -1,3 +1,5 @@
+// Zeroing of the per-combination check records, and the per-span maxima of bending and shear usage
+// over all combinations.
 #pragma once
 
 #include "checks/StationLoop.h"

@@ -1,3 +1,5 @@
+// Checks every station of a span for one combination and keeps the governing negative and positive
+// moment and the governing shear.
 #include "checks/StationLoop.h"
 
 #include "checks/FloatValue.h"

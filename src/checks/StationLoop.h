@@ -1,3 +1,5 @@
+// The station loop of one span and combination: bending with shear interaction and shear with shear
+// buckling, and the governing moments and shears it records.
 #pragma once
 
 #include "checks/BendingShear.h"

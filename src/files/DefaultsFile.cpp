@@ -1,3 +1,5 @@
+// Encodes and decodes the defaults record, reads the user's copy or else the shipped copy of the
+// defaults file, and writes the user's copy safely.
 #include "files/DefaultsFile.h"
 
 #include "files/FileIo.h"

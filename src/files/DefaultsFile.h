@@ -1,3 +1,5 @@
+// The 88-byte defaults record of the design settings: shipped defaults, encoding and decoding, and
+// the reading and writing of the user's and the shipped defaults file.
 #pragma once
 
 #include "model/DesignSettings.h"

@@ -1,3 +1,4 @@
+// Whole-file reading and atomic writing (temporary file beside the target, then rename).
 #include "files/FileIo.h"
 
 #include <cstdio>

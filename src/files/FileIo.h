@@ -1,3 +1,4 @@
+// Reading a whole file and writing a file atomically through a temporary file and a rename.
 #pragma once
 
 #include <cstdint>

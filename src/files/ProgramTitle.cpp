@@ -1,3 +1,5 @@
+// Pads or cuts fixed-length texts and sets the program title and window caption from the language,
+// annex and project file name.
 #include "files/ProgramTitle.h"
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Fixed-length blank-padded texts, and the program title and main-window caption by language and
+// national annex.
 #pragma once
 
 #include <string>

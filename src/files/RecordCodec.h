@@ -1,3 +1,5 @@
+// Writer and reader of the fixed-length record files: little-endian 16-bit integers, 32-bit reals,
+// blank-padded and counted texts and -1/0 flags.
 #pragma once
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Draws the spans, support symbols (rollers, fixed ends), span numbers and dimension lines of the
+// beam sketches through a drawing surface.
 #include "graphics/BeamSketch.h"
 
 #include "text/NumberFormat.h"

@@ -1,3 +1,5 @@
+// The main window's beam sketches: the span sketch with numbered supports and the overall
+// dimension, and the spans and supports under the permanent-load diagram.
 #pragma once
 
 #include "model/Limits.h"

@@ -1,3 +1,5 @@
+// Draws the moment, shear and deflection envelopes span by span with their extreme values,
+// deflection ratios and zero points, scaled to the largest magnitude.
 #include "graphics/EnvelopeDiagrams.h"
 
 #include "text/NumberFormat.h"

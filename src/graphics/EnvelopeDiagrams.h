@@ -1,3 +1,5 @@
+// The envelope diagrams of moment, shear and deflection: style, scale, curves with their value
+// labels, axes and the marks of the moment zero points.
 #pragma once
 
 #include "graphics/SpanLayout.h"

@@ -1,3 +1,4 @@
+// Writing a text at a point of a drawing surface in its current font and colour.
 #pragma once
 
 #include "platform/DrawingSurface.h"

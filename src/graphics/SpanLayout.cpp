@@ -1,3 +1,5 @@
+// Span start and end positions of a beam drawing and the sharing of a width in proportion to the
+// span lengths.
 #include "graphics/SpanLayout.h"
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// Where the spans of a beam drawing lie along x, and spans in proportion to their lengths.
 #pragma once
 
 #include "model/Limits.h"

@@ -1,3 +1,5 @@
+// Draws the beam elevation to scale with its rollers and fixed ends, flange restraints, web and end
+// stiffeners, stiffener spacing and the k of each flange.
 #include "graphics/StabilitySketch.h"
 
 #include "text/NumberFormat.h"

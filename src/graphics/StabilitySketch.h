@@ -1,3 +1,5 @@
+// The stability sketch of the beam: supports, lateral restraints, restrained flanges, stiffeners and
+// effective-length factors for lateral-torsional buckling.
 #pragma once
 
 #include "model/Model.h"

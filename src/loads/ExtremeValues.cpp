@@ -1,3 +1,4 @@
+// Searches for the largest magnitude in a value list or over the stations of every span.
 #include "loads/ExtremeValues.h"
 
 #include <algorithm>

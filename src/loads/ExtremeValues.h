@@ -1,3 +1,4 @@
+// The largest absolute value of a list of values and of a span-by-station result array.
 #pragma once
 
 #include "model/Limits.h"

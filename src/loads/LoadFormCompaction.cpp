@@ -1,3 +1,4 @@
+// Moves the filled lines of each load kind up in order and empties the lines below them.
 #include "loads/LoadFormCompaction.h"
 
 #include <initializer_list>

@@ -1,3 +1,4 @@
+// Closing the gaps between the filled lines of a load window.
 #pragma once
 
 #include "model/LoadFormTexts.h"

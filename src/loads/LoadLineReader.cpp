@@ -1,3 +1,5 @@
+// Access to the beam and the load boxes for the kind readers, the parsing of a filled row's numbers
+// and the marking of refused boxes.
 #include "loads/LoadLineReader.h"
 
 #include "text/Messages.h"

@@ -1,3 +1,5 @@
+// The state a reader of one load kind works on (a group's texts and lists, the beam, the refusal),
+// and the readers of uniform, trapezoidal, point and moment lines.
 #pragma once
 
 #include "loads/LoadReading.h"

@@ -1,3 +1,5 @@
+// The searches for repeated, overlapping and coincident load lines and for moments at a shared
+// support, bounded by the lists' sizes.
 #include "loads/LoadLineSearches.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Searches over the packed load lists of one group: repeated spans, overlapping trapezoidal loads,
+// coincident loads and moments on both sides of an inner support.
 #pragma once
 
 #include "model/Limits.h"

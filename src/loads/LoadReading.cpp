@@ -1,3 +1,5 @@
+// Reads the load groups G, Q1 and Q2 kind by kind, stops at the first refused line, and rebuilds the
+// analysis stations and the load pictures' states.
 #include "loads/LoadReading.h"
 
 #include "analysis/Stations.h"

@@ -1,3 +1,5 @@
+// Reading and validation of the three load windows into the load tables, with the refused line,
+// the load-picture states and the window visibility it reports.
 #pragma once
 
 #include "model/AnalysisResults.h"

@@ -1,3 +1,5 @@
+// Sets a drawing surface's scale from two corners and gives every span of the sketch a fifth of the
+// width.
 #include "loads/PictureScale.h"
 
 #include "model/Limits.h"

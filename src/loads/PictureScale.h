@@ -1,3 +1,4 @@
+// User coordinates of a drawing surface, and the equal span widths of the main window's span sketch.
 #pragma once
 
 #include "model/StructureModel.h"

@@ -1,3 +1,5 @@
+// The analysis state of the model: station sets, band stiffness, load vectors, per-case, combined
+// and envelope results of shear, moment, deflection and reactions, and the read-back records.
 #pragma once
 
 #include "model/Limits.h"

@@ -1,3 +1,5 @@
+// Application state shared by the windows: project names, file and title state, the locale's
+// decimal separator and the flags that block or validate a calculation.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Lateral-torsional buckling input per span and flange (restraints, k, load level) and the buckling
+// results per span, flange, combination and segment.
 #pragma once
 
 #include "model/Limits.h"

@@ -1,3 +1,5 @@
+// Results of the cross-section code check per span, combination and station, and the end-post and
+// web-stiffener settings the shear-buckling check reads.
 #pragma once
 
 #include "model/Limits.h"

@@ -1,3 +1,5 @@
+// The beam's one cross-section: type, dimensions, gross properties, class and resistances, as the
+// section calculation computes them.
 #pragma once
 
 #include "model/Limits.h"

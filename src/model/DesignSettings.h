@@ -1,3 +1,5 @@
+// The design settings: national annex, language, steel, partial and load factors, psi0 and class
+// choices, and the annex captions written with the factors.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// Fixed bounds of the beam model (spans, supports, stations, combinations) and the index checks of
+// its 1-based arrays.
 #pragma once
 
 #include <array>

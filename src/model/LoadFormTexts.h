@@ -1,3 +1,4 @@
+// The texts and colours of the boxes of the three load windows, by load kind and column.
 #pragma once
 
 #include <array>

@@ -1,3 +1,5 @@
+// The packed load lines of the groups G, Q1 and Q2 as read from the load windows, with the per-span
+// results of the reading and the concentrated-load positions.
 #pragma once
 
 #include "model/Limits.h"

@@ -1,3 +1,4 @@
+// The shared state of the program: one object holding one group per writing subsystem.
 #pragma once
 
 #include "model/AnalysisResults.h"

@@ -1,3 +1,5 @@
+// The section windows' input: chosen profile-table rows and the typed dimensions and properties of
+// every section family.
 #pragma once
 
 #include <cstdint>

@@ -1,3 +1,5 @@
+// The profile tables read from their binary files, with row validity, and the tables of every rolled
+// and hollow section family.
 #pragma once
 
 #include "model/SteelGradeTable.h"

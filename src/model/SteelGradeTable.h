@@ -1,3 +1,4 @@
+// The steel grades of the grade file with their yield strengths up to and above 40 mm.
 #pragma once
 
 #include "model/Limits.h"

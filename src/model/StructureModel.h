@@ -1,3 +1,4 @@
+// The beam: spans, supports, support codes and the combination options.
 #pragma once
 
 #include "model/Limits.h"

@@ -1,3 +1,5 @@
+// Colours, points and fonts, and the drawing-surface interface with a user coordinate system that
+// the program draws every picture through.
 #pragma once
 
 #include <cstdint>

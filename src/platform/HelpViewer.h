@@ -1,3 +1,4 @@
+// Interface for showing the help document at its table of contents.
 #pragma once
 
 #include <string>

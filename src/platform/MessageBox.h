@@ -1,3 +1,4 @@
+// Interface of the modal message box through which every message of the program is shown.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Interface of the screen the main window opens on, and the conversion of twips to pixels.
 #pragma once
 
 namespace zarvel {

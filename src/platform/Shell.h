@@ -1,3 +1,4 @@
+// Interface for opening a document, web address or mail link with the desktop's default handler.
 #pragma once
 
 #include <string>

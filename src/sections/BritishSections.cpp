@@ -1,3 +1,5 @@
+// Copies the rows of the UB, UC, UBP, joist, PFC and taper-flange channel tables into the current
+// section and derives its remaining values.
 #include "sections/BritishSections.h"
 
 #include "sections/SectionMath.h"

@@ -1,3 +1,5 @@
+// British sections from their tables: universal beams, columns and bearing piles, joists, and
+// parallel-flange and taper-flange channels, with their designations.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,5 @@
+// Loads a UPE row into the current section and computes the effective modulus Weff,y of a channel
+// from its flange and web outstands.
 #include "sections/Channels.h"
 
 #include "sections/SectionMath.h"

@@ -1,3 +1,5 @@
+// The European parallel-flange channel UPE, and the effective section of every channel type
+// (EN 1993-1-5 4.4).
 #pragma once
 
 #include "model/Model.h"

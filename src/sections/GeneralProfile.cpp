@@ -1,3 +1,5 @@
+// Copies the general profile's typed properties into the current section and computes its bending
+// and shear resistances.
 #include "sections/GeneralProfile.h"
 
 #include "sections/SectionCalculation.h"

@@ -1,3 +1,5 @@
+// The general profile given by its typed properties and class: loading, resistances, and the fixed
+// load level of its buckling check.
 #pragma once
 
 #include "model/Model.h"

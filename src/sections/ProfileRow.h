@@ -1,3 +1,4 @@
+// One row of a profile table with 1-based columns that read 0 outside the row.
 #pragma once
 
 namespace zarvel {

@@ -1,3 +1,5 @@
+// Reads each profile-table file of little-endian 32-bit reals row by row into its table, leaving
+// cells the file does not supply in full at 0.
 #include "sections/ProfileTables.h"
 
 #include <bit>

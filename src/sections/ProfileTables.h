@@ -1,3 +1,4 @@
+// Readers of the 17 binary profile-table files in the program folder.
 #pragma once
 
 #include "model/SectionTables.h"

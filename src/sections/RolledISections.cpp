@@ -1,3 +1,5 @@
+// Loads rolled I rows, derives their moduli and plate ratios, classifies web and flange, computes
+// the effective section with k_sigma, and the bending and shear resistances.
 #include "sections/RolledISections.h"
 
 #include "sections/SectionMath.h"

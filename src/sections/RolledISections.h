@@ -1,3 +1,5 @@
+// European rolled I sections HEA, HEB, HEM and IPE, and the I-section core the open sections share:
+// classification (EN 1993-1-1 Table 5.2), effective section (EN 1993-1-5 4.4) and resistances.
 #pragma once
 
 #include "model/Model.h"

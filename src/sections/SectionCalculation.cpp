@@ -1,3 +1,5 @@
+// Computes the current section for every span, refusing with a message a type, row, dimension,
+// strength or partial factor that gives no section, and names its window and picture.
 #include "sections/SectionCalculation.h"
 
 #include "model/AnnexEta.h"

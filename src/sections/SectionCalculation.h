@@ -1,3 +1,5 @@
+// The section calculation of a recalculation: steel strength by thickness, loading of the current
+// section type, effective section, class, resistances and the span's self weight.
 #pragma once
 
 #include "model/Model.h"

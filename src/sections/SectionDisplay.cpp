@@ -1,3 +1,5 @@
+// Builds the dimension and property labels of each section type and fills the profile lists from
+// the tables' valid rows.
 #include "sections/SectionDisplay.h"
 
 #include "sections/BritishSections.h"

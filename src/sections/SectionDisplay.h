@@ -1,3 +1,4 @@
+// What a section window shows, as data: its result labels and the entries of its profile list.
 #pragma once
 
 #include "model/Model.h"

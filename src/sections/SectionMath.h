@@ -1,3 +1,4 @@
+// Single-precision pi and the rounding of section values to 32-bit reals (NaN beyond the range).
 #pragma once
 
 #include <cfloat>

@@ -1,3 +1,5 @@
+// Writes section numbers in their shortest plain form or as at least two whole digits, without the
+// locale's decimal separator.
 #include "sections/SectionTexts.h"
 
 #include "text/NumberFormat.h"

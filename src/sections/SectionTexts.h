@@ -1,3 +1,4 @@
+// Number texts of the section lists and designations, independent of the locale.
 #pragma once
 
 #include <string>

@@ -1,3 +1,4 @@
+// Parses the steel-grade file line by line into the grade table, at most 31 grades.
 #include "sections/SteelGrades.h"
 
 #include <charconv>

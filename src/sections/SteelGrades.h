@@ -1,3 +1,4 @@
+// Reading of the tab-separated steel-grade file: name and yield strengths up to and above 40 mm.
 #pragma once
 
 #include "model/SteelGradeTable.h"

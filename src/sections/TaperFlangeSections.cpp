@@ -1,3 +1,5 @@
+// Loads INP and UNP rows into the current section with their root radii, flange slopes, elastic
+// modulus and mass.
 #include "sections/TaperFlangeSections.h"
 
 #include "sections/SectionMath.h"

@@ -1,3 +1,4 @@
+// The European taper-flange I beam INP and taper-flange channel UNP.
 #pragma once
 
 #include "model/Model.h"

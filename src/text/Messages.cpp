@@ -1,3 +1,4 @@
+// The English and Norwegian catalogues of numbered input-error messages, shown exactly as written.
 #include "text/Messages.h"
 
 #include <algorithm>

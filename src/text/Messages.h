@@ -1,3 +1,4 @@
+// The numbered input-error messages of the English and Norwegian catalogues and their display.
 #pragma once
 
 #include "platform/MessageBox.h"

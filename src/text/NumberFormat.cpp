@@ -1,3 +1,4 @@
+// Formats a number by its display pattern from the exact decimal expansion of its binary value.
 #include "text/NumberFormat.h"
 
 #include <bit>

@@ -1,3 +1,5 @@
+// Formatting of numbers with the display patterns of the boxes, pictures and report ("0", "#",
+// decimal separator, exponent), rounded half away from zero on the exact binary value.
 #pragma once
 
 #include <string>

@@ -1,3 +1,5 @@
+// Checks and converts typed numbers by hand (no "inf", "nan" or hexadecimal) and detects the
+// locale's decimal separator.
 #include "text/NumberParsing.h"
 
 #include <charconv>

@@ -1,3 +1,5 @@
+// Reading of a number typed into an input box with either decimal separator, and the probe of the
+// locale's decimal separator.
 #pragma once
 
 #include <cstdint>

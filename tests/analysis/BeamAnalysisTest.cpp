@@ -1,3 +1,5 @@
+// Tests of the static system, the clamped-span closed forms and whole beams (spans, cantilevers,
+// fixed ends, moment loads, self weight) against closed-form beam results.
 #include "BeamFixture.h"
 
 #include <cmath>

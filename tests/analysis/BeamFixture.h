@@ -1,3 +1,5 @@
+// Test fixture: a beam model with E I = 21000 kNm2, helpers to add loads, build the stations and
+// solve one load group.
 #pragma once
 
 #include "analysis/SpanLoads.h"

@@ -1,3 +1,5 @@
+// Tests of pattern loading over one to five spans (cases, envelopes, annex factors) and of the
+// result and geometry records: offsets, private folder, failures and corrupt records.
 #include "BeamFixture.h"
 
 #include "analysis/Combinations.h"

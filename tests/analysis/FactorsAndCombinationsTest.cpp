@@ -1,3 +1,5 @@
+// Tests of the annex load and material factors, the 6.10a/6.10b combinations, the running envelopes
+// and the input guard with the span-count keys.
 #include "analysis/Combinations.h"
 #include "analysis/Envelopes.h"
 #include "analysis/InputGuard.h"

@@ -1,3 +1,5 @@
+// Tests of the analysis stations: equal divisions, stations at concentrated loads, full position
+// lists and the removal of near-duplicates.
 #include "analysis/Stations.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,6 @@
+// Tests of the full recalculation against hand calculations: new project, pattern loading, refused
+// input, the hat-section flange-loading limit, start-up with missing data files, and the labels and
+// pictures written to a recording main window.
 #include "app/MainFormView.h"
 #include "app/Recalculate.h"
 #include "app/Startup.h"

@@ -1,3 +1,5 @@
+// Tests of the lateral-torsional buckling of spans: which flange is checked by which method, the
+// self weight as unloaded, results that cannot be computed and their clearing.
 #include "buckling/LateralTorsionalBuckling.h"
 
 #include "LtbFixtures.h"

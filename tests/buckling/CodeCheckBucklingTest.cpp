@@ -1,3 +1,5 @@
+// Tests that the code check includes the buckling of both flanges, skips it when switched off and
+// reports zero properties as not computable.
 #include "buckling/ModelLtbCheck.h"
 #include "checks/CodeCheck.h"
 #include "platform/testing/RecordingMessageBox.h"

@@ -1,3 +1,5 @@
+// Tests of the end-moment C1/C3 table, the end-moment diagram codes and ratio, and the check of a
+// span loaded by its end moments against hand calculations.
 #include "buckling/EndMomentCheck.h"
 #include "buckling/LateralTorsionalBuckling.h"
 

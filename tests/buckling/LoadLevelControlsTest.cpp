@@ -1,3 +1,4 @@
+// Tests of when the load level counts and of the load-level controls' states.
 #include "buckling/LoadLevelControls.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the buckling check of spans with transverse load: simple spans, published IPE 330 example,
+// cantilevers, load-level distances and the general section.
 #include "buckling/LateralTorsionalBuckling.h"
 #include "buckling/LoadedSpanCheck.h"
 

@@ -1,3 +1,5 @@
+// Test fixtures of the buckling check: span stations as the analysis numbers them, moment diagrams
+// of simple loadings, and the IPE 330 example section.
 #pragma once
 
 #include "buckling/LateralTorsionalBuckling.h"

@@ -1,3 +1,5 @@
+// Tests of chi_LT,mod (EN 1993-1-1 6.3.2.3), alpha_LT (Table 6.5), the compressed flange's values and
+// Mcr and Mb,Rd of simple beams against hand calculations.
 #include "buckling/LtbResistance.h"
 
 #include "LtbFixtures.h"

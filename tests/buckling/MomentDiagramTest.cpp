@@ -1,3 +1,5 @@
+// Tests of the classification of moment diagrams (rounded, peaked, jumps, cantilevers) and of the
+// C1, C2, C3 factors by end conditions and k.
 #include "buckling/MomentDiagram.h"
 
 #include "LtbFixtures.h"

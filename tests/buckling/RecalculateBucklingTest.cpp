@@ -1,3 +1,5 @@
+// Tests of the buckling usages of a full recalculation of the new project against hand calculations,
+// also under pattern loading.
 #include "app/Recalculate.h"
 #include "app/Startup.h"
 #include "model/Model.h"

@@ -1,3 +1,4 @@
+// Tests of the segments between lateral restraints: their stations and the check of each segment.
 #include "buckling/LateralTorsionalBuckling.h"
 #include "buckling/RestrainedSegmentCheck.h"
 

@@ -1,3 +1,5 @@
+// Tests of the bending-shear interaction (EN 1993-1-1 6.2.8) of every section family against hand
+// calculations.
 #include "checks/BendingShear.h"
 
 #include <gtest/gtest.h>

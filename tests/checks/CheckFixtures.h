@@ -1,3 +1,4 @@
+// Test fixtures of the code check: a stand-in for the analysis records and the IPE 300 in S235.
 #pragma once
 
 #include "checks/CodeCheck.h"

@@ -1,3 +1,5 @@
+// Tests of the code check on a simply supported IPE 300 by hand, high shear, read failures, refused
+// records, uncomputable sections and the buckling step's maxima.
 #include "checks/CodeCheck.h"
 
 #include "CheckFixtures.h"

@@ -1,3 +1,4 @@
+// Tests of the result labels' usages, colours and positions, and of skipped or incomplete checks.
 #include "checks/ResultLabels.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the shear-buckling resistance of webs (EN 1993-1-5 5) against hand calculations.
 #include "checks/ShearBuckling.h"
 
 #include <gtest/gtest.h>

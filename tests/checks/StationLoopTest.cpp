@@ -1,3 +1,5 @@
+// Tests of the station loop and span maxima: equal usages, signed records, usages along the beam,
+// forces that are not numbers and moment reduction for shear.
 #include "checks/SpanMaxima.h"
 #include "checks/StationLoop.h"
 

@@ -1,3 +1,5 @@
+// Tests of the defaults record's layout, its write and read-back, missing or short files, failed
+// writes and the shipped defaults file.
 #include "files/DefaultsFile.h"
 #include "files/FileIo.h"
 #include "platform/testing/RecordingMessageBox.h"

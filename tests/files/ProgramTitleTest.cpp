@@ -1,3 +1,4 @@
+// Tests of the program title by language and annex.
 #include "files/ProgramTitle.h"
 #include "model/Model.h"
 

@@ -1,3 +1,5 @@
+// Tests of the beam sketches drawn on a recording surface: span widths, supports, numbers, ticks and
+// dimension lines.
 #include "graphics/BeamSketch.h"
 
 #include "GraphicsFixtures.h"

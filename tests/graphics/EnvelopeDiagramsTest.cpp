@@ -1,3 +1,5 @@
+// Tests of the envelope diagrams of two-span and simple beams: span widths, value labels, zero points,
+// shear closure and deflection ratios.
 #include "graphics/EnvelopeDiagrams.h"
 
 #include "GraphicsFixtures.h"

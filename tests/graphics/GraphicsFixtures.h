@@ -1,3 +1,5 @@
+// Test helpers of the drawing tests: a beam with table stations, and searches of the recorded lines
+// and texts.
 #pragma once
 
 #include "model/Model.h"

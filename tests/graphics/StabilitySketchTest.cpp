@@ -1,3 +1,5 @@
+// Tests of the stability sketch: span shares, web stiffeners, restraint dots, k factors and rigid end
+// posts.
 #include "graphics/StabilitySketch.h"
 
 #include "GraphicsFixtures.h"

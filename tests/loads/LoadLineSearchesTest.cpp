@@ -1,3 +1,5 @@
+// Tests of the searches for repeated, overlapping and coincident load lines and moments at a shared
+// support.
 #include "loads/LoadLineSearches.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Test helpers of the load reading: a beam ready to read and the typing of load lines into its load
+// windows.
 #pragma once
 
 #include "loads/LoadReading.h"

@@ -1,3 +1,4 @@
+// Tests of the picture scale, the equal sketch span shares and the largest-magnitude searches.
 #include "loads/ExtremeValues.h"
 #include "loads/PictureScale.h"
 #include "platform/testing/RecordingDrawingSurface.h"

@@ -1,3 +1,4 @@
+// Test of the recording drawing surface's text metrics.
 #include "platform/testing/RecordingDrawingSurface.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of the general profile: modulus by class and option, plastic shear resistance, refused
+// properties and the fixed load level.
 #include "SectionFixture.h"
 
 #include "sections/GeneralProfile.h"

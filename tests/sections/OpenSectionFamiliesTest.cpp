@@ -1,3 +1,5 @@
+// Tests of channels, taper-flange sections and British sections against published tables and hand
+// calculations, with the channel effective section.
 #include "SectionFixture.h"
 
 #include "sections/Channels.h"

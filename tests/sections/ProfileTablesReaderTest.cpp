@@ -1,3 +1,5 @@
+// Tests of the profile-table reader on hand-made files: short, long and missing files, and rows that
+// are no section.
 #include "sections/ProfileTables.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,5 @@
+// Tests of rolled I sections: class by grade, elastic and effective moduli, class limits, k_sigma and
+// the shear-buckling limit, against published tables and hand calculations.
 #include "SectionFixture.h"
 
 #include "sections/RolledISections.h"

@@ -1,3 +1,5 @@
+// Tests of the section calculation: self weight, refusals with their message, independence of the
+// previous section, eta by strength, and the window and picture of each type.
 #include "SectionFixture.h"
 
 namespace zarvel::testing {

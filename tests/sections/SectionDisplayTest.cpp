@@ -1,3 +1,4 @@
+// Tests of the section windows' labels and profile lists.
 #include "SectionFixture.h"
 
 #include "sections/SectionDisplay.h"

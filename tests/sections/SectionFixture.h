@@ -1,3 +1,5 @@
+// Test fixture of the section tests: a model with the recommended factors and test grades, and
+// helpers to write table rows and compute the section.
 #pragma once
 
 #include "model/Model.h"

@@ -1,3 +1,4 @@
+// Tests of the number texts of designations and captions.
 #include "sections/SectionTexts.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Tests of the steel-grade file reading and of the yield strength by thickness.
 #include "SectionFixture.h"
 
 #include <cstdio>

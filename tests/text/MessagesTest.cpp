@@ -1,3 +1,4 @@
+// Tests of the numbered message catalogues: verbatim texts, the Norwegian gaps and the message box.
 #include "text/Messages.h"
 
 #include "platform/testing/RecordingMessageBox.h"

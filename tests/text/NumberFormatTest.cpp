@@ -1,3 +1,5 @@
+// Table tests of number formatting: rounding, negatives, optional digits, literals, exponents and
+// non-finite values.
 #include "text/NumberFormat.h"
 
 #include <gtest/gtest.h>

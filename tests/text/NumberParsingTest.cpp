@@ -1,3 +1,5 @@
+// Table tests of number reading in both locales: separators, empty text, strict grammar, exponents
+// and range, and the locale probe.
 #include "text/NumberParsing.h"
 
 #include <gtest/gtest.h>

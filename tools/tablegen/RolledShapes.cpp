@@ -1,3 +1,5 @@
+// Builds the outlines of rolled I sections, channels and hollow sections and computes their area,
+// torsion and warping properties, surface and mass.
 #include "RolledShapes.h"
 
 #include <cmath>

@@ -1,3 +1,5 @@
+// Nominal dimensions and computed properties of rolled I sections, channels and hollow sections for
+// the profile-table generator.
 #pragma once
 
 #include "SectionGeometry.h"

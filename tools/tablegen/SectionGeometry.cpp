@@ -1,3 +1,5 @@
+// Rounds outline corners into chords, integrates polygons by Green's theorem and finds the plastic
+// moduli by bisection on the equal-area axis.
 #include "SectionGeometry.h"
 
 #include <algorithm>

@@ -1,3 +1,5 @@
+// Polygon geometry of cross-sections: rounded outlines, area integrals, centroidal properties and
+// plastic moduli.
 #pragma once
 
 #include <vector>

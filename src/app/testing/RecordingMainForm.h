@@ -1,3 +1,4 @@
+// Test double of the main window that records the text, state and position written to each control.
 #pragma once
 
 #include "app/MainForm.h"

@@ -1,3 +1,5 @@
+// Builds the About window's labels and pictures and opens its links with the desktop's browser or
+// mail program, telling the user when none could be started.
 #include "app/ui/FrmAbout.h"
 
 #include "platform/MessageBox.h"

@@ -1,6 +1,7 @@
+// The About window: program title, version, design basis, maker's line and the web and e-mail links.
 #pragma once
 
-#include "app/HelpAndAbout.h"
+#include "app/captions/HelpAndAbout.h"
 #include "platform/DrawingSurface.h"
 
 #include <QDialog>

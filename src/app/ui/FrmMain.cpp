@@ -1,11 +1,13 @@
+// Creates the main window's controls, menus and tab order from the layout at the screen's dpi, and
+// implements MainForm on the Qt widgets.
 #include "app/ui/FrmMain.h"
 
-#include "app/HelpAndAbout.h"
-#include "app/MainLayout.h"
-#include "app/MainMenus.h"
+#include "app/captions/HelpAndAbout.h"
+#include "app/layout/MainLayout.h"
+#include "app/captions/MainMenus.h"
 #include "app/MainFormView.h"
 #include "app/Recalculate.h"
-#include "app/StartupWindow.h"
+#include "app/layout/StartupWindow.h"
 #include "app/ui/FrmAbout.h"
 #include "platform/HelpViewer.h"
 #include "platform/Screen.h"

@@ -1,6 +1,8 @@
+// The Qt main window: every control named and placed once from the twips layout, with its menus,
+// pictures and the MainForm interface for the computing code.
 #pragma once
 
-#include "app/ControlLayout.h"
+#include "layout/ControlLayout.h"
 #include "app/MainForm.h"
 #include "app/Recalculate.h"
 #include "model/Model.h"

@@ -1,9 +1,11 @@
+// Connects the main window's boxes, options, lists and menus to the beam input, with the Enter and
+// Tab chains and the refusal colouring of the boxes.
 #include "app/ui/MainWindowHandlers.h"
 
 #include "analysis/InputGuard.h"
-#include "app/FocusChains.h"
+#include "app/layout/FocusChains.h"
 #include "app/MainFormView.h"
-#include "app/MainOptions.h"
+#include "app/beam/MainOptions.h"
 #include "checks/ResultLabels.h"
 #include "graphics/BeamSketch.h"
 #include "graphics/StabilitySketch.h"

@@ -1,6 +1,8 @@
+// The input handlers of the main window that hand each change to the beam input and run the
+// recalculation after an accepted one.
 #pragma once
 
-#include "app/SpansAndSupports.h"
+#include "app/beam/SpansAndSupports.h"
 #include "model/Model.h"
 
 #include <QObject>

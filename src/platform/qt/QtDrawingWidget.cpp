@@ -1,3 +1,4 @@
+// Sizes, paints and resizes the picture box's back buffer and emits its click.
 #include "platform/qt/QtDrawingWidget.h"
 
 #include <QMouseEvent>

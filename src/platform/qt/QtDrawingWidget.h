@@ -1,3 +1,4 @@
+// A picture box widget that keeps its drawing in a back buffer of its own size and reports clicks.
 #pragma once
 
 #include "platform/qt/QtImageSurface.h"

@@ -1,3 +1,4 @@
+// Opens the help file at its contents anchor through QDesktopServices.
 #include "platform/qt/QtHelpViewer.h"
 
 #include <QDesktopServices>

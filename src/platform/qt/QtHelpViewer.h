@@ -1,3 +1,4 @@
+// The help viewer that opens the HTML help in the desktop's browser.
 #pragma once
 
 #include "platform/HelpViewer.h"

@@ -1,3 +1,4 @@
+// Lines, boxes, circles, polygons and text on the image surface in user coordinates, at 96 dpi.
 #include "platform/qt/QtImageSurface.h"
 
 #include <QFont>

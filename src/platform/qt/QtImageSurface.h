@@ -1,3 +1,5 @@
+// A drawing surface on a QImage painted with QPainter, mapping the user scale to pixels with
+// cosmetic pens and upright text.
 #pragma once
 
 #include "platform/DrawingSurface.h"

@@ -1,3 +1,4 @@
+// Shows a modal QMessageBox with the program's title, text, icon and an OK button.
 #include "platform/qt/QtMessageBox.h"
 
 #include <QMessageBox>

@@ -1,3 +1,4 @@
+// The message box shown with QMessageBox.
 #pragma once
 
 #include "platform/MessageBox.h"

@@ -1,3 +1,4 @@
+// Reads the primary screen's logical dpi and size, with 96 dpi and 1024 x 768 when there is none.
 #include "platform/qt/QtScreen.h"
 
 #include <QGuiApplication>

@@ -1,3 +1,4 @@
+// The primary screen's dpi and size as Qt reports them.
 #pragma once
 
 #include "platform/Screen.h"

@@ -1,3 +1,4 @@
+// Turns a target into a link or a local-file URL and opens it with the desktop.
 #include "platform/qt/QtShell.h"
 
 #include <QDesktopServices>

@@ -1,3 +1,4 @@
+// Opens documents and links with QDesktopServices.
 #pragma once
 
 #include "platform/Shell.h"

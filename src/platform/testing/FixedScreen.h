@@ -1,3 +1,4 @@
+// Test double: a screen of fixed size and resolution.
 #pragma once
 
 #include "platform/Screen.h"

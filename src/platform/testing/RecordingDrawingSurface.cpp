@@ -1,3 +1,4 @@
+// Records the drawing calls of the test surface with the current colours, widths and text point.
 #include "platform/testing/RecordingDrawingSurface.h"
 
 #include <cmath>

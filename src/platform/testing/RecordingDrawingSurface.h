@@ -1,3 +1,5 @@
+// Test double: a drawing surface that records every call in user coordinates with simple text
+// metrics.
 #pragma once
 
 #include "platform/DrawingSurface.h"

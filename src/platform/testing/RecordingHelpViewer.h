@@ -1,3 +1,4 @@
+// Test double: remembers every help document it was asked to show.
 #pragma once
 
 #include "platform/HelpViewer.h"

@@ -1,3 +1,4 @@
+// Test double: remembers every message box that would have been shown.
 #pragma once
 
 #include "platform/MessageBox.h"

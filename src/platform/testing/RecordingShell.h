@@ -1,3 +1,4 @@
+// Test double: remembers every target it was asked to open and answers with a chosen result.
 #pragma once
 
 #include "platform/Shell.h"

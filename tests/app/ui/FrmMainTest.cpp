@@ -1,5 +1,7 @@
-#include "app/HelpAndAbout.h"
-#include "app/MainMenus.h"
+// Offscreen tests of the main window and the About window: every control present, placement and
+// scaling, captions, languages, the recalculation hook, the annex frames, help and links.
+#include "app/captions/HelpAndAbout.h"
+#include "app/captions/MainMenus.h"
 #include "app/ui/FrmAbout.h"
 #include "app/Startup.h"
 #include "app/ui/FrmMain.h"

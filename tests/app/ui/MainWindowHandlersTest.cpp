@@ -1,7 +1,9 @@
+// Offscreen tests of typing into the main window: span lengths and counts, supports, yield strength
+// and project texts, with the recalculated utilisations checked by hand.
 #include "app/ui/MainWindowHandlers.h"
 
 #include "analysis/Supports.h"
-#include "app/NewProject.h"
+#include "app/beam/NewProject.h"
 #include "app/Startup.h"
 #include "app/ui/FrmMain.h"
 #include "platform/testing/FixedScreen.h"

@@ -1,3 +1,4 @@
+// Tests of beam sketches and envelopes drawn on a Qt image, read back pixel by pixel.
 #include "graphics/BeamSketch.h"
 #include "graphics/EnvelopeDiagrams.h"
 #include "platform/qt/QtImageSurface.h"

@@ -1,3 +1,4 @@
+// Tests of the Qt image surface read back by pixel: user scale, polygon fill, text and arcs.
 #include "platform/qt/QtImageSurface.h"
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// Test that the Qt screen reports a positive resolution offscreen.
 #include "platform/qt/QtScreen.h"
 
 #include <gtest/gtest.h>

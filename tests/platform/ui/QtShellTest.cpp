@@ -1,3 +1,4 @@
+// Test of how the Qt shell turns links and paths into URLs.
 #include "platform/qt/QtShell.h"
 
 #include <QUrl>

@@ -1,3 +1,4 @@
+// Entry point of the window tests: a Qt application on the offscreen platform around GoogleTest.
 #include <QApplication>
 #include <cstdlib>
 #include <gtest/gtest.h>
