@@ -3,18 +3,14 @@
 #include "files/ProgramTitle.h"
 
 #include "model/Model.h"
+#include "text/FixedText.h"
 
 #include <array>
 #include <utility>
 
 namespace zarvel {
 
-std::string PadFixed(const std::string& text, std::size_t length)
-{
-    std::string s = text.substr(0, length);
-    s.resize(length, ' ');
-    return s;
-}
+std::string PadFixed(const std::string& text, std::size_t length) { return FitFixedText(text, length); }
 
 std::string UpdateProgramTitle(Model& model)
 {

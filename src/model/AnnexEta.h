@@ -1,7 +1,6 @@
-#pragma once
-
 // The factor eta of EN 1993-1-5 5.1(2) that a national annex gives for the shear area and the
 // shear-buckling limit 72 eps / eta of a web, from the steel's yield strength.
+#pragma once
 
 #include <string_view>
 

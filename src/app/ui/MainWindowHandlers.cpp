@@ -13,6 +13,7 @@
 #include "app/ui/FrmMain.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtImageSurface.h"
+#include "text/FixedText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -59,13 +60,6 @@ constexpr std::array UnbuiltWindowControls{
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
-
-std::string PadOrCut(const std::string& text, std::size_t length)
-{
-    std::string fixed = text.substr(0, std::min(text.size(), length));
-    fixed.resize(length, ' ');
-    return fixed;
-}
 
 // A focus loss that a message box or another window causes is no real leaving of the box.
 bool IsRealLeave(const QFocusEvent* event)
@@ -563,7 +557,7 @@ void MainWindowHandlers::LeaveYieldStrengthBox()
 void MainWindowHandlers::LeaveNameBox(QLineEdit* box, std::string& name)
 {
     SetBoxColor(box, BoxNormalColor);
-    name = PadOrCut(box->text().toStdString(), FixedNameLength);
+    name = FitFixedText(box->text().toStdString(), FixedNameLength);
 }
 
 } // namespace zarvel

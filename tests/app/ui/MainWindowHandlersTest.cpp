@@ -325,6 +325,31 @@ TEST(MainWindowInput, ProjectTextsAreStoredFixedLengthAndEnterWalksOn)
     EXPECT_EQ(w.recalculations, 0);
 }
 
+TEST(MainWindowInput, ALongNameIsCutBeforeALetterThatDoesNotFitWhole)
+{
+    // 59 letters and then "é" (two bytes in UTF-8) or "€" (three bytes): the 60-byte field holds the
+    // 59 letters and a blank, never half a letter.
+    Window w;
+    auto* project = w.Find<QLineEdit>("txtprosjekt");
+    auto* beam = w.Find<QLineEdit>("txtid");
+    const std::string letters(59, 'a');
+    w.ClickInto(project);
+    project->clear();
+    w.Type(project, QString::fromStdString(letters + "\xC3\xA9tage"));
+    w.ClickInto(beam);
+    EXPECT_EQ(w.model->appState.ProjectName, letters + " ");
+    beam->clear();
+    w.Type(beam, QString::fromStdString(std::string(58, 'b') + "\xE2\x82\xAC"));
+    w.ClickInto(project);
+    EXPECT_EQ(w.model->appState.BeamId, std::string(58, 'b') + "  ");
+    // A text that fits keeps its multi-byte letters.
+    project->clear();
+    w.Type(project, QString::fromStdString("Caf\xC3\xA9"));
+    w.ClickInto(beam);
+    EXPECT_EQ(w.model->appState.ProjectName.substr(0, 6), "Caf\xC3\xA9 ");
+    EXPECT_EQ(w.model->appState.ProjectName.size(), 60U);
+}
+
 TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
 {
     Window w;
