@@ -1,11 +1,14 @@
 #!/usr/bin/env bash
 # Installs what Zarvel EC3 needs on Debian 12, builds it, and then starts it ("run") or runs every
-# test ("test"). Usage: scripts/setup.sh run|test|sanitize
+# test ("test"), or builds the fuzz targets with clang and replays their corpora ("fuzz-replay").
+# Usage: scripts/setup.sh run|test|sanitize|fuzz-replay
 set -euo pipefail
 
 mode="${1:-run}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
+# The fuzz targets need clang and its libFuzzer runtime (libclang_rt.fuzzer of Debian 12's clang 14).
+if [[ "$mode" == fuzz-replay ]]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -37,8 +40,11 @@ sanitize)
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 600
     ;;
+fuzz-replay)
+    bash "$root/scripts/fuzz-replay.sh" "$root/build-fuzz"
+    ;;
 *)
-    echo "usage: $0 run|test|sanitize" >&2
+    echo "usage: $0 run|test|sanitize|fuzz-replay" >&2
     exit 2
     ;;
 esac
