@@ -41,13 +41,26 @@ const Family Families[] = {
     {ChFileName, ReadChTable, 103, 2, &SectionInputs::ChIndex, ChProfileTable::RowsRead},
 };
 
+// A private folder for the table file of each run, removed at exit.
+struct TableFolder {
+    std::filesystem::path path;
+    TableFolder()
+    {
+        char pattern[] = "/tmp/zarvel-fuzz-tables-XXXXXX";
+        if (mkdtemp(pattern) == nullptr) fuzz::Finding();
+        path = pattern;
+    }
+    ~TableFolder()
+    {
+        std::error_code error;
+        std::filesystem::remove_all(path, error);
+    }
+};
+
 const std::filesystem::path& Folder()
 {
-    static const std::filesystem::path folder = [] {
-        char pattern[] = "/tmp/zarvel-fuzz-tables-XXXXXX";
-        return std::filesystem::path(mkdtemp(pattern) != nullptr ? pattern : "/tmp");
-    }();
-    return folder;
+    static const TableFolder folder;
+    return folder.path;
 }
 
 } // namespace
