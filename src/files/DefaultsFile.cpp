@@ -46,7 +46,8 @@ ReadOutcome TryRead(const std::string& path, DesignSettings& settings, int16_t g
     return DecodeDefaultsRecord(*bytes, settings, gradeLastIndex) ? ReadOutcome::Read : ReadOutcome::Unusable;
 }
 
-bool PositiveFinite(float v) { return std::isfinite(v) && v > 0.0F; }
+// Both limits included; false for a value that is not a number.
+bool Within(float v, float low, float high) { return v >= low && v <= high; }
 bool InRange(int16_t v, int low, int high) { return v >= low && v <= high; }
 
 // The fields of the record, from one settings object to another.
@@ -165,12 +166,15 @@ bool IsValidDefaultsRecord(const DesignSettings& d, int16_t steelGradeLastIndex)
         !InRange(d.DenmarkSafetyClass, 1, 3)) {
         return false;
     }
-    if (!PositiveFinite(d.EtaUser) || !PositiveFinite(d.GammaM0User) || !PositiveFinite(d.GammaM1User)) return false;
+    // The settings window's ranges: eta 1.0 to 1.2, gammaM0 and gammaM1 1.0 to 1.5.
+    if (!Within(d.EtaUser, 1.0F, 1.2F) || !Within(d.GammaM0User, 1.0F, 1.5F) || !Within(d.GammaM1User, 1.0F, 1.5F)) {
+        return false;
+    }
     // The settings window refuses a load factor of 0.01 or less.
     for (const float* f : UserLoadFactors(d)) {
         if (!(std::isfinite(*f) && *f > 0.01F)) return false;
     }
-    if (!(d.YieldStrength >= 50.0F && d.YieldStrength <= 2000.0F)) return false;
+    if (!Within(d.YieldStrength, 50.0F, 2000.0F)) return false;
     if (!(std::isfinite(d.EModulusInput) && d.EModulusInput >= 1000.0F)) return false;
     const int lastGrade = steelGradeLastIndex >= 0 ? steelGradeLastIndex : std::numeric_limits<int16_t>::max();
     return InRange(d.SteelGradeIndex, 0, lastGrade);

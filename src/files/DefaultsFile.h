@@ -23,10 +23,10 @@ DesignSettings ShippedDefaultSettings();
 std::vector<uint8_t> EncodeDefaultsRecord(const DesignSettings& settings);
 // Whether every field of a decoded record keeps the rules the settings window keeps: a known
 // language and annex, psi0 choices 0 to 8, the Norwegian class 1 or 2 and the Swedish, Finnish and
-// Danish classes 1 to 3, positive finite user eta and partial factors, user load factors above
-// 0.01, a yield strength of 50 to 2000 N/mm2, E of at least 1000 N/mm2, and a steel grade inside
-// the grade table (0 to steelGradeLastIndex; only a grade index below 0 is refused when no table
-// was read, steelGradeLastIndex < 0).
+// Danish classes 1 to 3, a user eta of 1.0 to 1.2 and user partial factors of 1.0 to 1.5, user
+// load factors above 0.01, a yield strength of 50 to 2000 N/mm2, E of at least 1000 N/mm2, and a
+// steel grade inside the grade table (0 to steelGradeLastIndex; only a grade index below 0 is
+// refused when no table was read, steelGradeLastIndex < 0).
 bool IsValidDefaultsRecord(const DesignSettings& record, int16_t steelGradeLastIndex);
 
 // Copies the record's fields into the settings; false when the record is shorter than 88 bytes

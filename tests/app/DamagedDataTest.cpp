@@ -130,6 +130,8 @@ TEST_F(DamagedDataTest, ADefaultsRecordWithAFieldOutOfRangeIsNotUsed)
         {"user factor 0.01", [](DesignSettings& d) { d.UserLoadFactorQ2UlsB = 0.01F; }},
         {"user factor NaN", [](DesignSettings& d) { d.UserLoadFactorQ1SlsA = std::nanf(""); }},
         {"user gammaM0 0", [](DesignSettings& d) { d.GammaM0User = 0.0F; }},
+        {"user gammaM1 1.6 (the window takes 1.0 to 1.5)", [](DesignSettings& d) { d.GammaM1User = 1.6F; }},
+        {"user eta 0.9 (the window takes 1.0 to 1.2)", [](DesignSettings& d) { d.EtaUser = 0.9F; }},
         {"user eta infinite", [](DesignSettings& d) { d.EtaUser = std::numeric_limits<float>::infinity(); }},
         {"E 0", [](DesignSettings& d) { d.EModulusInput = 0.0F; }},
         {"fy 0", [](DesignSettings& d) { d.YieldStrength = 0.0F; }},
