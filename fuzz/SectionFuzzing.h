@@ -38,10 +38,11 @@ inline void CalculateAndCheck(Model& model)
         return;
     }
     if (!s.SectionValid || !box.messages.empty()) Finding();
-    for (float v : {s.SectMcRd, s.SectMRdLtb, s.SectVcRd, s.SectVplRd, s.SectShearArea, s.SectWDesign, s.SectIy,
-                    s.SectArea}) {
+    for (float v : {s.SectMcRd, s.SectVcRd, s.SectVplRd, s.SectShearArea, s.SectWDesign, s.SectIy, s.SectArea}) {
         if (!PositiveFinite(v)) Finding();
     }
+    // Closed sections do not buckle laterally: their buckling resistance is 0.
+    if (IsClosedSectionType(s.SectionType) ? s.SectMRdLtb != 0.0F : !PositiveFinite(s.SectMRdLtb)) Finding();
     if (!std::isfinite(model.analysisResults.SpanSelfWeight[1])) Finding();
 }
 

@@ -1,37 +1,54 @@
 #!/usr/bin/env bash
-# Builds the libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer) and
-# replays each target's seed corpus fuzz/corpus/<target>/ once, so that a fault once found and
-# mended stays mended. Replay only, no fuzzing. Usage: scripts/fuzz-replay.sh [build folder]
+# Replays the saved fuzz corpora once under the sanitizer build (no libFuzzer needed; the test run
+# of every build replays them too, as the FuzzCorpus tests), or, with "fuzz SECONDS", builds the
+# libFuzzer targets with clang (AddressSanitizer and UndefinedBehaviorSanitizer) and runs each for
+# that long on a scratch copy of its corpus. Every folder fuzz/corpus/<name>/ belongs to the
+# target fuzz_<name> (replay_<name>); name targets after the mode to run only those.
+# Usage: scripts/fuzz-replay.sh [replay [NAME...] | fuzz SECONDS [NAME...]]   (JOBS=n for the build)
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
-build="${1:-$root/build-fuzz}"
-
-CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVEL_FUZZ=ON \
-    -DZARVEL_BUILD_GUI=OFF -DZARVEL_BUILD_TESTS=OFF -DZARVEL_BUILD_BENCH=OFF
-cmake --build "$build" -j "$(nproc)"
-
-export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1}"
+mode="${1:-replay}"
+jobs="${JOBS:-$(nproc)}"
 export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
-passed=0
-failed=0
-for corpus in "$root"/fuzz/corpus/*/; do
-    target="$(basename "$corpus")"
-    binary="$build/fuzz/fuzz_$target"
-    if [[ ! -x "$binary" ]]; then
-        echo "fuzz replay: no target fuzz_$target for corpus $corpus" >&2
-        failed=$((failed + 1))
-        continue
-    fi
-    # -runs=0 with a corpus folder runs every input of it once and stops.
-    if "$binary" -runs=0 "$corpus" >"$build/fuzz/replay-$target.log" 2>&1; then
-        echo "fuzz replay: $target ($(find "$corpus" -type f | wc -l) inputs) passed"
-        passed=$((passed + 1))
+
+targets=()
+pick_targets() {
+    if (($# > 0)); then
+        targets=("$@")
     else
-        echo "fuzz replay: $target FAILED" >&2
-        tail -n 40 "$build/fuzz/replay-$target.log" >&2
-        failed=$((failed + 1))
+        for corpus in "$root"/fuzz/corpus/*/; do targets+=("$(basename "$corpus")"); done
     fi
-done
-echo "fuzz-replay: $passed passed, $failed failed"
-((failed == 0))
+}
+
+case "$mode" in
+replay)
+    shift || true
+    pick_targets "$@"
+    build="$root/build-asan"
+    cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Debug -DZARVEL_SANITIZE=ON -DZARVEL_BUILD_BENCH=OFF
+    for t in "${targets[@]}"; do
+        cmake --build "$build" -j "$jobs" --target "replay_$t"
+        "$build/bin/replay_$t" "$root/fuzz/corpus/$t"
+    done
+    ;;
+fuzz)
+    seconds="${2:-60}"
+    shift 2 || shift $#
+    pick_targets "$@"
+    build="$root/build-fuzz"
+    CC=clang CXX=clang++ cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DZARVEL_FUZZ=ON \
+          -DZARVEL_BUILD_GUI=OFF -DZARVEL_BUILD_TESTS=OFF -DZARVEL_BUILD_BENCH=OFF
+    for t in "${targets[@]}"; do
+        cmake --build "$build" -j "$jobs" --target "fuzz_$t"
+        work="$(mktemp -d)"
+        cp "$root/fuzz/corpus/$t"/* "$work/"
+        "$build/bin/fuzz_$t" -max_total_time="$seconds" -print_final_stats=1 "$work"
+        rm -rf "$work"
+    done
+    ;;
+*)
+    echo "usage: $0 [replay [NAME...] | fuzz SECONDS [NAME...]]" >&2
+    exit 2
+    ;;
+esac

@@ -1,14 +1,11 @@
 #!/usr/bin/env bash
 # Installs what Zarvel EC3 needs on Debian 12, builds it, and then starts it ("run") or runs every
-# test ("test"), or builds the fuzz targets with clang and replays their corpora ("fuzz-replay").
-# Usage: scripts/setup.sh run|test|sanitize|fuzz-replay
+# test ("test"). Usage: scripts/setup.sh run|test|sanitize
 set -euo pipefail
 
 mode="${1:-run}"
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 packages=(cmake g++ make qt6-base-dev libgl-dev libgtest-dev libgmock-dev libbenchmark-dev fonts-liberation)
-# The fuzz targets need clang and its libFuzzer runtime (libclang_rt.fuzzer of Debian 12's clang 14).
-if [[ "$mode" == fuzz-replay ]]; then packages+=(clang libclang-rt-14-dev); fi
 
 missing=()
 for p in "${packages[@]}"; do
@@ -34,17 +31,15 @@ test)
     ctest --test-dir "$root/build" --output-on-failure -j "$jobs" --timeout 300
     ;;
 sanitize)
-    # AddressSanitizer and UndefinedBehaviorSanitizer over the program and its tests.
+    # AddressSanitizer and UndefinedBehaviorSanitizer over the program and its tests, the replay of
+    # the fuzz corpora (FuzzCorpus.*) among them.
     cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZARVEL_SANITIZE=ON -DZARVEL_BUILD_BENCH=OFF
     cmake --build "$root/build-asan" -j "$jobs"
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 600
     ;;
-fuzz-replay)
-    bash "$root/scripts/fuzz-replay.sh" "$root/build-fuzz"
-    ;;
 *)
-    echo "usage: $0 run|test|sanitize|fuzz-replay" >&2
+    echo "usage: $0 run|test|sanitize" >&2
     exit 2
     ;;
 esac

@@ -2,12 +2,15 @@
 // main window with its input handlers.
 #include "text/NumberParsing.h"
 #include "app/Startup.h"
+#include "app/ui/FileMenu.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/MainWindowHandlers.h"
 #include "files/DefaultsFile.h"
+#include "platform/qt/QtFileDialogs.h"
 #include "platform/qt/QtHelpViewer.h"
 #include "platform/qt/QtMessageBox.h"
 #include "platform/qt/QtScreen.h"
+#include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtShell.h"
 
 #include <QApplication>
@@ -40,6 +43,9 @@ int main(int argc, char** argv)
     zarvel::FrmMain window(*model, {screen, helpViewer, shell, messageBox, programFolder});
     // Declared after the window: the handlers go before the window takes its controls down.
     zarvel::MainWindowHandlers handlers(window, *model, messageBox, shell);
+    zarvel::QtFileDialogs fileDialogs(&window);
+    zarvel::QtSettingsStore settings;
+    zarvel::FileMenu fileMenu(window, handlers, *model, messageBox, fileDialogs, settings);
     handlers.ShowBeam();
     handlers.ShowSteelGrade();
     window.Start();

@@ -8,6 +8,7 @@
 #include "analysis/StiffnessSolver.h"
 #include "text/InputMismatch.h"
 #include "app/MainForm.h"
+#include "app/beam/MainOptions.h"
 #include "text/Messages.h"
 #include "text/NumberFormat.h"
 #include "buckling/ModelLtbCheck.h"
@@ -182,6 +183,11 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
 
     // 12-13. The section of every span and the span stiffness.
     if (!CalculateSectionAllSpans(model, messages)) return Stop(model, context, RecalculateOutcome::SectionRefused);
+    // A closed section clears the buckling check box: its model effects, without a recalculation.
+    if (model.currentSection.LtbCheckToBeCleared && !model.bucklingData.SkipLateralTorsionalBuckling) {
+        ClearLateralTorsionalBucklingCheck(model);
+        if (context.form != nullptr) context.form->SetChecked("Check_vipping", false);
+    }
     SetStiffnessInputs(model, ds.EModulusInput, model.currentSection.SectIy);
 
     // 14-15. Stiffness matrix (an unstable beam stops here), load cases, combinations, envelopes

@@ -52,7 +52,9 @@ SpanArray<SpanDiagram> LtbDiagramsOf(const Model& model)
 
 bool ModelLtbCheck::Runs(const Model& model) const
 {
-    return !model.bucklingData.SkipLateralTorsionalBuckling && !model.bucklingData.LtbNotApplicable;
+    // Closed sections are never checked, whatever the flags (the section calculation marks them).
+    return !model.bucklingData.SkipLateralTorsionalBuckling && !model.bucklingData.LtbNotApplicable &&
+           !model.currentSection.LtbCheckToBeCleared;
 }
 
 void ModelLtbCheck::ClearCombinationResults(Model& model) const

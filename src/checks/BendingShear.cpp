@@ -8,13 +8,13 @@ namespace zarvel {
 
 ShearReduction ShearReductionFactor(float vEd, float vplRd)
 {
-    const float half = ToFloat(static_cast<double>(vplRd) * 0.5);
+    const float half = ToCheckFloat(static_cast<double>(vplRd) * 0.5);
     if (!(half < vEd)) {
         return {0.0F, false};
     }
     const double ratio = 2.0 * static_cast<double>(vEd) / static_cast<double>(vplRd) - 1.0;
     const double rho = ratio * ratio;
-    return {rho > 1.0 ? 1.0F : ToFloat(rho), true};
+    return {rho > 1.0 ? 1.0F : ToCheckFloat(rho), true};
 }
 
 double WebShearDeduction(int webs, float rho, float hw, float tw, int divisor, float fy, float gammaM0)
@@ -41,7 +41,7 @@ double ReducedDoublySymmetric(const CheckSection& s, const CheckMaterial& m, int
 
 BendingResistance CappedAtMcRd(const CheckSection& s, double mvRd, bool reduced)
 {
-    float value = ToFloat(mvRd);
+    float value = ToCheckFloat(mvRd);
     if (value > s.SectMcRd) {
         value = s.SectMcRd;
     }
@@ -83,17 +83,17 @@ BendingResistance CalcMomentShearInteractionMonoI(const CheckSection& section, c
                                                   int16_t compressedClass, float mEd, float vEd, float vRefRd)
 {
     const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
-    return {ToFloat(ReducedUnequalFlanges(section, material, 1, r.rho, compressedClass, mEd)), r.reduced};
+    return {ToCheckFloat(ReducedUnequalFlanges(section, material, 1, r.rho, compressedClass, mEd)), r.reduced};
 }
 
 BendingResistance CalcMomentShearInteractionHsq(const CheckSection& section, const CheckMaterial& material,
                                                 int16_t compressedClass, float mEd, float vEd, float vRefRd)
 {
     const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
-    float mvRd = ToFloat(ReducedUnequalFlanges(section, material, 2, r.rho, compressedClass, mEd));
+    float mvRd = ToCheckFloat(ReducedUnequalFlanges(section, material, 2, r.rho, compressedClass, mEd));
     // The box with unequal flanges (27) carries no load on a flange outstand.
     if (section.SectionType != 27 && !material.FlangeLoadingIgnored) {
-        mvRd = ToFloat(static_cast<double>(section.SectHsqFlangeLoadFactor) * mvRd);
+        mvRd = ToCheckFloat(static_cast<double>(section.SectHsqFlangeLoadFactor) * mvRd);
     }
     return {mvRd, r.reduced};
 }
@@ -101,7 +101,7 @@ BendingResistance CalcMomentShearInteractionHsq(const CheckSection& section, con
 BendingResistance CalcMomentShearInteractionTube(const CheckSection& section, float vEd, float vRefRd)
 {
     const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
-    return {ToFloat((1.0 - r.rho) * static_cast<double>(section.SectMcRd)), r.reduced};
+    return {ToCheckFloat((1.0 - r.rho) * static_cast<double>(section.SectMcRd)), r.reduced};
 }
 
 } // namespace zarvel

@@ -8,7 +8,7 @@ namespace zarvel {
 
 // Rounds a computed value to a 32-bit real the way the checks store it; a value beyond the 32-bit
 // range is held at the largest real of its sign instead of becoming infinite.
-inline float ToFloat(double value)
+inline float ToCheckFloat(double value)
 {
     constexpr double largest = std::numeric_limits<float>::max();
     if (std::isnan(value)) {

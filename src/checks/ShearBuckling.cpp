@@ -52,12 +52,12 @@ ShearResistance ShearBucklingResistance(const CheckSection& s, const CheckMateri
         const double bf = FlangeContributionWidth(flange->bf, flange->tf, tw, s.Epsilon, webs, sidesPerWeb);
         flangePart = Vbf(bf, flange->tf, tw, hw, a, m.YieldStrength, m.GammaM1, mEd, s.SectMfRd);
     }
-    float vRd = ToFloat(webPart + flangePart);
+    float vRd = ToCheckFloat(webPart + flangePart);
     const double vMax = VbRdMax(webs, m.Eta, m.YieldStrength, hw, tw, m.GammaM1);
     if (vRd > vMax) {
-        vRd = ToFloat(vMax);
+        vRd = ToCheckFloat(vMax);
     }
-    return {vRd, true, ToFloat(shearArea), ToFloat(webPart)};
+    return {vRd, true, ToCheckFloat(shearArea), ToCheckFloat(webPart)};
 }
 
 } // namespace
@@ -72,15 +72,15 @@ float InteractionShearResistance(const ShearResistance& shear, float vplRd)
 
 bool IsStockyWeb(float hw, float tw, float epsilon, float eta)
 {
-    const float ratio = ToFloat(static_cast<double>(hw) / tw);
-    const float limit = ToFloat(72.0 * static_cast<double>(epsilon) / eta);
+    const float ratio = ToCheckFloat(static_cast<double>(hw) / tw);
+    const float limit = ToCheckFloat(72.0 * static_cast<double>(epsilon) / eta);
     return ratio < limit;
 }
 
 double kTau(double a, double hw)
 {
     const double hwOverA = hw / a;
-    if (ToFloat(a / hw) < 1.0F) {
+    if (ToCheckFloat(a / hw) < 1.0F) {
         return 4.0 + 5.34 * hwOverA * hwOverA;
     }
     return 5.34 + 4.0 * hwOverA * hwOverA;
@@ -103,9 +103,9 @@ float chiW(double lambdaW, float eta, bool rigidEndPost)
         return eta;
     }
     if (!rigidEndPost || lambdaW < 1.08) {
-        return ToFloat(0.83 / lambdaW);
+        return ToCheckFloat(0.83 / lambdaW);
     }
-    return ToFloat(1.37 / (0.7 + lambdaW));
+    return ToCheckFloat(1.37 / (0.7 + lambdaW));
 }
 
 double Vbw(double shearArea, float chiW, float fy, float gammaM1)

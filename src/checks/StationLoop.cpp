@@ -71,7 +71,7 @@ StationResistance ResistancesAt(SectionFamily family, const CheckSection& s, con
         // only (1 - rho) fy. The typed profile gives no web geometry, so the reduced strength is
         // applied to the whole section, a safe bound (as for the tube).
         const ShearReduction shearReduction = ShearReductionFactor(vEd, s.SectVRd);
-        r.bending = {ToFloat((1.0 - shearReduction.rho) * static_cast<double>(s.SectMvRd)), shearReduction.reduced};
+        r.bending = {ToCheckFloat((1.0 - shearReduction.rho) * static_cast<double>(s.SectMvRd)), shearReduction.reduced};
         break;
     }
     case SectionFamily::None:
@@ -116,7 +116,7 @@ bool CheckSpanStations(SectionFamily family, const CheckSection& section, const 
             if (mAbs > 0.0F && !IsPositive(r.bending.MvRd)) {
                 return false;  // no bending resistance left: the usage has no value
             }
-            usage = mAbs > 0.0F ? ToFloat(static_cast<double>(mAbs) / r.bending.MvRd) : 0.0F;
+            usage = mAbs > 0.0F ? ToCheckFloat(static_cast<double>(mAbs) / r.bending.MvRd) : 0.0F;
             TakeMoment(t.maxima.All, usage, j, mAbs, r.bending);
             if (mSigned < 0.0F) {
                 TakeMoment(t.maxima.Negative, usage, j, mAbs, r.bending);
@@ -136,7 +136,7 @@ bool CheckSpanStations(SectionFamily family, const CheckSection& section, const 
             t.working.SectShearArea = r.shear.shearArea;
             t.working.ShearAreaSet = true;
         }
-        const float shearUsage = ToFloat(static_cast<double>(vEd) / r.shear.VRd);
+        const float shearUsage = ToCheckFloat(static_cast<double>(vEd) / r.shear.VRd);
         if (shearUsage > t.maxima.Shear.Usage) {
             t.maxima.Shear = {shearUsage, static_cast<float>(j), vEd, r.shear.VRd};
             t.shearResistanceShown = r.shear.VRd;

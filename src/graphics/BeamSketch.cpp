@@ -16,6 +16,8 @@ namespace zarvel {
 namespace {
 
 const FontSpec PictureFont{"Arial", 9.0};
+// Size in pixels of the roller triangles of the beam sketch.
+constexpr int SpanSketchTriangle = 8;
 
 // Filled triangle of size s pixels with its apex at the pixel point (px, py) and its base below.
 void FillSupportTriangle(DrawingSurface& picture, double px, double py, int s)
@@ -146,14 +148,19 @@ void DrawSpanSketch(DrawingSurface& picture, Model& model, float margin, float y
 
     picture.SetFont(PictureFont);
     picture.SetForeColor(ColorBlack);
+    // The span number stands under the middle of its span, in the row of the support numbers: above
+    // the beam line (y_s + 18) it would lie under the span-length box, or above the picture.
+    const double perPixelY = picture.PixelHeight() > 0 ? 100.0 / picture.PixelHeight() : 0.0;
+    const double numberY = ys - (SpanSketchTriangle * std::sin(std::numbers::pi / 3.0) + 2) * perPixelY;
     for (int i = 1; i <= spans.count; ++i) {
         const float xi = spans.Start(i);
         const float w = spans.width[static_cast<std::size_t>(i)];
         picture.Line(xi, ys, xi + w, ys, ColorBlack);
-        WriteText(picture, xi + w / 2, ys + 18, FormatNumber(i, " 0 "));
+        const std::string number = FormatNumber(i, " 0 ");
+        WriteText(picture, xi + w / 2 - picture.TextWidth(number) / 2, numberY, number);
     }
     DrawSpanDimensions(picture, structure, spans, ys - 47, PictureDecimalSeparator(model));
-    DrawSupports(picture, structure, spans, ys, 8, true);
+    DrawSupports(picture, structure, spans, ys, SpanSketchTriangle, true);
 }
 
 void DrawSpansAndSupports(DrawingSurface& picture, const Model& model, float margin, float y)

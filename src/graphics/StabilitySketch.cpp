@@ -22,15 +22,19 @@ constexpr Color Blue = Rgb(0, 0, 255);
 constexpr Color Magenta = Rgb(255, 0, 255);
 const FontSpec SketchFont{"arial", 7.5};
 
-// A roller: a filled triangle of size 8 with its tip on the bottom flange.
+// A roller: a filled triangle of 8 pixels with its tip on the bottom flange. Sized in pixels, it
+// keeps its shape in the low, wide picture (8 units of the 0..100 scale would be a flat wedge
+// four times as wide as high, and reach out of the picture at the beam's ends).
 void DrawRoller(DrawingSurface& picture, double x, double y)
 {
     const double s = 8.0;
     const double h = s * std::sin(std::numbers::pi / 3.0);
+    const double unitsX = picture.PixelWidth() > 0 ? 100.0 / picture.PixelWidth() : 0.0;
+    const double unitsY = picture.PixelHeight() > 0 ? 100.0 / picture.PixelHeight() : 0.0;
     picture.SetFillSolid(true);
     picture.SetFillColor(ColorBlack);
     picture.SetForeColor(ColorBlack);
-    picture.Polygon({{x, y}, {x + s / 2, y - h}, {x - s / 2, y - h}});
+    picture.Polygon({{x, y}, {x + s / 2 * unitsX, y - h * unitsY}, {x - s / 2 * unitsX, y - h * unitsY}});
 }
 
 // A fixed end: a wall along the beam end with hatching on the side away from the span.
@@ -122,8 +126,10 @@ StabilitySketchOutcome DrawStabilitySketch(DrawingSurface& picture, const Model&
             const float mid = spans.Start(i) + spans.width[span] / 2;
             WriteText(picture, mid - 5, y0 + 55, "k-top= ");
             WriteText(picture, mid + 1, y0 + 55, FormatNumber(buckling.TopBucklingLengthFactor[span], " #0.00", separator));
-            WriteText(picture, mid - 5, y0 - 5, "k-bot=");
-            WriteText(picture, mid + 1, y0 - 5,
+            // Below the beam, but never lower than a line above the picture's bottom edge.
+            const double bottomY = std::max<double>(y0 - 5, picture.TextHeight("k-bot="));
+            WriteText(picture, mid - 5, bottomY, "k-bot=");
+            WriteText(picture, mid + 1, bottomY,
                       FormatNumber(buckling.BottomBucklingLengthFactor[span], " #0.00", separator));
         }
     }

@@ -2,6 +2,7 @@
 // elements.
 #include "layout/ControlLayout.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace zarvel {
@@ -32,6 +33,38 @@ const ControlEntry& ControlLayout::Entry(const std::string& name) const
 TwipsRect& ControlLayout::operator[](const std::string& name) { return Entry(name).rect; }
 
 const TwipsRect& ControlLayout::At(const std::string& name) const { return Entry(name).rect; }
+
+double ControlLayout::MinimumTextHeight(const ControlEntry& entry) const
+{
+    if (!minimumTextHeight_ || !IsTextControl(entry.kind)) return 0.0;
+    return minimumTextHeight_(entry);
+}
+
+double ControlLayout::LineHeight(const std::string& name) const
+{
+    return minimumTextHeight_ ? minimumTextHeight_(Entry(name)) : 0.0;
+}
+
+TwipsRect& ControlLayout::GrowToTextHeight(const std::string& name)
+{
+    ControlEntry& entry = Entry(name);
+    entry.rect.height = std::max(entry.rect.height, MinimumTextHeight(entry));
+    return entry.rect;
+}
+
+std::vector<std::string> ControlLayout::GrowAllToTextHeight()
+{
+    std::vector<std::string> grown;
+    for (ControlEntry& entry : entries_) {
+        const double minimum = MinimumTextHeight(entry);
+        // Placeholders of no width are not shown and keep their size.
+        if (entry.rect.width > 0 && entry.rect.height < minimum) {
+            entry.rect.height = minimum;
+            grown.push_back(entry.name);
+        }
+    }
+    return grown;
+}
 
 std::string ArrayName(const std::string& name, int index) { return name + "_" + std::to_string(index); }
 

@@ -3,6 +3,7 @@
 
 #include "platform/DrawingSurface.h"
 
+#include <functional>
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -29,6 +30,9 @@ struct ControlEntry {
     TwipsRect rect;
     bool visible = true;
     std::string text;    // the design caption, kept where no caption set writes the control
+    // Stands on its frame's top line beside the caption, on purpose: the frame leaves its line out
+    // behind the control.
+    bool onTopLine = false;
 };
 
 // The controls of a window in creation order (every parent before its children), with their
@@ -44,10 +48,33 @@ public:
     const ControlEntry& Entry(const std::string& name) const;
     const std::vector<ControlEntry>& Entries() const { return entries_; }
 
+    // The text-height rule: a text box or label is never lower than one line of its font plus its
+    // frame. The window gives that height in twips per control (from its font metrics at the
+    // screen's dpi) before its layout function runs; without it there is no minimum. For a text
+    // box the height includes the box's frame; for any other control it is one line of its font
+    // (for a frame: the height of its caption, which stands on the frame's top line).
+    using MinimumHeight = std::function<double(const ControlEntry&)>;
+    void SetMinimumTextHeight(MinimumHeight minimum) { minimumTextHeight_ = std::move(minimum); }
+    // Lets a text box or label that is lower than its minimum grow downward (its Top stays) and
+    // returns its rectangle; other kinds are returned as they are. A layout function calls it right
+    // after placing a control, so that the controls chained under it follow the grown height.
+    TwipsRect& GrowToTextHeight(const std::string& name);
+    // The rule for every text box and label at once, for the controls whose height the layout never
+    // sets; returns the names of those that grew.
+    std::vector<std::string> GrowAllToTextHeight();
+    // The minimum of a control: 0 for other kinds or without a rule.
+    double MinimumTextHeight(const ControlEntry& entry) const;
+    // The rule's height for any control (0 without a rule): a frame's caption height, a label's line.
+    double LineHeight(const std::string& name) const;
+
 private:
     std::vector<ControlEntry> entries_;
     std::unordered_map<std::string, std::size_t> index_;
+    MinimumHeight minimumTextHeight_;
 };
+
+// Kinds that show a line of text and so follow the text-height rule.
+inline bool IsTextControl(ControlKind kind) { return kind == ControlKind::TextBox || kind == ControlKind::Label; }
 
 // "<name>_<index>", the object name of an element of a control array.
 std::string ArrayName(const std::string& name, int index);

@@ -86,6 +86,7 @@ struct SectionInputs {
     float HsqUnsymFlangeThickness1 = 0.0F;
     float HsqUnsymFlangeThickness2 = 0.0F;
     float HsqUnsymC = 0.0F;
+    float HsqUnsymSpare = 0.0F;          // kept for the project file only
     float HsqFlangeLoadPercent = 0.0F;
     int16_t FlangeLoadingIgnored = 0;    // 0 flange loading considered, 1 not
     float CheckedSpanUniformLoad = 0.0F; // kN/m, set by the recalculation's flange test
@@ -94,6 +95,7 @@ struct SectionInputs {
     std::string GeneralIdent;            // 7 characters
     float GeneralArea = 0.0F;
     float GeneralShearAreaZ = 0.0F;
+    float GeneralShearAreaY = 8000.0F;   // mm2, kept for the project file; no check reads it
     float GeneralIt = 0.0F;
     float GeneralIy = 0.0F;
     float GeneralIz = 0.0F;
@@ -102,6 +104,12 @@ struct SectionInputs {
     float GeneralWplY = 0.0F;
     int16_t GeneralClass = 1;            // 1 for "1-2", 3 for "3"
     float GeneralTmax = 25.0F;
+    // Values that only the project file stores and restores; no calculation reads them.
+    float GeneralSpare1 = 0.0F;
+    float GeneralSpare2 = 0.0F;
+    float GeneralSpare3 = 0.0F;
+    float GeneralSpare4 = 0.0F;
+    int16_t JoistSpare = 0;
 
     // Set by the section windows: true for closed sections, which get no buckling check.
     bool LtbNotApplicable = false;

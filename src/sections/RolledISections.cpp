@@ -2,6 +2,7 @@
 // the effective section with k_sigma, and the bending and shear resistances.
 #include "sections/RolledISections.h"
 
+#include "sections/MomentResistance.h"
 #include "sections/SectionMath.h"
 #include "sections/SectionTexts.h"
 
@@ -11,14 +12,6 @@
 namespace zarvel {
 
 namespace {
-
-int16_t ClassOfRatio(float ratio, float limit1, float limit2, float limit3)
-{
-    if (ratio < limit1) return 1;
-    if (ratio < limit2) return 2;
-    if (ratio < limit3) return 3;
-    return 4;
-}
 
 bool IsChannelType(int16_t type) { return type == 5 || type == 16 || type == 103; }
 
@@ -86,17 +79,20 @@ double InternalElementBucklingFactor(double psi)
     return 7.81 - 6.29 * psi + 9.78 * psi * psi;
 }
 
+double OutstandReductionFactor(double c, double t, double epsilon)
+{
+    const double lambdaP = (c / t) / (28.4 * epsilon * std::sqrt(0.43));
+    if (lambdaP <= static_cast<double>(AsSingle(0.748))) return 1.0;
+    return std::min(1.0, (lambdaP - 0.188) / (lambdaP * lambdaP));
+}
+
 WebEffectiveValues CalcISectionEffective(CurrentSection& s)
 {
     const double cf = s.SectFlangeC, cw = s.SectWebC, A = s.SectArea, h = s.SectH, Iy = s.SectIy;
     const double tf = s.SectTf, tw = s.SectTw, r = s.SectR, eps = s.Epsilon;
 
-    // Flange outstands, EN 1993-1-5 4.4 (2) with k_sigma = 0.43.
-    const double lambdaF = (cf / tf) / (28.4 * eps * std::sqrt(0.43));
-    double rhoF = 1.0;
-    if (!(lambdaF <= static_cast<double>(AsSingle(0.748)))) {
-        rhoF = std::min(1.0, (lambdaF - 0.188) / (lambdaF * lambdaF));
-    }
+    // Flange outstands.
+    double rhoF = OutstandReductionFactor(cf, tf, eps);
     if (s.IgnoreFlangeBuckling) rhoF = 1.0;
 
     const double lostFlange = (1.0 - rhoF) * cf * tf;  // one outstand
@@ -136,25 +132,11 @@ void CalcISectionResistance(Model& model)
     CurrentSection& s = model.currentSection;
     const DesignSettings& d = model.designSettings;
     const double fy = d.YieldStrength, gM0 = d.GammaM0, gM1 = d.GammaM1, eta = d.Eta;
-    const double h = s.SectH, b = s.SectB, tf = s.SectTf, tw = s.SectTw, r = s.SectR;
+    const double b = s.SectB, tf = s.SectTf, tw = s.SectTw, r = s.SectR;
     const double hw = s.SectHw, A = s.SectArea, eps = s.Epsilon;
 
-    s.SectMfRd = ToFloat((h - tf) * tf * b * fy / gM0 / 1.0e6);
-    s.SectMplRd = ToFloat(s.SectWplY * fy / gM0 / 1.0e6);
-    s.SectMelRd = ToFloat(s.SectWelY * fy / gM0 / 1.0e6);
-    s.SectMeffRd = ToFloat(s.SectWeffY * fy / gM0 / 1.0e6);
     s.SectClass = ClassifyISection(s);
-
-    if (s.SectClass <= 2 && !s.ElasticDesign) {
-        s.SectWDesign = s.SectWplY;
-        s.SectMcRd = s.SectMplRd;
-    } else if (s.SectClass == 4) {
-        s.SectWDesign = s.SectWeffY;
-        s.SectMcRd = s.SectMeffRd;
-    } else {
-        s.SectWDesign = s.SectWelY;
-        s.SectMcRd = s.SectMelRd;
-    }
+    SetMomentResistances(s, d);
     s.SectMRdLtb = ToFloat(static_cast<double>(s.SectMcRd) * gM0 / gM1);
 
     // Shear, EN 1993-1-1 6.2.6 and EN 1993-1-5 5 (transverse stiffeners at the supports only).

@@ -32,9 +32,15 @@ int16_t ClassifyISection(CurrentSection& s);
 // to 0, 5.98 (1 - psi)^2 below -1.
 double InternalElementBucklingFactor(double psi);
 
-// Working values of the effective I section (EN 1993-1-5 4.4 and Table 4.1).
+// Reduction factor rho of an outstand compression element of width c and thickness t
+// (EN 1993-1-5 4.4 (2), k_sigma = 0.43): 1 up to lambda_p = 0.748, else
+// (lambda_p - 0.188) / lambda_p^2, at most 1.
+double OutstandReductionFactor(double c, double t, double epsilon);
+
+// Working values of an effective section (EN 1993-1-5 4.4 and Table 4.1): the I sections' and
+// the rectangular hollow sections'.
 struct WebEffectiveValues {
-    double rhoFlange = 1.0;   // reduction factor of the compression flange outstands
+    double rhoFlange = 1.0;   // reduction factor of the compression flange (the smaller of a box's two)
     double psi = -1.0;        // stress ratio of the flat web
     double kSigma = 23.88;    // buckling factor of the web
     double rhoWeb = 1.0;      // reduction factor of the web

@@ -5,9 +5,14 @@
 #include "model/AnnexEta.h"
 #include "sections/BritishSections.h"
 #include "sections/Channels.h"
+#include "sections/CircularTube.h"
 #include "sections/GeneralProfile.h"
+#include "sections/HollowSections.h"
 #include "sections/RolledISections.h"
 #include "sections/TaperFlangeSections.h"
+#include "sections/WeldedBox.h"
+#include "sections/WeldedISections.h"
+#include "text/NumberFormat.h"
 
 #include <cmath>
 #include <initializer_list>
@@ -16,7 +21,10 @@ namespace zarvel {
 
 namespace {
 
-enum class Refusal { TypeNotAvailable, NoSeries, NoTableRow, InvalidDimensions, NoYieldStrength, NoPartialFactors };
+enum class Refusal {
+    TypeNotAvailable, NoSeries, NoTableRow, InvalidDimensions, NoYieldStrength, NoPartialFactors, NoWeldedI,
+    SlenderTube
+};
 
 struct RefusalText {
     const char* english;
@@ -41,11 +49,22 @@ RefusalText TextOf(Refusal reason)
         return {"the yield strength is not positive.", "flytespenningen er ikke positiv."};
     case Refusal::NoPartialFactors:
         return {"the partial factors and eta must be positive.", "partialfaktorene og eta må være positive."};
+    case Refusal::NoWeldedI:
+        return {"the plates do not form an I section (every dimension must be positive, the flanges must leave a "
+                "web taller than its two 4 mm welds, and no flange may be narrower than the web).",
+                "platene danner ikke et I-tverrsnitt (alle mål må være positive, flensene må gi plass til et steg "
+                "som er høyere enn de to 4 mm sveisene, og ingen flens kan være smalere enn steget)."};
+    case Refusal::SlenderTube:
+        return {"the tube is class 4 (D/t above 90 ε², EN 1993-1-1 Table 5.2); its shell buckling is designed "
+                "to EN 1993-1-6, which this program does not cover.",
+                "røret er i klasse 4 (D/t over 90 ε², EN 1993-1-1 tabell 5.2); skallknekking dimensjoneres "
+                "etter EN 1993-1-6, som programmet ikke dekker."};
     }
     return {"", ""};
 }
 
-bool Refuse(Model& model, MessageBox& box, Refusal reason)
+// detail, when given, follows the reason (the values that broke a limit).
+bool Refuse(Model& model, MessageBox& box, Refusal reason, const std::string& detail = "")
 {
     CurrentSection& s = model.currentSection;
     const RefusalText text = TextOf(reason);
@@ -53,9 +72,10 @@ bool Refuse(Model& model, MessageBox& box, Refusal reason)
     s.SectionValid = false;
     s.SectionError = text.english;
     if (norwegian) {
-        box.Show("Tverrsnitt", std::string("Tverrsnittet kan ikke beregnes: ") + text.norwegian, MessageIcon::Exclamation);
+        box.Show("Tverrsnitt", std::string("Tverrsnittet kan ikke beregnes: ") + text.norwegian + detail,
+                 MessageIcon::Exclamation);
     } else {
-        box.Show("Cross-section", std::string("The cross-section cannot be calculated: ") + text.english,
+        box.Show("Cross-section", std::string("The cross-section cannot be calculated: ") + text.english + detail,
                  MessageIcon::Exclamation);
     }
     return false;
@@ -89,15 +109,20 @@ bool HasOpenSectionDimensions(const CurrentSection& s)
 
 bool HasPositiveFactors(const DesignSettings& d) { return d.GammaM0 > 0.0F && d.GammaM1 > 0.0F && d.Eta > 0.0F; }
 
-// A row that passed the dimension test can still be no section (a width of 1e30 overflows the
-// moduli, an area of 1e-30 leaves a negative shear area): the check needs finite values and
-// positive resistances.
-bool HasUsableResistances(const CurrentSection& s)
+bool HasFiniteResistances(const CurrentSection& s)
 {
     return Finite({s.SectWeffY, s.SectMfRd, s.SectMplRd, s.SectMelRd, s.SectMeffRd, s.SectMcRd, s.SectMRdLtb,
-                   s.SectVcRd, s.SectVplRd, s.SectShearArea, s.SectWDesign}) &&
-           Positive(s.SectMcRd) && Positive(s.SectMRdLtb) && Positive(s.SectVcRd) && Positive(s.SectVplRd) &&
-           Positive(s.SectShearArea) && Positive(s.SectWDesign);
+                   s.SectVcRd, s.SectVplRd, s.SectShearArea, s.SectWDesign});
+}
+
+// A row that passed the dimension test can still be no section (a width of 1e30 overflows the
+// moduli, an area of 1e-30 leaves a negative shear area): the check needs finite values and
+// positive resistances (closed sections have no lateral-torsional buckling resistance, 0).
+bool HasUsableResistances(const CurrentSection& s)
+{
+    return HasFiniteResistances(s) && Positive(s.SectMcRd) && Positive(s.SectVcRd) && Positive(s.SectVplRd) &&
+           Positive(s.SectShearArea) && Positive(s.SectWDesign) &&
+           (IsClosedSectionType(s.SectionType) || Positive(s.SectMRdLtb));
 }
 
 bool IsChannel(int16_t type) { return type == 5 || type == 16 || type == 103; }
@@ -200,6 +225,38 @@ bool CalculateOpenRolledSection(Model& model, MessageBox& box)
     return true;
 }
 
+// The steel step: the yield strength by the largest thickness and eta, then positive factors.
+bool SetSteelAndFactors(Model& model, MessageBox& box)
+{
+    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
+    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    return true;
+}
+
+// Welded I sections: the plates are tested before anything is computed.
+bool CalculateWeldedISection(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    const bool mono = s.SectionType == 22;
+    if (!WeldedIPlatesFormSection(model.sectionInputs, s.SectionType)) return Refuse(model, box, Refusal::NoWeldedI);
+    s.BeamCaption = mono ? CalcWeldedMonoI(model) : CalcWeldedI(model);
+    if (!SetSteelAndFactors(model, box)) return false;
+    if (mono) {
+        CalcMonoIEffective(s);
+        CalcMonoIResistance(model);
+    } else {
+        CalcISectionEffective(s);
+        CalcISectionResistance(model);
+    }
+    const bool finite = mono ? Finite({s.SectMcRdTopCompressed, s.SectMcRdBottomCompressed, s.SectMeffRdTopCompressed,
+                                       s.SectMeffRdBottomCompressed, s.SectWDesignTopCompressed,
+                                       s.SectWDesignBottomCompressed, s.SectMRdLtbTopCompressed,
+                                       s.SectMRdLtbBottomCompressed, s.SectMfRd, s.SectVcRd, s.SectVplRd})
+                             : HasUsableResistances(s);
+    if (!finite) return Refuse(model, box, Refusal::InvalidDimensions);
+    return true;
+}
+
 bool CalculateGeneralProfile(Model& model, MessageBox& box)
 {
     CurrentSection& s = model.currentSection;
@@ -219,6 +276,59 @@ bool CalculateGeneralProfile(Model& model, MessageBox& box)
     if (!HasUsableResistances(s) || !std::isfinite(s.SectMass)) return Refuse(model, box, Refusal::InvalidDimensions);
     return true;
 }
+
+// Hollow sections from the tables (6 to 9) and the welded box (23), with the shared class,
+// effective section and resistances.
+bool CalculateClosedRectangle(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    const SectionTables& t = model.sectionTables;
+    const SectionInputs& in = model.sectionInputs;
+    const int16_t type = s.SectionType;
+    ProfileRow row;
+    const bool found = type == 6   ? PickRow(t.ShsTable, in.ShsHotIndex, row)
+                       : type == 7 ? PickRow(t.RhsTable, in.RhsHotIndex, row)
+                       : type == 8 ? PickRow(t.CfshsTable, in.ShsColdIndex, row)
+                       : type == 9 ? PickRow(t.CfrhsTable, in.RhsColdIndex, row)
+                                   : BoxPlatesClose(in);
+    if (!found) return Refuse(model, box, type == 23 ? Refusal::InvalidDimensions : Refusal::NoTableRow);
+    switch (type) {
+    case 6: s.BeamCaption = LoadShsSection(model, row); break;
+    case 7: s.BeamCaption = LoadRhsSection(model, row); break;
+    case 8: s.BeamCaption = LoadCfshsSection(model, row); break;
+    case 9: s.BeamCaption = LoadCfrhsSection(model, row); break;
+    default: s.BeamCaption = CalcWeldedBox(model); break;
+    }
+    if (!HasOpenSectionDimensions(s)) return Refuse(model, box, Refusal::InvalidDimensions);
+    if (!SetSteelAndFactors(model, box)) return false;
+    CalcHollowEffective(s);
+    CalcHollowResistance(model);
+    if (!HasUsableResistances(s)) return Refuse(model, box, Refusal::InvalidDimensions);
+    return true;
+}
+
+bool CalculateTubeSection(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    if (!TubeDimensionsValid(model.sectionInputs)) return Refuse(model, box, Refusal::InvalidDimensions);
+    s.BeamCaption = CalcTube(model);
+    if (!(Positive(s.SectArea) && Positive(s.SectIy) && Positive(s.SectWelY) && Positive(s.SectWplY))) {
+        return Refuse(model, box, Refusal::InvalidDimensions);
+    }
+    if (!SetSteelAndFactors(model, box)) return false;
+    CalcTubeResistance(model);
+    if (s.SectClass == 4) {
+        const char sep = model.appState.DecimalSeparator();
+        const double ratio = static_cast<double>(s.SectWebC) / s.SectTw;
+        return Refuse(model, box, Refusal::SlenderTube,
+                      " D/t = " + FormatNumber(ratio, "0.0", sep) + ", 90 ε² = " +
+                          FormatNumber(TubeClassLimit(3, s.Epsilon), "0.0", sep) + ".");
+    }
+    if (!Finite({s.SectMcRd, s.SectVcRd, s.SectMass})) return Refuse(model, box, Refusal::InvalidDimensions);
+    return true;
+}
+
+bool IsClosedRectangleType(int16_t type) { return (type >= 6 && type <= 9) || type == 23; }
 
 bool IsNationalAnnex(const std::string& code)
 {
@@ -268,7 +378,8 @@ void SetSpanSelfWeight(Model& model, int span)
 bool IsSectionTypeAvailable(int16_t sectionType)
 {
     switch (sectionType) {
-    case 1: case 2: case 3: case 4: case 5: case 15: case 16: case 41: case 101: case 102: case 103:
+    case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 15: case 16: case 21: case 22:
+    case 23: case 31: case 41: case 101: case 102: case 103:
         return true;
     default:
         return false;
@@ -289,28 +400,35 @@ bool CalculateSection(Model& model, int span, MessageBox& box)
 {
     CurrentSection& s = model.currentSection;
     if (!IsSpanIndex(span)) return Refuse(model, box, Refusal::InvalidDimensions);
+    // A refused section leaves the record of the section computed before, marked not valid; the
+    // chosen type stays, so that the next accepted input is computed as that type.
     const CurrentSection previous = s;
-    const float previousYieldStrength = model.designSettings.YieldStrength;
-    const float previousEta = model.designSettings.Eta;
+    const float previousFy = model.designSettings.YieldStrength, previousEta = model.designSettings.Eta;
     bool ok = false;
     if (s.SectionType == 41) {
         ok = CalculateGeneralProfile(model, box);
+    } else if (s.SectionType == 21 || s.SectionType == 22) {
+        ok = CalculateWeldedISection(model, box);
+    } else if (IsClosedRectangleType(s.SectionType)) {
+        ok = CalculateClosedRectangle(model, box);
+    } else if (s.SectionType == 31) {
+        ok = CalculateTubeSection(model, box);
     } else if (IsSectionTypeAvailable(s.SectionType)) {
         ok = CalculateOpenRolledSection(model, box);
     } else {
         ok = Refuse(model, box, Refusal::TypeNotAvailable);
     }
     if (!ok) {
-        // A refused section leaves the record of the previous one (its caption and properties),
-        // marked as not valid, rather than the values of a row that is no section.
         const std::string error = s.SectionError;
         const int16_t type = s.SectionType;
+        const std::string typeName = s.SectionTypeName;
         s = previous;
         s.SectionType = type;
+        s.SectionTypeName = typeName;
+        model.designSettings.YieldStrength = previousFy;
+        model.designSettings.Eta = previousEta;
         s.SectionValid = false;
         s.SectionError = error;
-        model.designSettings.YieldStrength = previousYieldStrength;
-        model.designSettings.Eta = previousEta;
         return false;
     }
     SetSpanSelfWeight(model, span);

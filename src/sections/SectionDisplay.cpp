@@ -65,6 +65,55 @@ void AddProperties(std::vector<SectionLabel>& labels, const CurrentSection& s, c
     labels.push_back(Number("omyd", s.SectMcRd, "#0.0", " kNm"));
 }
 
+// The typed plates of the welded I windows: widths and depth as whole millimetres, thicknesses
+// with one decimal.
+void AddWeldedIBoxes(std::vector<SectionLabel>& labels, const SectionInputs& in)
+{
+    labels.push_back(Number("istb1", in.WeldedIWidth, "##0", ""));
+    labels.push_back(Number("isttf", in.WeldedIFlangeThickness, "##0.0", ""));
+    labels.push_back(Number("isth", in.WeldedIHeight, "##0", ""));
+    labels.push_back(Number("isttw", in.WeldedIWebThickness, "##0.0", ""));
+}
+
+void AddMonoIBoxes(std::vector<SectionLabel>& labels, const SectionInputs& in)
+{
+    labels.push_back(Number("istb1", in.MonoIWidth1, "##0", ""));
+    labels.push_back(Number("istb2", in.MonoIWidth2, "##0", ""));
+    labels.push_back(Number("isttf1", in.MonoIFlangeThickness1, "##0.0", ""));
+    labels.push_back(Number("isttf2", in.MonoIFlangeThickness2, "##0.0", ""));
+    labels.push_back(Number("isth", in.MonoIHeight, "##0", ""));
+    labels.push_back(Number("isttw", in.MonoIWebThickness, "##0.0", ""));
+}
+
+// The mono-symmetric I shows both elastic moduli and neutral axes, the shear centre, and a class,
+// two effective moduli and a moment resistance per compressed flange (1: bottom, 2: top).
+void AddMonoIProperties(std::vector<SectionLabel>& labels, const CurrentSection& s)
+{
+    const char* sci = "0.000E+0";
+    labels.push_back(Number("osta", s.SectArea, "##0", " mm2"));
+    labels.push_back(Number("ostix", s.SectIt, sci, " mm4"));
+    labels.push_back(Number("ostiy", s.SectIy, sci, " mm4"));
+    labels.push_back(Number("ostiz", s.SectIz, sci, " mm4"));
+    labels.push_back(Number("ostiw", s.SectIw, sci, " mm6"));
+    labels.push_back(Number("ostwelyt", s.SectWelTop, sci, " mm3"));
+    labels.push_back(Number("ostwelyb", s.SectWelBottom, sci, " mm3"));
+    labels.push_back(Number("ostwply", s.SectWplY, sci, " mm3"));
+    labels.push_back(Number("ostezel", s.SectZc, "#0.0", " mm (elastic)"));
+    labels.push_back(Number("ostezpl", s.SectZpl, "#0.0", " mm (plastic)"));
+    labels.push_back(Number("ozs", s.SectZs, "#0.0", " mm"));
+    labels.push_back(Number("ostg", s.SectMass, "#0.0", " kg/m"));
+    labels.push_back(Number("ostf", s.SectSurface, "#0.000", " m2/m"));
+    labels.push_back(Text("osectionclass1", std::to_string(s.SectClassBottomCompressed)));
+    labels.push_back(Text("osectionclass2", std::to_string(s.SectClassTopCompressed)));
+    labels.push_back(Number("ostweffy1t", s.SectWeffYtBottomCompressed, sci, " mm3"));
+    labels.push_back(Number("ostweffy1b", s.SectWeffYbBottomCompressed, sci, " mm3"));
+    labels.push_back(Number("ostweffy2t", s.SectWeffYtTopCompressed, sci, " mm3"));
+    labels.push_back(Number("ostweffy2b", s.SectWeffYbTopCompressed, sci, " mm3"));
+    labels.push_back(Number("oMycRd1", s.SectMcRdBottomCompressed, "0.0", " kNm"));
+    labels.push_back(Number("oMycRd2", s.SectMcRdTopCompressed, "0.0", " kNm"));
+    labels.push_back(Number("ovrzd", s.SectVRd, "0.0", " kN"));
+}
+
 void AddGeneralProfileBoxes(std::vector<SectionLabel>& labels, const SectionInputs& in)
 {
     const char* sci = "0.000E+0";
@@ -79,6 +128,30 @@ void AddGeneralProfileBoxes(std::vector<SectionLabel>& labels, const SectionInpu
     labels.push_back(Number("istwply", in.GeneralWplY, sci, ""));
 }
 
+// Hollow sections: h, b, wall thickness and outer corner radius; no flange thickness.
+void AddHollowDimensions(std::vector<SectionLabel>& labels, const CurrentSection& s)
+{
+    labels.push_back(Number("sth", s.SectH, "##0", " mm"));
+    labels.push_back(Number("stb", s.SectB, "##0", " mm"));
+    labels.push_back(Number("sttw", s.SectTw, "##0.0", " mm"));
+    labels.push_back(Number("str", s.SectR, "##0.0", " mm"));
+}
+
+void AddTubeProperties(std::vector<SectionLabel>& labels, const CurrentSection& s, const std::string& classText)
+{
+    const char* sci = "0.000E+0";
+    labels.push_back(Text("osectionclass", classText));
+    labels.push_back(Number("osta", s.SectArea, "##0", " mm2"));
+    labels.push_back(Number("ostix", s.SectIt, sci, " mm4"));
+    labels.push_back(Number("ostiy", s.SectIy, sci, " mm4"));
+    labels.push_back(Number("ostwely", s.SectWelY, sci, " mm3"));
+    labels.push_back(Number("ostwply", s.SectWplY, sci, " mm3"));
+    labels.push_back(Number("ostg", s.SectMass, "#0.0", " kg/m"));
+    labels.push_back(Number("ostf", s.SectSurface, "#0.000", " m2/m"));
+    labels.push_back(Number("ovzd", s.SectVRd, "#0.0", " kN"));
+    labels.push_back(Number("omyd", s.SectMcRd, "#0.0", " kNm"));
+}
+
 template <typename Table>
 int OfferedRows(const Table& table, int listed)
 {
@@ -91,6 +164,22 @@ void AddPrefixedItems(SectionListFill& fill, const Table& table, int listed, con
 {
     const int rows = OfferedRows(table, listed);
     for (int row = 0; row < rows; ++row) fill.items.push_back(prefix + PlainNumberText(table.At(row, 1)));
+}
+
+// "RHS 100x100x10" from the columns of size, side (or the size again) and wall thickness.
+template <typename Table>
+void AddHollowItems(SectionListFill& fill, const Table& table, int listed, const std::string& prefix,
+                    const int (&columns)[3], char separator)
+{
+    const int rows = OfferedRows(table, listed);
+    for (int row = 0; row < rows; ++row) {
+        std::string item = prefix;
+        for (int i = 0; i < 3; ++i) {
+            if (i > 0) item += "x";
+            item += PlainNumberText(table.At(row, columns[i]), separator);
+        }
+        fill.items.push_back(item);
+    }
 }
 
 template <typename Table>
@@ -130,6 +219,33 @@ SectionWindowState ShowSectionResults(const Model& model)
         labels.push_back(Number("str1", s.SectR, "##0.0", " mm"));
         labels.push_back(Number("str2", s.SectToeRadius, "##0.0", " mm"));
         break;
+    case 6: case 7: case 8: case 9:
+        AddHollowDimensions(labels, s);
+        break;
+    case 23:
+        labels.push_back(Number("istb1", in.BoxWidth, "##0", ""));
+        labels.push_back(Number("isth", in.BoxHeight, "##0", ""));
+        labels.push_back(Number("ista", in.BoxFlangeOverhang, "##0", ""));
+        labels.push_back(Number("isttf", in.BoxFlangeThickness, "##0.0", ""));
+        labels.push_back(Number("isttw", in.BoxWebThickness, "##0.0", ""));
+        if (in.BoxWeldOption == 0) state.seriesOption = "oweld0";
+        if (in.BoxWeldOption == 1) state.seriesOption = "oweld1";
+        break;
+    case 31:
+        labels.push_back(Number("istd", in.TubeDiameter, "##0.0", ""));
+        labels.push_back(Number("isttw", in.TubeThickness, "##0.0", ""));
+        if (in.TubeHotFinished == 1) state.seriesOption = "opthot";
+        if (in.TubeHotFinished == 0) state.seriesOption = "optcold";
+        AddTubeProperties(labels, s, classText);
+        return state;
+    case 21:
+        AddWeldedIBoxes(labels, in);
+        AddProperties(labels, s, classText);
+        return state;
+    case 22:
+        AddMonoIBoxes(labels, in);
+        AddMonoIProperties(labels, s);
+        return state;
     case 41:
         AddGeneralProfileBoxes(labels, in);
         state.seriesOption = in.GeneralClass == 1 ? "opMy1" : "opMy3";
@@ -200,6 +316,22 @@ SectionListFill FillSectionList(const Model& model, int16_t sectionType)
     case 5:
         AddPrefixedItems(fill, t.UpeTable, 14, "UPE");
         fill.index = in.UpeIndex;
+        break;
+    case 6:
+        AddHollowItems(fill, t.ShsTable, 101, "RHS ", {1, 1, 2}, model.appState.DecimalSeparator());
+        fill.index = in.ShsHotIndex;
+        break;
+    case 7:
+        AddHollowItems(fill, t.RhsTable, 158, "RHS ", {1, 2, 3}, model.appState.DecimalSeparator());
+        fill.index = in.RhsHotIndex;
+        break;
+    case 8:
+        AddHollowItems(fill, t.CfshsTable, 99, "CFRHS ", {1, 2, 3}, model.appState.DecimalSeparator());
+        fill.index = in.ShsColdIndex;
+        break;
+    case 9:
+        AddHollowItems(fill, t.CfrhsTable, 116, "CFRHS ", {1, 2, 3}, model.appState.DecimalSeparator());
+        fill.index = in.RhsColdIndex;
         break;
     case 15:
         AddPrefixedItems(fill, t.InpTable, 21, "INP");

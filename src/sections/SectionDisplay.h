@@ -30,7 +30,9 @@ struct SectionWindowState {
 };
 
 // The labels that the current type's dimension and property routines write after every
-// section calculation (types 1 to 5, 15, 16, 41, 101 to 103; empty for the other types).
+// section calculation (types 1 to 9, 15, 16, 21, 22, 23, 31, 41, 101 to 103; empty for the other
+// types). The welded box and the tube show their typed dimensions in the input boxes; seriesOption
+// then names the option button of the weld choice or of the finish.
 SectionWindowState ShowSectionResults(const Model& model);
 
 // The entries of a table-based section window's list and the entry it then selects.
@@ -43,7 +45,7 @@ struct SectionListFill {
     std::string seriesOption;          // British windows: the series option set on
 };
 
-// The list of the window of a section type (1 to 5, 15, 16, 101 to 103).
+// The list of the window of a section type (1 to 9, 15, 16, 101 to 103).
 SectionListFill FillSectionList(const Model& model, int16_t sectionType);
 
 } // namespace zarvel

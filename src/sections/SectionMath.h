@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 namespace zarvel {
@@ -22,5 +23,15 @@ inline float ToFloat(double value)
 
 // Width-to-thickness ratios and class limits are compared as 32-bit reals.
 inline float AsSingle(double value) { return ToFloat(value); }
+
+// Class 1 to 4 of a width-to-thickness ratio under strict limits: a ratio equal to a limit falls
+// into the next class.
+inline int16_t ClassOfRatio(float ratio, float limit1, float limit2, float limit3)
+{
+    if (ratio < limit1) return 1;
+    if (ratio < limit2) return 2;
+    if (ratio < limit3) return 3;
+    return 4;
+}
 
 } // namespace zarvel

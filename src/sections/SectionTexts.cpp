@@ -4,6 +4,7 @@
 
 #include "text/NumberFormat.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -25,6 +26,13 @@ std::string PlainNumberText(float value)
     if (s.ec != std::errc()) return std::string(rounded, r.ptr);
     std::string text(buffer, s.ptr);
     if (text == "-0") text = "0";
+    return text;
+}
+
+std::string PlainNumberText(float value, char decimalSeparator)
+{
+    std::string text = PlainNumberText(value);
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
     return text;
 }
 

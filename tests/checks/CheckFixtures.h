@@ -3,6 +3,7 @@
 
 #include "checks/CodeCheck.h"
 #include "model/Model.h"
+#include "sections/SteelGrades.h"
 
 #include <functional>
 
@@ -81,6 +82,23 @@ public:
         return true;
     }
 };
+
+// A model whose section the section calculation computes: S355 (355 N/mm2 up to 40 mm, 335 above),
+// gamma_M0 = gamma_M1 = 1.0, eta = 1.2, E = 210000 N/mm2, one span.
+inline Model MakeS355Model()
+{
+    Model model;
+    ReadMaterialText(model.sectionTables.SteelGrades, "S355\t355\t335\nTyped\t0\t0\n");
+    DesignSettings& d = model.designSettings;
+    d.AnnexCode = "Euc";
+    d.SteelGradeIndex = 0;
+    d.GammaM0 = 1.0F;
+    d.GammaM1 = 1.0F;
+    d.Eta = 1.2F;
+    d.EModulus = 210000.0F;
+    model.structureModel.SpanCount = 1;
+    return model;
+}
 
 // IPE 300 (EN 10365: h 300, b 150, tw 7.1, tf 10.7, r 15, A 5381 mm2, Av,z 2568 mm2,
 // Wel,y 557.1e3 mm3, Wpl,y 628.4e3 mm3) in S235, gamma_M0 = gamma_M1 = 1.0, eta = 1.2, class 1:

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 namespace zarvel {
 
 using namespace zarvel::testing;
@@ -39,9 +41,11 @@ TEST(SpanSketch, SpansOfThreeAndNineMetresAreDrawnAtEqualWidthsWithTheTotalLengt
     EXPECT_FLOAT_EQ(model.structureModel.SketchSpanWidth[2], 16.0F);
     EXPECT_TRUE(HasLine(picture, 10, 85, 26, 85));
     EXPECT_TRUE(HasLine(picture, 26, 85, 42, 85));
-    // Span numbers at mid-span, 18 above the beam line.
-    EXPECT_TEXT_AT(picture, " 1 ", 18.0, 103.0);
-    EXPECT_TEXT_AT(picture, " 2 ", 34.0, 103.0);
+    // Span numbers centred under mid-span (18, 34), in the row of the support numbers: 2 pixels
+    // under the roller's base, (8 sin 60 + 2) px = 8.928 px x 0.25 units/px = 2.232 below the beam
+    // line, at 82.768. " 1 " is 3 x 0.5 x 12 px = 18 px = 3 units wide in the recording's metrics.
+    EXPECT_TEXT_AT(picture, " 1 ", 16.5, 85.0 - (8 * std::sin(std::acos(-1.0) / 3) + 2) * 0.25);
+    EXPECT_TEXT_AT(picture, " 2 ", 32.5, 85.0 - (8 * std::sin(std::acos(-1.0) / 3) + 2) * 0.25);
     // Dimension line at y_d - 2 = 36 with extension lines and oblique ticks at both ends.
     EXPECT_TRUE(HasLine(picture, 10, 36, 26, 36));
     EXPECT_TRUE(HasLine(picture, 10, 32, 10, 54));

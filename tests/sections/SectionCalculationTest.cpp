@@ -53,7 +53,6 @@ TEST(SectionCalculation, SectionsThatCannotBeComputedAreRefusedWithAMessage)
         void (*arrange)(Model&);
     };
     const Case cases[] = {
-        {"type not built", [](Model& m) { m.currentSection.SectionType = 21; }},
         {"unknown type", [](Model& m) { m.currentSection.SectionType = 99; }},
         {"missing table", [](Model& m) { m.currentSection.SectionType = 2; }},
         {"row beyond the rows read", [](Model& m) { m.sectionInputs.HeaIndex = 24; }},
@@ -99,7 +98,7 @@ TEST(SectionCalculation, ARefusalStopsTheSpanLoopWithOneMessageInTheUsersLanguag
 {
     Model model = MakeSectionModel();
     model.designSettings.LanguageCode = "Nor";
-    model.currentSection.SectionType = 31;
+    model.currentSection.SectionType = 99;
     model.structureModel.SpanCount = 4;
     RecordingMessageBox box;
     EXPECT_FALSE(CalculateSectionAllSpans(model, box));

@@ -166,5 +166,70 @@ TEST(SectionDisplay, BritishListsUseTheSerialSizes)
     EXPECT_FALSE(FillSectionList(model, 101).filled);
 }
 
+TEST(SectionDisplay, HollowSectionWindowsShowWallAndCornerButNoFlangeThickness)
+{
+    Model model = MakeSectionModel();
+    SetRow(model.sectionTables.CfrhsTable, 0, {120, 60, 3, 10.21F, 189.1F, 64.4F, 39.18F, 24.21F, 156.3F});
+    model.currentSection.SectionType = 9;
+    model.sectionInputs.RhsColdIndex = 0;
+    Calculate(model);
+    const SectionWindowState state = ShowSectionResults(model);
+    EXPECT_EQ(Controls(state).rfind("sth stb sttw str osta ", 0), 0U) << Controls(state);
+    ExpectNumber(state, "sth", 120, "##0", " mm");
+    ExpectNumber(state, "sttw", 3, "##0.0", " mm");
+    ExpectNumber(state, "str", 6, "##0.0", " mm");  // cold-formed, t <= 6: 2 t
+    EXPECT_EQ(Find(state, "sttf"), nullptr);
+    ExpectNumber(state, "ostweffy", model.currentSection.SectWeffY, "0.000E+0", " mm3");
+}
+
+TEST(SectionDisplay, BoxAndTubeWindowsWriteTheirInputBoxesAndOptions)
+{
+    Model model = MakeSectionModel();
+    SectionInputs& in = model.sectionInputs;
+    in.BoxHeight = 500;
+    in.BoxWidth = 300;
+    in.BoxWebThickness = 10;
+    in.BoxFlangeThickness = 20;
+    in.BoxFlangeOverhang = 25;
+    in.BoxWeldOption = 1;
+    model.currentSection.SectionType = 23;
+    Calculate(model);
+    SectionWindowState state = ShowSectionResults(model);
+    EXPECT_EQ(Controls(state).rfind("istb1 isth ista isttf isttw osta ostix ostiy ostiz ", 0), 0U) << Controls(state);
+    ExpectNumber(state, "ista", 25, "##0", "");
+    ExpectNumber(state, "isttf", 20, "##0.0", "");
+    EXPECT_EQ(state.seriesOption, "oweld1");
+
+    in.TubeDiameter = 168.3F;
+    in.TubeThickness = 5.0F;
+    in.TubeHotFinished = 0;
+    model.currentSection.SectionType = 31;
+    Calculate(model);
+    state = ShowSectionResults(model);
+    EXPECT_EQ(Controls(state), "istd isttw osectionclass osta ostix ostiy ostwely ostwply ostg ostf ovzd omyd ");
+    ExpectNumber(state, "istd", 168.3, "##0.0", "");
+    ExpectNumber(state, "ovzd", model.currentSection.SectVRd, "#0.0", " kN");
+    EXPECT_EQ(state.seriesOption, "optcold");
+    in.TubeHotFinished = 5;  // neither option
+    EXPECT_EQ(ShowSectionResults(model).seriesOption, "");
+}
+
+TEST(SectionDisplay, HollowListsNameTheSizesWithTheLocalesSeparator)
+{
+    Model model = MakeSectionModel();
+    SetRow(model.sectionTables.ShsTable, 0, {40, 2.5F, 3.68F, 8.54F, 5.1F, 13.6F});
+    SetRow(model.sectionTables.ShsTable, 1, {40, 3, 4.34F, 9.78F, 5.97F, 15.7F});
+    model.sectionInputs.ShsHotIndex = 1;
+    model.appState.DecimalCommaLocale = 1;
+    const SectionListFill fill = FillSectionList(model, 6);
+    ASSERT_EQ(fill.items.size(), 2U);  // the zero rows after them are not offered
+    EXPECT_EQ(fill.items[0], "RHS 40x40x2,5");
+    EXPECT_EQ(fill.items[1], "RHS 40x40x3");
+    EXPECT_EQ(fill.index, 1);
+    EXPECT_EQ(fill.selection, SectionListFill::Selection::ByText);
+    SetRow(model.sectionTables.CfshsTable, 0, {40, 40, 2.5F, 3.68F, 8.54F, 5.1F, 13.6F});
+    EXPECT_EQ(FillSectionList(model, 8).items.at(0), "CFRHS 40x40x2,5");
+}
+
 } // namespace
 } // namespace zarvel::testing

@@ -43,6 +43,18 @@ void SetRow(Table& table, int row, std::initializer_list<float> columns)
     if (table.RowsComplete < row + 1) table.RowsComplete = static_cast<int16_t>(row + 1);
 }
 
+// The welded box (type 23) of depth h, flange width b, web and flange thicknesses and overhang a.
+inline void PutBox(Model& model, float h, float b, float tw, float tf, float a)
+{
+    SectionInputs& in = model.sectionInputs;
+    in.BoxHeight = h;
+    in.BoxWidth = b;
+    in.BoxWebThickness = tw;
+    in.BoxFlangeThickness = tf;
+    in.BoxFlangeOverhang = a;
+    model.currentSection.SectionType = 23;
+}
+
 // Computes span 1 of the current section; fails the test on a refusal.
 inline void Calculate(Model& model)
 {

@@ -4,7 +4,10 @@
 // between producers by a few per cent). The published tables round to 3 significant figures,
 // which uses up to 0.5 % of the 1 %.
 
+#include "platform/testing/RecordingMessageBox.h"
 #include "sections/ProfileTables.h"
+#include "sections/SectionCalculation.h"
+#include "sections/SteelGrades.h"
 
 #include <gtest/gtest.h>
 
@@ -489,6 +492,53 @@ TEST_F(TableReference, HollowSectionsMatchThePublishedTables) {
            coldShsUnpublished);
     Report("CFRHS", CompareTable("CFRHS", tables.CfrhsTable, {{&cfrhs, rhsKey, RhsChecks()}, {&ecdColdRhs, rhsKey, RhsChecksMm()}}),
            coldRhsUnpublished);
+}
+
+// The sections computed by hand in ClosedSectionsTest, as the section calculation leaves them in
+// the record, against the published properties with the tolerances of the table checks (the
+// painted surface is left out: the hot-finished sections are painted with 2.5 t corners).
+TEST_F(TableReference, ComputedHollowSectionsAndTubeMatchThePublishedProperties) {
+    const Entries hfchs = ReadJson(ReferenceFolder / "steelsnakes" / "UK" / "HFCHS.json");
+    struct Case {
+        const char* what;
+        const Entries* source;
+        const char* key;
+        int16_t type;
+        const char* iField;
+    };
+    const Case cases[] = {{"RHS 200x100x8", &hfrhs, "200x100x8.0", 7, "I_yy"},
+                          {"CFRHS 200x200x5", &cfshs, "200x200x5.0", 8, "I"},
+                          {"Tube 168.3x5", &hfchs, "168.3x5.0", 31, "I"}};
+    for (const Case& c : cases) {
+        Model model;
+        model.sectionTables = tables;
+        ReadMaterialText(model.sectionTables.SteelGrades, "S355\t355\t335\nTyped\t0\t0\n");
+        model.designSettings.AnnexCode = "Euc";
+        model.designSettings.GammaM0 = model.designSettings.GammaM1 = model.designSettings.Eta = 1.0F;
+        model.sectionInputs.RhsHotIndex = 76;
+        model.sectionInputs.ShsColdIndex = 73;
+        model.sectionInputs.TubeDiameter = 168.3F;
+        model.sectionInputs.TubeThickness = 5.0F;
+        model.currentSection.SectionType = c.type;
+        RecordingMessageBox box;
+        ASSERT_TRUE(CalculateSection(model, 1, box)) << c.what;
+        const CurrentSection& s = model.currentSection;
+        ASSERT_EQ(c.source->count(c.key), 1U) << c.what;
+        const auto& published = c.source->at(c.key);
+        const std::string welField = c.type == 7 ? "W_el_yy" : "W_el";
+        const std::string wplField = c.type == 7 ? "W_pl_yy" : "W_pl";
+        const struct { const char* what; double actual; std::string field; double scale, tolerance; } values[] = {
+            {"A", s.SectArea, "A", Cm2, OnePercent},
+            {"Iy", s.SectIy, c.iField, Cm4, OnePercent},
+            {"Wel,y", s.SectWelY, welField, Cm3, OnePercent},
+            {"Wpl,y", s.SectWplY, wplField, Cm3, OnePercent},
+            {"It", s.SectIt, "I_t", Cm4, ThreePercent},
+            {"mass", s.SectMass, "mass_per_metre", 1.0, OnePercent}};
+        for (const auto& v : values) {
+            const double expected = published.at(v.field) * v.scale;
+            EXPECT_NEAR(v.actual, expected, v.tolerance * expected) << c.what << " " << v.what;
+        }
+    }
 }
 
 } // namespace

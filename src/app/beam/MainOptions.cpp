@@ -75,21 +75,28 @@ InputOutcome SetLateralTorsionalBucklingOption(Model& model, bool ticked)
         return {};
     }
     BucklingData& ltb = model.bucklingData;
-    ltb.SkipLateralTorsionalBuckling = !ticked;
     if (ticked) {
+        ltb.SkipLateralTorsionalBuckling = false;
         if (model.currentSection.SectionType == GeneralProfileType) {
             ltb.LoadLevel = LoadLevelShearCentre;
         }
     } else {
-        for (int span = 1; span <= MaxSpans; ++span) {
-            const auto s = static_cast<std::size_t>(span);
-            ltb.BottomRestraintCount[s] = 0;
-            ltb.TopRestraintCount[s] = 0;
-            ltb.TopContinuouslyRestrained[s] = false;
-            ltb.BottomContinuouslyRestrained[s] = false;
-        }
+        ClearLateralTorsionalBucklingCheck(model);
     }
     return Stored();
+}
+
+void ClearLateralTorsionalBucklingCheck(Model& model)
+{
+    BucklingData& ltb = model.bucklingData;
+    ltb.SkipLateralTorsionalBuckling = true;
+    for (int span = 1; span <= MaxSpans; ++span) {
+        const auto s = static_cast<std::size_t>(span);
+        ltb.BottomRestraintCount[s] = 0;
+        ltb.TopRestraintCount[s] = 0;
+        ltb.TopContinuouslyRestrained[s] = false;
+        ltb.BottomContinuouslyRestrained[s] = false;
+    }
 }
 
 InputOutcome SetCombinationRule(Model& model, const std::string& rule)

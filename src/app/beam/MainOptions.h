@@ -26,6 +26,9 @@ InputOutcome SetIgnoreWebBucklingOption(Model& model, bool ticked);
 // every span (switching it on again does not bring them back); switching it on for a general
 // profile puts the load at the shear centre.
 InputOutcome SetLateralTorsionalBucklingOption(Model& model, bool ticked);
+// What clearing the buckling box does to the model: no buckling check and every restraint
+// deleted. Also run by the recalculation for a closed section.
+void ClearLateralTorsionalBucklingCheck(Model& model);
 
 // EN 1990 expression "610a" or "610b".
 InputOutcome SetCombinationRule(Model& model, const std::string& rule);

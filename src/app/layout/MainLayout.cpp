@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <set>
+#include <utility>
 
 namespace zarvel {
 
@@ -57,7 +58,7 @@ void AddBeamDesign(DesignBuilder& add)
     add("Picantfelt", "fraantfelt", K::Picture, {70, 195, 3300, 390});
     for (int i = 0; i < SpanElements; ++i)
         // In a row right of the frame's caption.
-        add(ArrayName("Optfelt", i), "fraantfelt", K::Option, {1600.0 + 370 * i, 100, 360, 130}, std::to_string(i + 1));
+        add(ArrayName("Optfelt", i), "fraantfelt", K::Option, {1600.0 + 355 * i, 100, 340, 130}, std::to_string(i + 1));
 
     add("Frafelt", "frabjelk", K::Frame, {140, 1930, 6700, 1500});
     add("Picfelt", "Frafelt", K::Picture, {67, 225, 6500, 1200});
@@ -228,6 +229,53 @@ void PlaceStackedPair(ControlLayout& L, const char* first, const char* second, c
     b.width = a.width;
 }
 
+// Room that a control keeps inside its frame's right and bottom lines: the etched line pair and a
+// pixel beside it, 4 px at 96 dpi.
+constexpr double FrameLineRoom = 60;
+
+bool InFrame(const ControlLayout& L, const ControlEntry& entry)
+{
+    return !entry.parent.empty() && L.Entry(entry.parent).kind == K::Frame;
+}
+
+// The frames draw their caption on their top line, and the controls inside are placed in the
+// frame's outer coordinates: a control that reaches up into the caption's height comes down below
+// it. A picture or frame keeps its bottom there (it loses the part that the caption covers); any
+// other control keeps its height. Controls that stand on the top line on purpose stay.
+TwipsRect& ClearCaption(ControlLayout& L, const std::string& name)
+{
+    ControlEntry& entry = L.Entry(name);
+    if (!InFrame(L, entry) || entry.onTopLine) return entry.rect;
+    const double caption = L.LineHeight(entry.parent);
+    TwipsRect& r = entry.rect;
+    if (r.top < caption) {
+        if (entry.kind == K::Picture || entry.kind == K::Frame) r.height -= caption - r.top;
+        r.top = caption;
+    }
+    return r;
+}
+
+// A control in a frame ends inside the frame's right and bottom lines: where it would cross them,
+// it becomes narrower or lower; its Left and Top stay.
+TwipsRect& KeepInsideFrame(ControlLayout& L, const std::string& name)
+{
+    ControlEntry& entry = L.Entry(name);
+    TwipsRect& r = entry.rect;
+    if (!InFrame(L, entry) || r.width <= 0) return r;
+    const TwipsRect frame = L.At(entry.parent);
+    r.width = std::min(r.width, frame.width - FrameLineRoom - r.left);
+    r.height = std::min(r.height, frame.height - FrameLineRoom - r.top);
+    return r;
+}
+
+// A control placed under a label starts below the label's line of text.
+void KeepBelowText(ControlLayout& L, const std::string& name, const std::string& label)
+{
+    const TwipsRect above = L.At(label);
+    TwipsRect& r = L[name];
+    r.top = std::max(r.top, above.top + L.LineHeight(label));
+}
+
 } // namespace
 
 ControlLayout MainDesignLayout()
@@ -258,31 +306,47 @@ void LayoutBeamFrames(ControlLayout& L, double W, double H)
         const double h = beam.height;
         L["lbl_prosjekt"].left = 0.02 * w;
         L["lbl_prosjekt"].top = 0.02 * h;
+        ClearCaption(L, "lbl_prosjekt");
+        // The project and beam boxes are given less than a line of text (0.015 h, 0.02 h): they grow
+        // downward to a framed line, each starting below its label's text, and the controls under
+        // them follow.
         TwipsRect& project = L["txtprosjekt"];
         project = {0.02 * w, 0.04 * h, 0.97 * w, 0.015 * h};
+        KeepBelowText(L, "txtprosjekt", "lbl_prosjekt");
+        L.GrowToTextHeight("txtprosjekt");
         L["lblid"].left = 0.02 * w;
         L["lblid"].top = project.Bottom() + 10;
         L["txtid"] = {0.02 * w, project.Bottom() + 180, project.width, 0.02 * h};
+        KeepBelowText(L, "txtid", "lblid");
+        L.GrowToTextHeight("txtid");
         TwipsRect& spans = L["fraantfelt"];
         spans = {0.02 * w, 0.125 * h, 0.5 * w, 0.065 * h};
     }
     const TwipsRect spans = L.At("fraantfelt");
     TwipsRect& spanPicture = L["Picantfelt"];
     spanPicture = {0.02 * spans.width, 0.3 * spans.height, 0.96 * spans.width, 0.6 * spans.height};
+    // The span-count options stand in the caption's row, right of the caption, on the frame's top
+    // line. A third of the picture's height (from 100 twips above it) holds no line of their text:
+    // they take the caption's row, from the frame's top edge, and the picture starts below it.
     for (int i = 0; i < SpanElements; ++i) {
-        TwipsRect& option = L[ArrayName("Optfelt", i)];
-        option.top = spanPicture.top - 100;
-        option.height = spanPicture.height / 3;
+        ControlEntry& option = L.Entry(ArrayName("Optfelt", i));
+        option.onTopLine = true;
+        option.rect.top = spanPicture.top - 100;
+        option.rect.height = spanPicture.height / 3;
+        const double row = L.LineHeight("fraantfelt");
+        if (row > option.rect.height) option.rect = {option.rect.left, 0, option.rect.width, row};
     }
+    ClearCaption(L, "Picantfelt");
 
     TwipsRect& lengths = L["Frafelt"];
     lengths = {spans.left, spans.Bottom() + 30, L.At("txtprosjekt").width, 0.15 * beam.height};
     TwipsRect& picture = L["Picfelt"];
     picture = {0.01 * lengths.width, 0.15 * lengths.height, 0.97 * lengths.width, 0.8 * lengths.height};
+    ClearCaption(L, "Picfelt");
     for (int i = 0; i < SpanElements; ++i) {
-        TwipsRect& box = L[ArrayName("Txtfelt", i)];
-        // The boxes are given 10 twips, less than a line of text; they are shown a line high.
-        box = {picture.left + 750 + 1050 * i, 0.2 * picture.height, 700, box.height};
+        // The boxes are given 10 twips, less than a line of text: they grow downward to a framed line.
+        L[ArrayName("Txtfelt", i)] = {picture.left + 750 + 1050 * i, 0.2 * picture.height, 700, 10};
+        L.GrowToTextHeight(ArrayName("Txtfelt", i));
     }
     TwipsRect& startList = L["lst_opplegg_start"];
     startList = {0.015 * lengths.width, lengths.Bottom() - 190, 850, 800};
@@ -367,6 +431,8 @@ void LayoutBeamFrames(ControlLayout& L, double W, double H)
         // Placed first at 0.25 h with the second option under it, then moved to its final rows.
         TwipsRect& total = L["Opt_loadcomb1"];
         total = {0.03 * w, 0.2 * h, 0.72 * w, 0.3 * h};
+        // Their captions run over two lines: where 0.3 h holds less, they grow downward to two.
+        total.height = std::max(total.height, 2 * L.LineHeight("Opt_loadcomb1"));
         L["Opt_loadcomb2"] = {total.left, 0.6 * h, total.width, total.height};
         L["Cmd_loadcomb2"].left = 0.76 * w;
         L["Cmd_loadcomb2"].top = 0.4 * h;
@@ -395,6 +461,9 @@ void LayoutSteelFrames(ControlLayout& L, double /*W*/, double /*H*/)
     const TwipsRect loads = L.At("fralast");
     TwipsRect& steel = L["Frastål"];
     steel = {loads.left, loads.Bottom(), L.At("Frafelt").width, 0.425 * beam.height};
+    // 0.425 of the beam frame's height under the load frame ends below the beam frame: the steel
+    // frame ends at the beam frame's bottom line, and what it holds is placed in what is left.
+    KeepInsideFrame(L, "Frastål");
 
     TwipsRect& material = L["Fra_material"];
     material = {0.01 * steel.width, 0.05 * steel.height, 0.4 * steel.width, 0.22 * steel.height};
@@ -453,6 +522,9 @@ void LayoutSteelFrames(ControlLayout& L, double /*W*/, double /*H*/)
     parameters = {ltb.left, ltb.Bottom() + 30, 0.98 * steel.width, 0.29 * steel.height};
     TwipsRect& level = L["Fraloadlevel"];
     level = {0.02 * parameters.width, 0.15 * parameters.height, 0.23 * parameters.width, 0.82 * parameters.height};
+    // 0.15 h reaches into the caption of the parameter frame: the three frames in it start below
+    // the caption and keep their bottom.
+    ClearCaption(L, "Fraloadlevel");
     for (int i = 1; i <= 4; ++i)
         L["Pic_loadlevel" + std::to_string(i)] = {0.03 * level.width, 0.25 * level.height, 615, 495};
     const TwipsRect levelPicture = L.At("Pic_loadlevel1");
@@ -466,9 +538,14 @@ void LayoutSteelFrames(ControlLayout& L, double /*W*/, double /*H*/)
     moment = {level.Right() + 50, level.top, 0.22 * steel.width, level.height};
     L["lbl_ext_mom_na"].left = 0.4 * moment.width;
     L["lbl_ext_mom_na"].top = 0.4 * moment.height;
-    for (int i = 0; i < 2; ++i)
+    for (int i = 0; i < 2; ++i) {
         L[ArrayName("lbl_maks_moment", i)] = {0.05 * moment.width, 0.2 * moment.height, 0.92 * moment.width,
                                               0.75 * moment.height};
+        // The explanation of the moment option ends inside the frame's lines; the window fits its
+        // wrapped text into the label.
+        ClearCaption(L, ArrayName("lbl_maks_moment", i));
+        KeepInsideFrame(L, ArrayName("lbl_maks_moment", i));
+    }
 
     TwipsRect& valid = L["Fra_acc_mom"];
     valid = {moment.Right() + 50, moment.top, 0.5 * parameters.width, moment.height};
@@ -533,11 +610,19 @@ void LayoutSteelFrames(ControlLayout& L, double /*W*/, double /*H*/)
     L["obeam"] = {ltbHead.Right() + 100, sectionButton.Bottom() + 200, 2400, 400};
 }
 
-ControlLayout LayoutMainWindow(double W, double H)
+ControlLayout LayoutMainWindow(double W, double H, ControlLayout::MinimumHeight textHeight)
 {
     ControlLayout layout = MainDesignLayout();
+    layout.SetMinimumTextHeight(std::move(textHeight));
     LayoutBeamFrames(layout, W, H);
     LayoutSteelFrames(layout, W, H);
+    // Every control, parents first: below its frame's caption, inside its frame's lines, and a
+    // text box or label at least a line high.
+    for (const ControlEntry& entry : layout.Entries()) {
+        ClearCaption(layout, entry.name);
+        if (entry.kind == K::Frame || entry.kind == K::Picture) KeepInsideFrame(layout, entry.name);
+    }
+    layout.GrowAllToTextHeight();
     return layout;
 }
 

@@ -24,8 +24,12 @@ void LayoutBeamFrames(ControlLayout& layout, double W, double H);
 void LayoutSteelFrames(ControlLayout& layout, double W, double H);
 
 // The whole main window for a window of W by H twips. The proportions are those of the size at
-// start-up: the window is laid out once and not again when resized.
-ControlLayout LayoutMainWindow(double W, double H);
+// start-up: the window is laid out once and not again when resized. `textHeight` is the window's
+// text-height rule (ControlLayout::SetMinimumTextHeight): with it, the text boxes and labels grow
+// downward to a line of their font, the controls chained under the project and beam boxes follow,
+// the controls of a frame start below its caption and end inside its lines, and the steel frame
+// ends inside the beam frame. Without it the fractions and twips stand as they are.
+ControlLayout LayoutMainWindow(double W, double H, ControlLayout::MinimumHeight textHeight = {});
 
 // Tab order of the inputs (lower first) and the controls the Tab key skips.
 struct TabIndexEntry {

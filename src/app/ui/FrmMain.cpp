@@ -11,13 +11,14 @@
 #include "app/ui/FrmAbout.h"
 #include "platform/HelpViewer.h"
 #include "platform/Screen.h"
+#include "platform/qt/FrameBox.h"
 #include "platform/qt/QtDrawingWidget.h"
+#include "platform/qt/WindowBuilder.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -33,73 +34,6 @@ namespace zarvel {
 namespace {
 
 QString ToQString(const std::string& text) { return QString::fromStdString(text); }
-
-QFont ToQFont(const FontSpec& wanted)
-{
-    QFont font(ToQString(wanted.name));
-    font.setPointSizeF(wanted.size);
-    font.setBold(wanted.bold);
-    font.setUnderline(wanted.underline);
-    font.setItalic(wanted.italic);
-    return font;
-}
-
-// Buttons, check boxes and options wrap a caption wider than the control onto more lines, word
-// by word; the caption itself is kept, unwrapped, as the control's text.
-constexpr const char* CaptionProperty = "zarvelCaption";
-
-QString WrapCaption(const QString& text, const QFont& font, int width)
-{
-    const QFontMetrics metrics(font);
-    if (width <= 0 || metrics.horizontalAdvance(text) <= width) return text;
-    QString wrapped;
-    QString line;
-    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
-        const QString candidate = line.isEmpty() ? word : line + ' ' + word;
-        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
-            wrapped += line + '\n';
-            line = word;
-        } else {
-            line = candidate;
-        }
-    }
-    return wrapped + line;
-}
-
-void SetButtonCaption(QAbstractButton* button, const QString& text)
-{
-    button->setProperty(CaptionProperty, text);
-    // A push button keeps a few pixels of margin; a check box or option its indicator.
-    const int indicator = qobject_cast<QPushButton*>(button) != nullptr ? 8 : 22;
-    button->setText(WrapCaption(text, button->font(), button->width() - indicator));
-}
-
-QWidget* CreateControl(const ControlEntry& entry, QWidget* parent)
-{
-    const QString text = ToQString(entry.text);
-    switch (entry.kind) {
-    case ControlKind::Frame: return new QGroupBox(text, parent);
-    case ControlKind::Picture: {
-        auto* picture = new QtDrawingWidget(parent);
-        picture->setFocusPolicy(Qt::ClickFocus);
-        return picture;
-    }
-    case ControlKind::Label: return new QLabel(text, parent);
-    case ControlKind::Button: {
-        auto* button = new QPushButton(text, parent);
-        // Enter in a field must never press a button.
-        button->setAutoDefault(false);
-        button->setDefault(false);
-        return button;
-    }
-    case ControlKind::CheckBox: return new QCheckBox(text, parent);
-    case ControlKind::Option: return new QRadioButton(text, parent);
-    case ControlKind::TextBox: return new QLineEdit(text, parent);
-    case ControlKind::ComboList: return new QComboBox(parent);
-    case ControlKind::ListBox: return new QListWidget(parent);
-    }
-    return new QWidget(parent);
-}
 
 } // namespace
 
@@ -124,7 +58,8 @@ FrmMain::FrmMain(Model& model, FrmMainServices services, QWidget* parent)
 
     const double widthTwips = width() * 1440.0 / dpiX_;
     const double heightTwips = height() * 1440.0 / dpiY_;
-    BuildControls(LayoutMainWindow(widthTwips, heightTwips));
+    const WindowBuilder builder(centralWidget(), dpiX_, dpiY_, MainDesignFont);
+    BuildControls(builder, LayoutMainWindow(widthTwips, heightTwips, builder.TextHeightRule()));
     ApplyTabOrder();
     // The end-support lists are built with the Norwegian support names; the caption sets refill
     // them in the language of the window.
@@ -173,42 +108,15 @@ void FrmMain::BuildMenus()
     }
 }
 
-QRect FrmMain::ToPixels(const TwipsRect& rect) const
+void FrmMain::BuildControls(const WindowBuilder& builder, const ControlLayout& layout)
 {
-    return QRect(TwipsToPixels(rect.left, dpiX_), TwipsToPixels(rect.top, dpiY_), TwipsToPixels(rect.width, dpiX_),
-                 TwipsToPixels(rect.height, dpiY_));
-}
-
-void FrmMain::BuildControls(const ControlLayout& layout)
-{
+    for (auto& [name, widget] : builder.Build(layout)) controls_[name] = widget;
     for (const ControlEntry& entry : layout.Entries()) {
-        QWidget* parent = entry.parent.empty() ? centralWidget() : qobject_cast<QWidget*>(controls_.at(entry.parent));
-        QWidget* widget = CreateControl(entry, parent);
-        widget->setObjectName(ToQString(entry.name));
-        widget->setFont(ToQFont(MainDesignFont(entry.name)));
-        widget->setGeometry(ToPixels(entry.rect));
-        if (!entry.visible) widget->hide();
-        if (auto* button = qobject_cast<QAbstractButton*>(widget)) SetButtonCaption(button, ToQString(entry.text));
-        if (auto* option = qobject_cast<QRadioButton*>(widget)) {
-            // The span-count options stand a third of their picture high: a small indicator keeps
-            // them whole.
-            if (option->height() < 14) option->setStyleSheet("QRadioButton { spacing: 2px; } "
-                                                             "QRadioButton::indicator { width: 8px; height: 8px; }");
-        }
-        if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
-            // The project and beam boxes are placed lower than a framed line of text: show them
-            // without the frame and margins, so that the text keeps as much room as the box has.
-            if (edit->height() < QFontMetrics(edit->font()).height()) {
-                edit->setFrame(false);
-                edit->setTextMargins(0, 0, 0, 0);
-                edit->setContentsMargins(0, 0, 0, 0);
-            }
-        }
+        QWidget* widget = qobject_cast<QWidget*>(controls_.at(entry.name));
         if (auto* label = qobject_cast<QLabel*>(widget)) {
-            if (entry.parent == "Fracodesjekk") label->setAlignment(Qt::AlignCenter);
+            if (entry.parent == "Fracodesjekk") label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
             if (entry.name.rfind("lbl_maks_moment", 0) == 0) label->setWordWrap(true);
         }
-        controls_[entry.name] = widget;
         rects_[entry.name] = entry.rect;
     }
 }
@@ -304,8 +212,8 @@ std::string FrmMain::Text(const std::string& control) const
 {
     QObject* object = Control(control);
     QString text;
-    if (auto* frame = qobject_cast<QGroupBox*>(object)) text = frame->title();
-    else if (auto* button = qobject_cast<QAbstractButton*>(object)) text = button->property(CaptionProperty).toString();
+    if (auto* frame = qobject_cast<FrameBox*>(object)) text = frame->title();
+    else if (auto* button = qobject_cast<QAbstractButton*>(object)) text = ButtonCaption(button);
     else if (auto* label = qobject_cast<QLabel*>(object)) text = label->text();
     else if (auto* edit = qobject_cast<QLineEdit*>(object)) text = edit->text();
     else if (auto* combo = qobject_cast<QComboBox*>(object)) text = combo->currentText();
@@ -319,9 +227,13 @@ void FrmMain::SetText(const std::string& control, const std::string& value)
 {
     QObject* object = Control(control);
     const QString text = ToQString(value);
-    if (auto* frame = qobject_cast<QGroupBox*>(object)) frame->setTitle(text);
+    if (auto* frame = qobject_cast<FrameBox*>(object)) frame->setTitle(text);
     else if (auto* button = qobject_cast<QAbstractButton*>(object)) SetButtonCaption(button, text);
-    else if (auto* label = qobject_cast<QLabel*>(object)) label->setText(text);
+    else if (auto* label = qobject_cast<QLabel*>(object)) {
+        label->setText(text);
+        // The moment labels explain the option in a few lines, in the room that their frame has.
+        if (label->wordWrap()) FitWrappedText(label, ToQFont(MainDesignFont(control)));
+    }
     else if (auto* edit = qobject_cast<QLineEdit*>(object)) edit->setText(text);
     else if (auto* combo = qobject_cast<QComboBox*>(object)) {
         const QSignalBlocker quiet(combo);

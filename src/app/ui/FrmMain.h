@@ -23,6 +23,7 @@ class HelpViewer;
 class MessageBox;
 class Screen;
 class Shell;
+class WindowBuilder;
 
 // What the main window needs of the platform.
 struct FrmMainServices {
@@ -79,10 +80,9 @@ public:
 
 private:
     void BuildMenus();
-    void BuildControls(const ControlLayout& layout);
+    void BuildControls(const WindowBuilder& builder, const ControlLayout& layout);
     void ApplyTabOrder();
     void ConnectHandlers();
-    QRect ToPixels(const TwipsRect& rect) const;
     const TwipsRect* RectOf(const std::string& control) const;
     // Moves a control to a new Left and/or Top in twips (nullptr: keep).
     void MoveControl(const std::string& control, const double* left, const double* top);

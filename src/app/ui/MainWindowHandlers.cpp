@@ -54,8 +54,7 @@ constexpr uint32_t BoxNormalColor = 16777215;
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
     "Cmdegenlast",   "Cmdnyttelast",   "Cmdnyttelast_2",  "cbuttsupport",    "cmd_detres",      "cmd_lat_buck",
-    "Cmd_acc_moment", "cmd_pic1a",     "Cmd_610a_b",      "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnufileitem_1",
-    "mnufileitem_2", "mnufileitem_3",  "mnurecentfile_1", "mnurecentfile_2", "mnurecentfile_3", "mnudefault",
+    "Cmd_acc_moment", "cmd_pic1a",     "Cmd_610a_b",      "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnudefault",
     "mnustiff",      "mnuutskrift",
 };
 

@@ -42,6 +42,9 @@ public:
     // Fills the steel-grade list from the grade table, selects the current grade and shows the
     // yield strength; the box takes a typed strength only with the last entry.
     void ShowSteelGrade();
+    // The buckling controls for the check switched on or off: load-level picture and distance,
+    // moment option labels, the not-applicable labels and the stability sketch.
+    void ShowBucklingOption(bool ticked);
 
     // Windows that the program does not have yet: their buttons and menu items stay disabled,
     // also after a recalculation has enabled them.
@@ -68,7 +71,6 @@ private:
     void PlaceSupportControls(const SupportButtonPlaces& buttons);
     void RedrawSpanSketch();
     void RedrawStabilitySketch(float bottomFlangeY);
-    void ShowBucklingOption(bool ticked);
     void ChooseSteelGrade(int listIndex);
     void LeaveYieldStrengthBox();
     void LeaveNameBox(QLineEdit* box, std::string& name);

@@ -12,11 +12,20 @@ QtDrawingWidget::QtDrawingWidget(QWidget* parent) : QWidget(parent), QtImageSurf
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+bool QtDrawingWidget::BufferFits() const
+{
+    return QSizeF(size()) == Image().deviceIndependentSize() && DevicePixelRatio() == devicePixelRatioF() &&
+           LogicalDpi() == logicalDpiY();
+}
+
 void QtDrawingWidget::BeforeDrawing()
 {
     // A widget placed before it is shown gets its resize event only when shown; size the
     // picture now, so that what is drawn before then is kept.
-    if (size() != Image().size()) ResizeImage(width(), height());
+    if (!BufferFits()) {
+        SetResolution(devicePixelRatioF(), logicalDpiY());
+        ResizeImage(width(), height());
+    }
 }
 
 void QtDrawingWidget::paintEvent(QPaintEvent*)
@@ -27,8 +36,10 @@ void QtDrawingWidget::paintEvent(QPaintEvent*)
 
 void QtDrawingWidget::resizeEvent(QResizeEvent* event)
 {
-    const QSize size = event->size();
-    if (size != Image().size()) ResizeImage(size.width(), size.height());
+    if (!BufferFits()) {
+        SetResolution(devicePixelRatioF(), logicalDpiY());
+        ResizeImage(event->size().width(), event->size().height());
+    }
     QWidget::resizeEvent(event);
 }
 

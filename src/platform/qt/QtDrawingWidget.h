@@ -8,7 +8,9 @@
 namespace zarvel {
 
 // A picture box: a widget that keeps its drawing in a back buffer of its own size and shows it.
-// Its user scale is set with SetScale and kept when the widget is resized; a resize clears the picture.
+// The buffer has the screen's device pixels (sharp where the device pixel ratio is above 1) and
+// writes texts at the widget's logical dpi. Its user scale is set with SetScale and kept when the
+// widget is resized; a resize, or a new pixel ratio or dpi at the next drawing, clears the picture.
 class QtDrawingWidget : public QWidget, public QtImageSurface {
     Q_OBJECT
 public:
@@ -23,6 +25,8 @@ signals:
 
 protected:
     void BeforeDrawing() override;
+    // Whether the buffer matches the widget's size, device pixel ratio and logical dpi.
+    bool BufferFits() const;
     void Changed() override { update(); }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

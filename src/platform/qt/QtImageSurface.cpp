@@ -20,16 +20,29 @@ QColor ToQColor(Color color)
 
 QtImageSurface::QtImageSurface(int pixelWidth, int pixelHeight) { ResizeImage(pixelWidth, pixelHeight); }
 
+void QtImageSurface::SetResolution(double devicePixelRatio, int logicalDpi)
+{
+    devicePixelRatio_ = devicePixelRatio > 0.0 ? devicePixelRatio : 1.0;
+    logicalDpi_ = logicalDpi > 0 ? logicalDpi : 96;
+}
+
 void QtImageSurface::ResizeImage(int pixelWidth, int pixelHeight)
 {
-    image_ = QImage(pixelWidth < 1 ? 1 : pixelWidth, pixelHeight < 1 ? 1 : pixelHeight, QImage::Format_RGB32);
-    // The image works at the screen's nominal 96 dpi, as the window's logical pixels do.
-    image_.setDotsPerMeterX(3780);
-    image_.setDotsPerMeterY(3780);
+    const int width = pixelWidth < 1 ? 1 : pixelWidth;
+    const int height = pixelHeight < 1 ? 1 : pixelHeight;
+    // Drawn at the device's pixels, so that the picture is sharp where a logical pixel is several;
+    // QPainter keeps working in logical pixels.
+    image_ = QImage(static_cast<int>(std::ceil(width * devicePixelRatio_)),
+                    static_cast<int>(std::ceil(height * devicePixelRatio_)), QImage::Format_RGB32);
+    image_.setDevicePixelRatio(devicePixelRatio_);
+    // Texts are written at the window's logical dpi, as its labels are.
+    const int dotsPerMeter = static_cast<int>(std::lround(logicalDpi_ / 0.0254));
+    image_.setDotsPerMeterX(dotsPerMeter);
+    image_.setDotsPerMeterY(dotsPerMeter);
     if (!userScale_) {
         scaleX1_ = scaleY1_ = 0.0;
-        scaleX2_ = image_.width();
-        scaleY2_ = image_.height();
+        scaleX2_ = PixelWidth();
+        scaleY2_ = PixelHeight();
     }
     image_.fill(Qt::white);
 }

@@ -20,8 +20,10 @@ public:
 
     void Clear() override;
     void SetScale(double x1, double y1, double x2, double y2) override;
-    double PixelWidth() const override { return image_.width(); }
-    double PixelHeight() const override { return image_.height(); }
+    // The picture's size in logical pixels (a device pixel ratio above 1 puts more image pixels
+    // behind each of them).
+    double PixelWidth() const override { return image_.width() / image_.devicePixelRatio(); }
+    double PixelHeight() const override { return image_.height() / image_.devicePixelRatio(); }
 
     void SetDrawWidth(int pixels) override { drawWidth_ = pixels < 1 ? 1 : pixels; }
     void SetForeColor(Color color) override { foreColor_ = color; }
@@ -42,8 +44,14 @@ public:
 
     const QImage& Image() const { return image_; }
 
+    // The image's resolution: device pixels per logical pixel, and the logical dots per inch that
+    // turn the font's points into pixels (96 unless set). Takes effect at the next ResizeImage.
+    void SetResolution(double devicePixelRatio, int logicalDpi);
+    double DevicePixelRatio() const { return devicePixelRatio_; }
+    int LogicalDpi() const { return logicalDpi_; }
+
 protected:
-    // Gives the surface a new pixel size; the picture is cleared, a user scale is kept.
+    // Gives the surface a new size in logical pixels; the picture is cleared, a user scale is kept.
     void ResizeImage(int pixelWidth, int pixelHeight);
     // Called before every drawing operation and after every change of the picture.
     virtual void BeforeDrawing() {}
@@ -66,6 +74,8 @@ private:
     bool userScale_ = false;  // until SetScale the unit is the pixel
     FontSpec font_;
     PointF current_;
+    double devicePixelRatio_ = 1.0;
+    int logicalDpi_ = 96;
 };
 
 // Qt colour of a 0x00BBGGRR colour.

@@ -2,11 +2,12 @@
 #include "platform/testing/RecordingDrawingSurface.h"
 
 #include <cmath>
+#include <utility>
 
 namespace zarvel {
 
-RecordingDrawingSurface::RecordingDrawingSurface(double pixelWidth, double pixelHeight)
-    : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight)
+RecordingDrawingSurface::RecordingDrawingSurface(double pixelWidth, double pixelHeight, double dpi)
+    : pixelWidth_(pixelWidth), pixelHeight_(pixelHeight), dpi_(dpi)
 {
     // Until a scale is set, user units are pixels.
     scaleX2 = pixelWidth;
@@ -17,7 +18,7 @@ void RecordingDrawingSurface::Clear()
 {
     Op op;
     op.kind = Kind::Clear;
-    ops.push_back(op);
+    Record(std::move(op));
     current_ = {scaleX1, scaleY1};
 }
 
@@ -30,7 +31,7 @@ void RecordingDrawingSurface::SetScale(double x1, double y1, double x2, double y
     Op op;
     op.kind = Kind::Scale;
     op.points = {{x1, y1}, {x2, y2}};
-    ops.push_back(op);
+    Record(std::move(op));
 }
 
 void RecordingDrawingSurface::Line(double x1, double y1, double x2, double y2, Color color)
@@ -40,7 +41,7 @@ void RecordingDrawingSurface::Line(double x1, double y1, double x2, double y2, C
     op.points = {{x1, y1}, {x2, y2}};
     op.color = color;
     op.drawWidth = drawWidth_;
-    ops.push_back(op);
+    Record(std::move(op));
     current_ = {x2, y2};
 }
 
@@ -53,7 +54,7 @@ void RecordingDrawingSurface::Box(double x1, double y1, double x2, double y2, Co
     op.filled = filled || fillSolid_;
     op.fillColor = filled ? color : fillColor_;
     op.drawWidth = drawWidth_;
-    ops.push_back(op);
+    Record(std::move(op));
 }
 
 void RecordingDrawingSurface::Circle(double cx, double cy, double r, Color color, double startAngle,
@@ -69,7 +70,7 @@ void RecordingDrawingSurface::Circle(double cx, double cy, double r, Color color
     op.filled = fillSolid_;
     op.fillColor = fillColor_;
     op.drawWidth = drawWidth_;
-    ops.push_back(op);
+    Record(std::move(op));
 }
 
 void RecordingDrawingSurface::Polygon(const std::vector<PointF>& points)
@@ -80,7 +81,7 @@ void RecordingDrawingSurface::Polygon(const std::vector<PointF>& points)
     op.color = foreColor_;
     op.fillColor = fillColor_;
     op.filled = true;
-    ops.push_back(op);
+    Record(std::move(op));
 }
 
 void RecordingDrawingSurface::Print(const std::string& text)
@@ -91,8 +92,19 @@ void RecordingDrawingSurface::Print(const std::string& text)
     op.text = text;
     op.color = foreColor_;
     op.font = font_;
-    ops.push_back(op);
+    Record(std::move(op));
     current_.x += TextWidth(text);
+}
+
+void RecordingDrawingSurface::Record(Op op)
+{
+    const double perX = UserPerPixelX();
+    const double perY = UserPerPixelY();
+    for (const PointF& p : op.points)
+        op.pixels.push_back({perX != 0.0 ? (p.x - scaleX1) / perX : 0.0, perY != 0.0 ? (p.y - scaleY1) / perY : 0.0});
+    if (op.kind == Kind::Text)
+        op.textPixels = {static_cast<double>(op.text.size()) * 0.5 * EmPixels(), 1.2 * EmPixels()};
+    ops.push_back(std::move(op));
 }
 
 double RecordingDrawingSurface::UserPerPixelX() const
@@ -107,14 +119,12 @@ double RecordingDrawingSurface::UserPerPixelY() const
 
 double RecordingDrawingSurface::TextWidth(const std::string& text) const
 {
-    const double emPixels = font_.size * 96.0 / 72.0;
-    return std::fabs(static_cast<double>(text.size()) * 0.5 * emPixels * UserPerPixelX());
+    return std::fabs(static_cast<double>(text.size()) * 0.5 * EmPixels() * UserPerPixelX());
 }
 
 double RecordingDrawingSurface::TextHeight(const std::string&) const
 {
-    const double emPixels = font_.size * 96.0 / 72.0;
-    return std::fabs(1.2 * emPixels * UserPerPixelY());
+    return std::fabs(1.2 * EmPixels() * UserPerPixelY());
 }
 
 std::vector<const RecordingDrawingSurface::Op*> RecordingDrawingSurface::Texts() const

@@ -9,9 +9,9 @@
 
 namespace zarvel {
 
-// Test double: records every drawing call in user coordinates. Text metrics follow a simple
-// model (each character 0.5 em wide, 1.2 em high, 96 dpi), so positions derived from them are
-// repeatable in tests.
+// Test double: records every drawing call in user coordinates and, under the scale in force at
+// the call, in pixels. Text metrics follow a simple model (each character 0.5 em wide, 1.2 em
+// high, at the surface's dpi, 96 unless given), so positions derived from them are repeatable.
 class RecordingDrawingSurface : public DrawingSurface {
 public:
     enum class Kind { Clear, Scale, Line, Box, Circle, Polygon, Text };
@@ -28,9 +28,11 @@ public:
         int drawWidth = 1;
         FontSpec font;
         std::string text;
+        std::vector<PointF> pixels;  // the points in pixels, y downwards
+        PointF textPixels;           // a text's width and height in pixels
     };
 
-    explicit RecordingDrawingSurface(double pixelWidth = 600, double pixelHeight = 400);
+    explicit RecordingDrawingSurface(double pixelWidth = 600, double pixelHeight = 400, double dpi = 96);
 
     void Clear() override;
     void SetScale(double x1, double y1, double x2, double y2) override;
@@ -63,9 +65,12 @@ public:
 private:
     double UserPerPixelX() const;
     double UserPerPixelY() const;
+    double EmPixels() const { return font_.size * dpi_ / 72.0; }
+    void Record(Op op);
 
     double pixelWidth_;
     double pixelHeight_;
+    double dpi_;
     int drawWidth_ = 1;
     Color foreColor_ = ColorBlack;
     Color fillColor_ = ColorBlack;

@@ -41,10 +41,12 @@ TEST(MainLayout, FrameSizesOfTheStartingWindowAt96Dpi)
     // Combination frames 50 below the span lengths: 1938.36 + 1506.6 + 50 = 3494.96, 0.11 h = 1104.84 high.
     EXPECT_NEAR(layout.At("Fra_loadcomb_a_b").top, 3494.96, 1e-9);
     EXPECT_NEAR(layout.At("Fra_psi0").left, layout.At("Fra_loadcomb_a_b").Right() + 50, 1e-9);
-    // Load frame 30 below psi0: 4629.8; steel frame right under it: 4629.8 + 0.12 h = 5835.08, 0.425 h high.
+    // Load frame 30 below psi0: 4629.8; steel frame right under it: 4629.8 + 0.12 h = 5835.08.
+    // 0.425 h = 4268.7 high would end at 10103.78, past the beam frame's 10044: it ends 60 twips
+    // (the frame's lines) inside it, 10044 - 60 - 5835.08 = 4148.92 high.
     EXPECT_NEAR(layout.At("fralast").top, 4629.8, 1e-9);
     EXPECT_NEAR(layout.At("Frastål").top, 5835.08, 1e-9);
-    EXPECT_NEAR(layout.At("Frastål").height, 4268.7, 1e-9);
+    EXPECT_NEAR(layout.At("Frastål").height, 4148.92, 1e-9);
     // Code-check frame: Picdisp ends at 0.044 h + 0.37 h + 20 + 0.15 h of 4860 = 2761.04; 10 below.
     EXPECT_NEAR(layout.At("Fracodesjekk").top, 2771.04, 1e-9);
     EXPECT_NEAR(layout.At("Fracodesjekk").width, 0.96 * 7987.2, 1e-9);
@@ -64,7 +66,8 @@ TEST(MainLayout, SpanBoxesStand1050TwipsApartWhateverTheWindowWidth)
             const TwipsRect box = layout.At(ArrayName("Txtfelt", i));
             EXPECT_DOUBLE_EQ(box.left, pictureLeft + 750 + 1050 * i) << "width " << width << " box " << i;
             EXPECT_DOUBLE_EQ(box.width, 700.0);
-            EXPECT_GT(box.height, 200.0) << "the boxes are shown a line of text high";
+            // 10 twips high, until the window's text-height rule lets them grow.
+            EXPECT_DOUBLE_EQ(box.height, 10.0);
         }
     }
 }
@@ -109,13 +112,62 @@ TEST(MainLayout, EveryShownControlLiesInsideItsFrame)
     for (const ControlEntry& entry : layout.Entries()) {
         if (!entry.visible || entry.parent.empty()) continue;
         const TwipsRect parent = layout.At(entry.parent);
-        // The steel frame is 0.425 of the beam frame's height, placed under the load frame at
-        // 0.58 of it: it runs about 60 twips past the beam frame's lower edge.
-        const double slack = entry.name == "Frastål" ? 61.0 : 0.5;
+        const double slack = 0.5;
         EXPECT_GE(entry.rect.left, -0.5) << entry.name;
         EXPECT_GE(entry.rect.top, -0.5) << entry.name;
         EXPECT_LE(entry.rect.Right(), parent.width + 0.5) << entry.name << " in " << entry.parent;
         EXPECT_LE(entry.rect.Bottom(), parent.height + slack) << entry.name << " in " << entry.parent;
+    }
+}
+
+// The window's text-height rule for Arial at 96 dpi, 15 twips to a pixel: a 9 pt line is 14 px
+// (210 twips), an 8.25 pt line 13 px (195 twips), a text box a 9 pt line and its 4 px frame, 18 px
+// (270 twips); a frame's caption is a line of its font.
+double RuleAt96Dpi(const ControlEntry& entry)
+{
+    const double line = MainDesignFont(entry.name).size < 9.0 ? 195.0 : 210.0;
+    return entry.kind == ControlKind::TextBox ? 270.0 : line;
+}
+
+TEST(MainLayout, WithTheTextHeightRuleBoxesGrowAndTheControlsUnderThemFollow)
+{
+    const ControlLayout layout = LayoutMainWindow(W96, H96, RuleAt96Dpi);
+    // The project label at 0.02 h = 200.88 would cut the beam frame's caption: it starts below it,
+    // at 210. The project box (0.04 h = 401.76, 0.015 h = 150.66 high) starts under the label's
+    // line, 210 + 210 = 420, and is a framed line high, 270: it ends at 690.
+    EXPECT_DOUBLE_EQ(layout.At("lbl_prosjekt").top, 210.0);
+    EXPECT_DOUBLE_EQ(layout.At("txtprosjekt").top, 420.0);
+    EXPECT_DOUBLE_EQ(layout.At("txtprosjekt").height, 270.0);
+    // The beam label 10 below, 700; the beam box 180 below would be 870, inside the label's
+    // 8.25 pt line (700 + 195 = 895): it starts at 895, 270 high, and ends at 1165, above the span
+    // count frame at 0.125 h = 1255.5.
+    EXPECT_DOUBLE_EQ(layout.At("lblid").top, 700.0);
+    EXPECT_DOUBLE_EQ(layout.At("txtid").top, 895.0);
+    EXPECT_DOUBLE_EQ(layout.At("txtid").height, 270.0);
+    EXPECT_LT(layout.At("txtid").Bottom(), layout.At("fraantfelt").top);
+    // The span-count picture (0.3 of 652.86 = 195.86) starts under the caption, 210, and keeps its
+    // bottom at 0.9 x 652.86 = 587.574; the options stand in the caption's row, 0 to 210.
+    EXPECT_DOUBLE_EQ(layout.At("Picantfelt").top, 210.0);
+    EXPECT_NEAR(layout.At("Picantfelt").Bottom(), 587.574, 1e-9);
+    for (int i = 0; i < 5; ++i) {
+        const ControlEntry& option = layout.Entry(ArrayName("Optfelt", i));
+        EXPECT_TRUE(option.onTopLine);
+        EXPECT_DOUBLE_EQ(option.rect.top, 0.0);
+        EXPECT_DOUBLE_EQ(option.rect.height, 210.0);
+        EXPECT_DOUBLE_EQ(layout.At(ArrayName("Txtfelt", i)).height, 270.0);
+    }
+    // Every other text control is at least a line high, every frame or picture inside its frame's
+    // lines and below its caption.
+    for (const ControlEntry& entry : layout.Entries()) {
+        if (entry.rect.width <= 0) continue;
+        if (IsTextControl(entry.kind)) EXPECT_GE(entry.rect.height, RuleAt96Dpi(entry)) << entry.name;
+        if (entry.parent.empty() || layout.Entry(entry.parent).kind != ControlKind::Frame || entry.onTopLine) continue;
+        const TwipsRect frame = layout.At(entry.parent);
+        EXPECT_GE(entry.rect.top, RuleAt96Dpi(layout.Entry(entry.parent)) - 1e-9) << entry.name;
+        if (entry.kind == ControlKind::Frame || entry.kind == ControlKind::Picture) {
+            EXPECT_LE(entry.rect.Bottom(), frame.height - 60 + 1e-9) << entry.name;
+            EXPECT_LE(entry.rect.Right(), frame.width - 60 + 1e-9) << entry.name;
+        }
     }
 }
 

@@ -9,12 +9,13 @@
 #include "platform/testing/RecordingHelpViewer.h"
 #include "platform/testing/RecordingMessageBox.h"
 #include "platform/testing/RecordingShell.h"
+#include "platform/qt/FrameBox.h"
 #include "platform/qt/QtDrawingWidget.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
-#include <QGroupBox>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -116,20 +117,22 @@ TEST(FrmMain, StartsAt1024By720PixelsAndPlacesFramesFromTheLayout)
     EXPECT_EQ(h.window->width(), 1024);
     EXPECT_EQ(h.window->height(), 720);
     // Beam frame 0.45 x 15360 = 6912 twips = 461 px wide; the right frames start at 7065.6 twips = 471 px.
-    const QRect beam = h.Find<QGroupBox>("frabjelk")->geometry();
+    const QRect beam = h.Find<FrameBox>("frabjelk")->geometry();
     EXPECT_EQ(beam.width(), 461);
     EXPECT_EQ(beam.height(), 670);
-    EXPECT_EQ(h.Find<QGroupBox>("frageolast")->x(), 471);
-    EXPECT_EQ(h.Find<QGroupBox>("Fraresult")->x(), 471);
+    EXPECT_EQ(h.Find<FrameBox>("frageolast")->x(), 471);
+    EXPECT_EQ(h.Find<FrameBox>("Fraresult")->x(), 471);
     // Span boxes 1050 twips = 70 px apart.
     EXPECT_EQ(h.Find<QWidget>("Txtfelt_1")->x() - h.Find<QWidget>("Txtfelt_0")->x(), 70);
     EXPECT_FALSE(h.model->appState.LoadingInProgress);
     EXPECT_TRUE(h.Find<QWidget>("txtprosjekt")->hasFocus() || !QApplication::focusWindow());
     EXPECT_FALSE(h.Find<QListWidget>("lst_opplegg_start")->isVisibleTo(h.window.get()));
-    // The span boxes keep their frame over the white span picture; the low project box shows without.
-    EXPECT_TRUE(h.Find<QLineEdit>("Txtfelt_0")->hasFrame());
-    EXPECT_TRUE(h.Find<QLineEdit>("ifyk")->hasFrame());
-    EXPECT_FALSE(h.Find<QLineEdit>("txtprosjekt")->hasFrame());
+    // Every text box keeps its frame and is a framed line of text high.
+    for (const char* box : {"Txtfelt_0", "ifyk", "txtprosjekt", "txtid"}) {
+        auto* edit = h.Find<QLineEdit>(box);
+        EXPECT_TRUE(edit->hasFrame()) << box;
+        EXPECT_GT(edit->height(), QFontMetrics(edit->font()).height()) << box;
+    }
 }
 
 TEST(FrmMain, TabOrderFontsAndPictureScales)
@@ -202,7 +205,7 @@ TEST(FrmMain, ScalesWithTheScreenResolution)
     // 1280 x 900 px; the beam frame 6912 twips x 120 / 1440 = 576 px.
     EXPECT_EQ(h.window->width(), 1280);
     EXPECT_EQ(h.window->height(), 900);
-    EXPECT_EQ(h.Find<QGroupBox>("frabjelk")->width(), 576);
+    EXPECT_EQ(h.Find<FrameBox>("frabjelk")->width(), 576);
 }
 
 TEST(FrmMain, LanguageButtonsSwitchTheCaptions)
@@ -217,9 +220,9 @@ TEST(FrmMain, LanguageButtonsSwitchTheCaptions)
 
     norwegian->click();
     EXPECT_EQ(h.model->designSettings.LanguageCode, "Nor");
-    EXPECT_EQ(h.Find<QGroupBox>("fralast")->title().toStdString(), "Laster");
-    EXPECT_EQ(h.Find<QGroupBox>("Frastål")->title().toStdString(), "Stål data ");
-    EXPECT_EQ(h.Find<QGroupBox>("Fra_language")->title().toStdString(), "Språk");
+    EXPECT_EQ(h.Find<FrameBox>("fralast")->title().toStdString(), "Laster");
+    EXPECT_EQ(h.Find<FrameBox>("Frastål")->title().toStdString(), "Stål data ");
+    EXPECT_EQ(h.Find<FrameBox>("Fra_language")->title().toStdString(), "Språk");
     EXPECT_EQ(h.Find<QMenu>("mnufile")->title().toStdString(), "Fil ");
     EXPECT_EQ(h.Find<QAction>("mnuexit")->text().toStdString(), "Exit");
     EXPECT_EQ(h.Find<QLabel>("Lbl_psi0_1_1")->text().toStdString(), " Q1:");

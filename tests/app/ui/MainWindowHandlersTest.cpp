@@ -360,7 +360,7 @@ TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
     for (const char* name : {"Cmdegenlast", "cmd_detres", "cmd_lat_buck", "Cmd_grid_krefter"}) {
         EXPECT_FALSE(w.Find<QWidget>(name)->isEnabled()) << name;
     }
-    for (const char* name : {"mnudefault", "mnuutskrift", "mnufileitem_1"}) {
+    for (const char* name : {"mnudefault", "mnuutskrift"}) {
         EXPECT_FALSE(w.Find<QAction>(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(w.Find<QWidget>("CheckElastic")->isEnabled());

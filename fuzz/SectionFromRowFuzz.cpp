@@ -36,7 +36,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     model.currentSection.IgnoreWebBuckling = (options & 32U) != 0;
     SectionInputs& inputs = model.sectionInputs;
     SectionTables& t = model.sectionTables;
-    switch (choice % 13) {
+    switch (choice % 17) {
     case 0: model.currentSection.SectionType = 1; inputs.HeaIndex = 0; PutRow(t.HeaTable, in); break;
     case 1: model.currentSection.SectionType = 2; inputs.HebIndex = 0; PutRow(t.HebTable, in); break;
     case 2: model.currentSection.SectionType = 3; inputs.HemIndex = 0; PutRow(t.HemTable, in); break;
@@ -49,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     case 9: model.currentSection.SectionType = 102; inputs.JoistIndex = 0; PutRow(t.JoistTable, in); break;
     case 10: model.currentSection.SectionType = 103; inputs.UkChannelSeries = 1; inputs.PfcIndex = 0; PutRow(t.PfcTable, in); break;
     case 11: model.currentSection.SectionType = 103; inputs.UkChannelSeries = 2; inputs.ChIndex = 0; PutRow(t.ChTable, in); break;
-    default:
+    case 12:
         model.currentSection.SectionType = 41;
         inputs.GeneralArea = in.Real();
         inputs.GeneralShearAreaZ = in.Real();
@@ -61,7 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
         inputs.GeneralWplY = in.Real();
         inputs.GeneralClass = (options & 64U) != 0 ? int16_t{3} : int16_t{1};
         break;
+    case 13: model.currentSection.SectionType = 6; inputs.ShsHotIndex = 0; PutRow(t.ShsTable, in); break;
+    case 14: model.currentSection.SectionType = 7; inputs.RhsHotIndex = 0; PutRow(t.RhsTable, in); break;
+    case 15: model.currentSection.SectionType = 8; inputs.ShsColdIndex = 0; PutRow(t.CfshsTable, in); break;
+    default: model.currentSection.SectionType = 9; inputs.RhsColdIndex = 0; PutRow(t.CfrhsTable, in); break;
     }
+    // A rectangular hollow section standing as listed or turned.
+    inputs.RhsUpright = (options & 128U) != 0 ? int16_t{0} : int16_t{1};
     // The typed strength of the last grade.
     model.designSettings.YieldStrength = in.Real();
     fuzz::CalculateAndCheck(model);

@@ -15,7 +15,7 @@ using namespace zarvel;
 struct Family {
     const char* file;
     void (*read)(SectionTables&, const std::filesystem::path&);
-    int16_t sectionType;  // 0: a hollow section, read only
+    int16_t sectionType;
     int16_t series;       // UK series of types 101 and 103
     int16_t SectionInputs::*index;
     int16_t rows;
@@ -27,10 +27,10 @@ const Family Families[] = {
     {HemFileName, ReadHemTable, 3, 0, &SectionInputs::HemIndex, HeProfileTable::RowsRead},
     {IpeFileName, ReadIpeTable, 4, 0, &SectionInputs::IpeIndex, IpeProfileTable::RowsRead},
     {UpeFileName, ReadUpeTable, 5, 0, &SectionInputs::UpeIndex, UpeProfileTable::RowsRead},
-    {ShsFileName, ReadShsTable, 0, 0, nullptr, 0},
-    {RhsFileName, ReadRhsTable, 0, 0, nullptr, 0},
-    {CfshsFileName, ReadCfshsTable, 0, 0, nullptr, 0},
-    {CfrhsFileName, ReadCfrhsTable, 0, 0, nullptr, 0},
+    {ShsFileName, ReadShsTable, 6, 0, &SectionInputs::ShsHotIndex, ShsProfileTable::RowsRead},
+    {RhsFileName, ReadRhsTable, 7, 0, &SectionInputs::RhsHotIndex, RhsProfileTable::RowsRead},
+    {CfshsFileName, ReadCfshsTable, 8, 0, &SectionInputs::ShsColdIndex, CfshsProfileTable::RowsRead},
+    {CfrhsFileName, ReadCfrhsTable, 9, 0, &SectionInputs::RhsColdIndex, CfrhsProfileTable::RowsRead},
     {InpFileName, ReadInpTable, 15, 0, &SectionInputs::InpIndex, InpProfileTable::RowsRead},
     {UnpFileName, ReadUnpTable, 16, 0, &SectionInputs::UnpIndex, UnpProfileTable::RowsRead},
     {UbFileName, ReadUbTable, 101, 1, &SectionInputs::UbIndex, UbProfileTable::RowsRead},
@@ -76,7 +76,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size)
     }
     static Model model = fuzz::StartedModel();
     family.read(model.sectionTables, Folder());
-    if (family.sectionType == 0) return 0;
     // Every row index the table window could offer, and two beyond.
     for (int row = -1; row <= family.rows; ++row) {
         model.designSettings = fuzz::StartedModel().designSettings;

@@ -1,0 +1,176 @@
+// Turns a window's layout in twips into Qt widgets: creates each control by kind, names it, gives it
+// its design font and caption, and places it at the screen's resolution.
+
+#include "platform/qt/WindowBuilder.h"
+
+#include "platform/Screen.h"
+#include "platform/qt/FrameBox.h"
+#include "platform/qt/QtDrawingWidget.h"
+#include "platform/qt/TextLine.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+
+#include <algorithm>
+#include <stdexcept>
+
+namespace zarvel {
+
+namespace {
+
+constexpr const char* CaptionProperty = "zarvelCaption";
+
+QString ToQString(const std::string& text) { return QString::fromStdString(text); }
+
+// A line edit draws its text inside its frame and a margin of one pixel above and below.
+int LineEditFrame(const QFont& font)
+{
+    QLineEdit probe;
+    probe.setFont(font);
+    return 2 * probe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &probe) + 2;
+}
+
+} // namespace
+
+QFont ToQFont(const FontSpec& wanted)
+{
+    QFont font(ToQString(wanted.name));
+    font.setPointSizeF(wanted.size);
+    font.setBold(wanted.bold);
+    font.setUnderline(wanted.underline);
+    font.setItalic(wanted.italic);
+    return font;
+}
+
+QString WrapCaption(const QString& text, const QFont& font, int width)
+{
+    const QFontMetrics metrics(font);
+    if (width <= 0 || metrics.horizontalAdvance(text) <= width) return text;
+    QString wrapped;
+    QString line;
+    for (const QString& word : text.split(' ', Qt::SkipEmptyParts)) {
+        const QString candidate = line.isEmpty() ? word : line + ' ' + word;
+        if (!line.isEmpty() && metrics.horizontalAdvance(candidate) > width) {
+            wrapped += line + '\n';
+            line = word;
+        } else {
+            line = candidate;
+        }
+    }
+    return wrapped + line;
+}
+
+void SetButtonCaption(QAbstractButton* button, const QString& text)
+{
+    button->setProperty(CaptionProperty, text);
+    // A push button keeps a few pixels of margin; a check box or option its indicator.
+    const int indicator = qobject_cast<QPushButton*>(button) != nullptr ? 8 : 22;
+    button->setText(WrapCaption(text, button->font(), button->width() - indicator));
+}
+
+QString ButtonCaption(const QAbstractButton* button) { return button->property(CaptionProperty).toString(); }
+
+void FitWrappedText(QLabel* label, const QFont& designFont)
+{
+    const QRect area = label->contentsRect();
+    const auto linesFit = [&](const QFont& font) {
+        const QRect text = QFontMetrics(font).boundingRect(QRect(0, 0, std::max(1, area.width()), 100000),
+                                                           static_cast<int>(label->alignment()) | Qt::TextWordWrap,
+                                                           label->text());
+        return text.height() <= area.height();
+    };
+    QFont font = designFont;
+    constexpr double SmallestPoints = 6.0;
+    while (font.pointSizeF() - 0.25 >= SmallestPoints && !linesFit(font)) font.setPointSizeF(font.pointSizeF() - 0.25);
+    label->setFont(font);
+}
+
+QWidget* CreateControl(const ControlEntry& entry, QWidget* parent)
+{
+    const QString text = ToQString(entry.text);
+    switch (entry.kind) {
+    case ControlKind::Frame: return new FrameBox(text, parent);
+    case ControlKind::Picture: {
+        auto* picture = new QtDrawingWidget(parent);
+        picture->setFocusPolicy(Qt::ClickFocus);
+        return picture;
+    }
+    case ControlKind::Label: return new QLabel(text, parent);
+    case ControlKind::Button: {
+        auto* button = new QPushButton(text, parent);
+        // Enter in a field must never press a button.
+        button->setAutoDefault(false);
+        button->setDefault(false);
+        return button;
+    }
+    case ControlKind::CheckBox: return new QCheckBox(text, parent);
+    case ControlKind::Option: return new QRadioButton(text, parent);
+    case ControlKind::TextBox: return new QLineEdit(text, parent);
+    case ControlKind::ComboList: return new QComboBox(parent);
+    case ControlKind::ListBox: return new QListWidget(parent);
+    }
+    return new QWidget(parent);
+}
+
+WindowBuilder::WindowBuilder(QWidget* client, int dpiX, int dpiY, FontOf fontOf)
+    : client_(client), dpiX_(dpiX > 0 ? dpiX : 96), dpiY_(dpiY > 0 ? dpiY : 96), fontOf_(std::move(fontOf))
+{
+}
+
+ControlLayout::MinimumHeight WindowBuilder::TextHeightRule() const
+{
+    return [fontOf = fontOf_, dpi = dpiY_](const ControlEntry& entry) {
+        const QFont font = ToQFont(fontOf(entry.name));
+        int pixels = TextLinePixels(font);
+        if (entry.kind == ControlKind::TextBox) pixels += LineEditFrame(font);
+        return pixels * 1440.0 / dpi;
+    };
+}
+
+QRect WindowBuilder::ToPixels(const TwipsRect& rect) const
+{
+    return QRect(TwipsToPixels(rect.left, dpiX_), TwipsToPixels(rect.top, dpiY_), TwipsToPixels(rect.width, dpiX_),
+                 TwipsToPixels(rect.height, dpiY_));
+}
+
+std::unordered_map<std::string, QWidget*> WindowBuilder::Build(const ControlLayout& layout) const
+{
+    std::unordered_map<std::string, QWidget*> widgets;
+    for (const ControlEntry& entry : layout.Entries()) {
+        QWidget* parent = client_;
+        if (!entry.parent.empty()) {
+            const auto found = widgets.find(entry.parent);
+            if (found == widgets.end()) throw std::logic_error("no parent " + entry.parent + " for " + entry.name);
+            parent = found->second;
+        }
+        QWidget* widget = CreateControl(entry, parent);
+        widget->setObjectName(ToQString(entry.name));
+        widget->setFont(ToQFont(fontOf_(entry.name)));
+        widget->setGeometry(ToPixels(entry.rect));
+        if (!entry.visible) widget->hide();
+        if (entry.onTopLine) {
+            if (auto* frame = qobject_cast<FrameBox*>(parent)) frame->PlaceOnTopLine(widget);
+        }
+        // A label writes its text from its top-left corner, as the layouts in twips assume.
+        if (auto* label = qobject_cast<QLabel*>(widget)) label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        if (auto* button = qobject_cast<QAbstractButton*>(widget)) SetButtonCaption(button, ToQString(entry.text));
+        if (auto* option = qobject_cast<QRadioButton*>(widget)) {
+            // An option lower than its indicator, or standing in a frame's caption row, gets a small
+            // indicator, so that it and its caption show whole.
+            if (option->height() < 14 || entry.onTopLine)
+                option->setStyleSheet("QRadioButton { spacing: 2px; } "
+                                      "QRadioButton::indicator { width: 8px; height: 8px; }");
+        }
+        widgets[entry.name] = widget;
+    }
+    return widgets;
+}
+
+} // namespace zarvel
