@@ -2,15 +2,15 @@
 // annex and project file name.
 #include "files/ProgramTitle.h"
 
+#include "files/CodePage1252.h"
 #include "model/Model.h"
-#include "text/FixedText.h"
 
 #include <array>
 #include <utility>
 
 namespace zarvel {
 
-std::string PadFixed(const std::string& text, std::size_t length) { return FitFixedText(text, length); }
+std::string PadFixed(const std::string& text, std::size_t length) { return PadFixedChars(text, length); }
 
 std::string UpdateProgramTitle(Model& model)
 {

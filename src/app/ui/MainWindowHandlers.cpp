@@ -7,13 +7,13 @@
 #include "app/MainFormView.h"
 #include "app/beam/MainOptions.h"
 #include "checks/ResultLabels.h"
+#include "files/CodePage1252.h"
 #include "graphics/BeamSketch.h"
 #include "graphics/StabilitySketch.h"
 #include "loads/PictureScale.h"
 #include "app/ui/FrmMain.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtImageSurface.h"
-#include "text/FixedText.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -556,7 +556,8 @@ void MainWindowHandlers::LeaveYieldStrengthBox()
 void MainWindowHandlers::LeaveNameBox(QLineEdit* box, std::string& name)
 {
     SetBoxColor(box, BoxNormalColor);
-    name = FitFixedText(box->text().toStdString(), FixedNameLength);
+    // Characters, not bytes: the project file keeps 60 of them, one byte each.
+    name = PadFixedChars(box->text().toStdString(), FixedNameLength);
 }
 
 } // namespace zarvel
