@@ -54,8 +54,7 @@ constexpr uint32_t BoxNormalColor = 16777215;
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
     "Cmdegenlast",   "Cmdnyttelast",   "Cmdnyttelast_2",  "cbuttsupport",    "cmd_detres",      "cmd_lat_buck",
-    "Cmd_acc_moment", "cmd_pic1a",     "Cmd_610a_b",      "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnudefault",
-    "mnustiff",      "mnuutskrift",
+    "Cmd_acc_moment", "Cmd_610a_b",      "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnudefault",     "mnuutskrift",
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
