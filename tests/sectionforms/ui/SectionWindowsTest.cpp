@@ -85,9 +85,9 @@ TEST(SectionWindows, TheProgramStartsWithHea200NamedOnTheMainWindow)
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(button->property("sectionPicture").toString(), "pic_hea");
     EXPECT_FALSE(button->icon().isNull());
-    // The families whose windows come later stay disabled; the British submenu is there.
-    EXPECT_FALSE(p.form->findChild<QAction*>("mnup21")->isEnabled());
-    EXPECT_FALSE(p.form->findChild<QAction*>("mnup41")->isEnabled());
+    // Every family has its window; the British submenu is there.
+    EXPECT_TRUE(p.form->findChild<QAction*>("mnup21")->isEnabled());
+    EXPECT_TRUE(p.form->findChild<QAction*>("mnup41")->isEnabled());
     EXPECT_TRUE(p.form->findChild<QAction*>("mnuu")->isEnabled());
 }
 
