@@ -294,10 +294,15 @@ void Pointer(DrawingSurface& surface, double tx, double ty, double x, double y, 
 }
 
 // Welded I with equal (pic21) or unequal flanges (pic22): b1/tf1 on top, b2/tf2 at the bottom.
-void DrawWeldedI(DrawingSurface& surface, bool mono)
+// Without letters (the main window's button) the wider flange of a mono-symmetric I may be the top.
+void DrawWeldedI(DrawingSurface& surface, bool mono, bool annotated = true, bool wideTop = false)
 {
     const double h = 62, tw = 4;
-    const double b1 = mono ? 32 : 46, b2 = mono ? 52 : 46, tf1 = mono ? 5 : 6, tf2 = mono ? 7 : 6;
+    double b1 = mono ? 32 : 46, b2 = mono ? 52 : 46, tf1 = mono ? 5 : 6, tf2 = mono ? 7 : 6;
+    if (wideTop) {
+        std::swap(b1, b2);
+        std::swap(tf1, tf2);
+    }
     const double top = 50 + h / 2, bottom = 50 - h / 2;
     // The web between the flanges; the outline of the three plates as one polygon.
     const std::vector<PointF> outline{{50 - b1 / 2, top},        {50 + b1 / 2, top},         {50 + b1 / 2, top - tf1},
@@ -305,6 +310,7 @@ void DrawWeldedI(DrawingSurface& surface, bool mono)
                                       {50 + b2 / 2, bottom},     {50 - b2 / 2, bottom},      {50 - b2 / 2, bottom + tf2},
                                       {50 - tw / 2, bottom + tf2}, {50 - tw / 2, top - tf1},  {50 - b1 / 2, top - tf1}};
     Fill(surface, outline, SteelFill);
+    if (!annotated) return;
     const double wide = std::max(b1, b2) / 2;
     HorizontalDimension(surface, 50 - b1 / 2, 50 + b1 / 2, top + 5, mono ? "b1" : "b");
     if (mono) HorizontalDimension(surface, 50 - b2 / 2, 50 + b2 / 2, bottom - 5, "b2", true, 0.25);
@@ -353,7 +359,10 @@ void DrawWeldedBox(DrawingSurface& surface, bool unequal)
 
 // HSQ beam: a narrow top flange on two webs standing on a wide bottom flange; the bottom flange
 // projects equally on both sides (pic24) or by c beyond the left web (pic25).
-void DrawHsq(DrawingSurface& surface, bool unequal)
+// Without letters (the main window's button), with the flange loads as arrows on the projecting
+// parts of the bottom flange where flange loading is considered: both for the symmetric beam, the
+// right-hand one for the other.
+void DrawHsq(DrawingSurface& surface, bool unequal, bool annotated = true, bool flangeLoads = false)
 {
     const double h = 40, tw = 3, tf1 = 6, tf2 = 5, b1 = 30, b2 = 74;
     const double bottom = 34, top = bottom + tf2 + h;
@@ -363,6 +372,18 @@ void DrawHsq(DrawingSurface& surface, bool unequal)
     Plate(surface, bottomLeft, bottom, bottomLeft + b2, bottom + tf2);
     Plate(surface, topLeft, bottom + tf2, topLeft + tw, top - tf1);
     Plate(surface, topLeft + b1 - tw, bottom + tf2, topLeft + b1, top - tf1);
+    if (!annotated) {
+        if (!flangeLoads) return;
+        const auto arrow = [&surface](double x, double y) {
+            surface.Line(x, y + 14, x, y, DimensionColor);
+            surface.Line(x, y, x - 1.5, y + 4, DimensionColor);
+            surface.Line(x, y, x + 1.5, y + 4, DimensionColor);
+        };
+        const double rightOutstand = (topLeft + b1 + bottomLeft + b2) / 2;
+        arrow(rightOutstand, bottom + tf2 + 1);
+        if (!unequal) arrow((bottomLeft + topLeft) / 2, bottom + tf2 + 1);
+        return;
+    }
     const double centre = topLeft + b1 / 2;
     HorizontalDimension(surface, topLeft, topLeft + b1, top + 5, "b1");
     HorizontalDimension(surface, bottomLeft, bottomLeft + b2, bottom - 5, "b2", true, 0.25);
@@ -511,6 +532,9 @@ void DrawSpectacles(DrawingSurface& surface)
 bool DrawPlateSketch(DrawingSurface& surface, const std::string& key)
 {
     if (key == "pic21" || key == "pic22") DrawWeldedI(surface, key == "pic22");
+    else if (key == "pic_it" || key == "pic_ib") DrawWeldedI(surface, true, false, key == "pic_it");
+    else if (key == "pic_hsq1" || key == "pic_hsq1L") DrawHsq(surface, false, false, key == "pic_hsq1L");
+    else if (key == "pic_hsq2" || key == "pic_hsq2L") DrawHsq(surface, true, false, key == "pic_hsq2L");
     else if (key == "pic23" || key == "pic27") DrawWeldedBox(surface, key == "pic27");
     else if (key == "pic24" || key == "pic25") DrawHsq(surface, key == "pic25");
     else if (key == "pic31") DrawTube(surface);
@@ -526,7 +550,8 @@ bool DrawPlateSketch(DrawingSurface& surface, const std::string& key)
 bool IsPlateSketch(const std::string& key)
 {
     for (const char* name : {"pic21", "pic22", "pic23", "pic27", "pic24", "pic25", "pic31", "pic41", "pic_weld",
-                             "pic_curves", "pic_hsqinfo", "pic_spectacles"}) {
+                             "pic_curves", "pic_hsqinfo", "pic_spectacles", "pic_it", "pic_ib", "pic_hsq1",
+                             "pic_hsq1L", "pic_hsq2", "pic_hsq2L"}) {
         if (key == name) return true;
     }
     return false;

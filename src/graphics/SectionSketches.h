@@ -21,7 +21,9 @@ namespace zarvel {
 //   "pic_hsqinfo", and the spectacles of their picture buttons "pic_spectacles";
 //   small pictures without letters for the main window's section button: "pic_hea", "pic_ipe",
 //   "pic_upe", "pic_inp", "pic_unp", "pic_shs", "pic_rhs", "pic_rhsw", "pic_ub", "pic_uc",
-//   "pic_ubp", "pic_j", "pic_pfc", "pic_ch", "pic_i", "pic_box", "pic_box_1", "pic_box2", "pic_tube".
+//   "pic_ubp", "pic_j", "pic_pfc", "pic_ch", "pic_i", "pic_box", "pic_box_1", "pic_box2", "pic_tube",
+//   "pic_it" and "pic_ib" (mono-symmetric I, wider top or bottom flange), "pic_hsq1" and "pic_hsq2"
+//   (HSQ beams), "pic_hsq1L" and "pic_hsq2L" (with their flange loads).
 // Returns false, drawing nothing, for another key.
 bool DrawSectionSketch(DrawingSurface& surface, const std::string& key);
 
