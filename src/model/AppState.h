@@ -21,6 +21,7 @@ struct AppState {
     std::string TitleSuffix;
     std::string PreviousCaption;
     std::string AppPath;            // program folder
+    std::string UserDefaultsFile;   // the user's own copy of the defaults file, written by Save
     std::string CurrentDirectory;   // folder remembered for the file dialogs
     std::string ProgramVersion = ProgramVersionText;
     uint32_t ThemeColor = 0x985500; // RGB(0, 85, 152) as 0x00BBGGRR
@@ -35,6 +36,9 @@ struct AppState {
     bool CombinationKind2On = false;
     bool CombinationKind3On = false;
     int16_t CurrentDetailSpan = 1;
+    // The printed report's kind: "" the code check, "max2" with the forces and deflections along
+    // the beam. Kept between prints; only the print window writes it.
+    std::string ReportMode;
     // Set once at start-up from the locale: 0 when the locale writes a decimal point.
     int16_t DecimalCommaLocale = 0;
 

@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 #include <string>
 
@@ -18,6 +19,7 @@ class QWidget;
 namespace zarvel {
 
 class FrmMain;
+class LoadWindows;
 class MainForm;
 class MessageBox;
 class Shell;
@@ -46,6 +48,9 @@ public:
     // moment option labels, the not-applicable labels and the stability sketch.
     void ShowBucklingOption(bool ticked);
 
+    // The three load-input windows, built hidden with the handlers.
+    LoadWindows& Loads() { return *loadWindows_; }
+
     // Windows that the program does not have yet: their buttons and menu items stay disabled,
     // also after a recalculation has enabled them.
     void DisableUnbuiltWindows();
@@ -73,6 +78,7 @@ private:
     void RedrawStabilitySketch(float bottomFlangeY);
     void ChooseSteelGrade(int listIndex);
     void LeaveYieldStrengthBox();
+    void ShowSetupWindow();
     void LeaveNameBox(QLineEdit* box, std::string& name);
 
     // Focus and colour of the text boxes.
@@ -91,6 +97,7 @@ private:
     QWidget* returningFocus_ = nullptr;
     // The window's recalculation before these handlers added their step; given back at the end.
     std::function<void(MainForm&)> previousRecalculate_;
+    std::unique_ptr<LoadWindows> loadWindows_;
 };
 
 } // namespace zarvel
