@@ -412,7 +412,8 @@ void DrawTube(DrawingSurface& surface)
     surface.Circle(50, 50, r - t, Outline);
     VerticalDimension(surface, 50 + r + 10, 50 - r, 50 + r, "");
     Letter(surface, 50 + r + 14, 50 + 8, "d");
-    Letter(surface, 50 - r + t + 5, 50 + 10, "t");
+    // t outside the left wall, with a leader to the wall's middle.
+    Pointer(surface, 13, 75, 50 - (r - t / 2) * 0.87, 50 + (r - t / 2) * 0.5, "t");
     DashedLine(surface, 50 - r - 6, 50, 50 + r + 4, 50);
     DashedLine(surface, 50, 50 - r - 8, 50, 50 + r + 3);
     Letter(surface, 50 - r - 9, 50, "y", AxisColor);

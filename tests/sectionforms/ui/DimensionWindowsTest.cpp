@@ -137,6 +137,15 @@ TEST(DimensionWindows, AWeldedIEnteredAsAUserTypesIt)
     QApplication::processEvents();
     EXPECT_EQ(p.sections->Window(21), nullptr);
     EXPECT_EQ(p.model->currentSection.SectionType, 21);
+    // The section-picture button opens it again, modally, on the typed section.
+    p.form->findChild<QPushButton*>("cmd_pic1a")->click();
+    QApplication::processEvents();
+    window = qobject_cast<DimensionWindow*>(p.sections->Window(21));
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+    EXPECT_EQ(p.FieldOf(window, "isttf")->text(), "30.0");
+    window->close();
+    QApplication::processEvents();
 }
 
 TEST(DimensionWindows, AWeldedBoxEnteredAsAUserTypesIt)
@@ -213,6 +222,7 @@ TEST(DimensionWindows, AnHsqBeamEnteredAsAUserTypesIt)
     QApplication::processEvents();
     EXPECT_EQ(p.model->sectionInputs.FlangeLoadingIgnored, 1);
     EXPECT_FALSE(window->findChild<QWidget*>("frame_loading")->isVisible());
+    EXPECT_EQ(p.form->findChild<QPushButton*>("cmd_pic1a")->property("sectionPicture").toString(), "pic_hsq1");
 
     p.Type(window, "isttf2", "20");
     p.Type(window, "isth", "200");
@@ -252,6 +262,7 @@ TEST(DimensionWindows, AnHsqBeamEnteredAsAUserTypesIt)
     Option(window, "opthsq0")->click();
     QApplication::processEvents();
     EXPECT_TRUE(window->findChild<QWidget*>("frame_loading")->isVisible());
+    EXPECT_EQ(p.form->findChild<QPushButton*>("cmd_pic1a")->property("sectionPicture").toString(), "pic_hsq1L");
     p.Type(window, "iload", "91");
     EXPECT_EQ(p.LastMessage(), " 50% <= Load on one flange <= 90% ");
     EXPECT_FLOAT_EQ(p.model->sectionInputs.HsqFlangeLoadPercent, 50.0F);
