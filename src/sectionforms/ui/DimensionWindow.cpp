@@ -21,6 +21,7 @@
 #include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -93,6 +94,11 @@ DimensionWindow::DimensionWindow(const DimensionWindowSpec& spec, Model& model, 
     SetTabOrder();
     DrawPictures();
     ShowModel();
+    // The box with unequal flanges stands in the middle of the screen.
+    if (spec.sectionType == 27 && screen() != nullptr) {
+        const QRect area = screen()->geometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
 }
 
 DimensionWindow::~DimensionWindow()
