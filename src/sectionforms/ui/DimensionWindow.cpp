@@ -14,6 +14,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -267,6 +268,12 @@ void DimensionWindow::Ok()
     if (spec_.sectionType == 41) mainForm_.SetText("obeam", "General profile");
     closing_ = true;
     close();
+}
+
+void DimensionWindow::closeEvent(QCloseEvent* event)
+{
+    closing_ = true;
+    SectionWindow::closeEvent(event);
 }
 
 void DimensionWindow::ShowExplanation()

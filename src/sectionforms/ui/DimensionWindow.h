@@ -36,6 +36,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // The close box only closes: the field being edited is not judged.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     QLineEdit* Field(const std::string& name) const;
