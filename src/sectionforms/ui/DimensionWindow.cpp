@@ -313,7 +313,10 @@ bool DimensionWindow::eventFilter(QObject* watched, QEvent* event)
     case QEvent::FocusOut:
         if (!IsRealLeave(static_cast<QFocusEvent*>(event))) break;
         // While the focus is on its way back to a refused field, the others are not judged.
-        if (returningFocus_ != nullptr && returningFocus_ != field) break;
+        if (returningFocus_ != nullptr && returningFocus_ != field) {
+            SetBackground(field, IdleColor);
+            break;
+        }
         LeaveField(field);
         break;
     case QEvent::KeyPress: {

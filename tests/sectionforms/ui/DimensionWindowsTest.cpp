@@ -102,6 +102,8 @@ TEST(DimensionWindows, AWeldedIEnteredAsAUserTypesIt)
     EXPECT_EQ(p.messages.messages[0].icon, MessageIcon::Exclamation);
     EXPECT_EQ(p.FieldOf(window, "isttf")->text(), "0.0");
     EXPECT_EQ(QApplication::focusWidget(), p.FieldOf(window, "isttf"));
+    EXPECT_EQ(p.FieldOf(window, "isttf")->palette().color(QPalette::Base), QColor(0, 255, 0));
+    EXPECT_EQ(p.FieldOf(window, "isth")->palette().color(QPalette::Base), QColor(255, 255, 255));
     EXPECT_FLOAT_EQ(p.model->sectionInputs.WeldedIFlangeThickness, 8.0F);
     EXPECT_EQ(p.Label("Lbl_mom_0"), "0.31");
     p.Type(window, "isttf", "8");
