@@ -9,6 +9,8 @@
 #include "checks/ResultLabels.h"
 #include "graphics/BeamSketch.h"
 #include "graphics/StabilitySketch.h"
+#include "graphics/ui/FrmCombination.h"
+#include "graphics/ui/FrmResultGrid.h"
 #include "loads/PictureScale.h"
 #include "app/ui/FrmMain.h"
 #include "platform/Shell.h"
@@ -53,7 +55,7 @@ constexpr uint32_t BoxNormalColor = 16777215;
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
     "Cmdegenlast",   "Cmdnyttelast",   "Cmdnyttelast_2",  "cbuttsupport",    "cmd_detres",      "cmd_lat_buck",
-    "Cmd_acc_moment", "cmd_pic1a",     "Cmd_610a_b",      "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnudefault",
+    "Cmd_acc_moment", "cmd_pic1a",     "Cmd_610a_b",      "mnudefault",
     "mnustiff",      "mnuutskrift",
 };
 
@@ -152,6 +154,11 @@ void MainWindowHandlers::ConnectControls()
         connect(grades, &QComboBox::activated, this, [this](int index) { ChooseSteelGrade(index); });
     }
 
+    // The result grid shows valid results only: its button is enabled after a completed run.
+    onClick("Cmd_grid_krefter", [this] {
+        if (model_.appState.ResultsValid) ShowResultGridWindow(model_, form_, form_.DpiX(), form_.DpiY());
+    });
+    onClick("Cmd_loadcomb2", [this] { ShowCombinationWindow(model_, form_, form_.DpiX(), form_.DpiY()); });
     onClick("cmd_dom_last", [this] {
         QDialog window(&form_);
         window.setObjectName("frm_Z_dom_last");

@@ -332,7 +332,7 @@ TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
     w.Find<QRadioButton>("Opt_610b")->click();
     EXPECT_EQ(w.model->structureModel.CombinationRule, "610b");
     EXPECT_EQ(w.recalculations, 1);
-    for (const char* name : {"Cmdegenlast", "cmd_detres", "cmd_lat_buck", "Cmd_grid_krefter"}) {
+    for (const char* name : {"Cmdegenlast", "cmd_detres", "cmd_lat_buck"}) {
         EXPECT_FALSE(w.Find<QWidget>(name)->isEnabled()) << name;
     }
     for (const char* name : {"mnudefault", "mnuutskrift"}) {

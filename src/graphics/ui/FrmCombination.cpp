@@ -1,0 +1,101 @@
+// Builds the explanation windows of the two combination methods, lays them out from the main
+// window and draws their figures when they are activated.
+#include "graphics/ui/FrmCombination.h"
+
+#include "graphics/CombinationDiagrams.h"
+#include "graphics/ui/ResultWindowPlacement.h"
+#include "platform/qt/FrameBox.h"
+#include "platform/qt/QtDrawingWidget.h"
+
+#include <QEvent>
+#include <QPushButton>
+
+namespace zarvel {
+
+FrmCombinationWindow::FrmCombinationWindow(const Model& model, const QWidget& mainWindow, int dpiX, int dpiY,
+                                           const char* name, const char* frameName, const char* pictureName,
+                                           bool okInFrame)
+    : QDialog(nullptr), model_(model), mainWindow_(mainWindow), dpiX_(dpiX), dpiY_(dpiY)
+{
+    setObjectName(name);
+    setWindowModality(Qt::ApplicationModal);
+    frame_ = new FrameBox(QString(), this);
+    frame_->setObjectName(frameName);
+    picture_ = new QtDrawingWidget(frame_);
+    picture_->setObjectName(pictureName);
+    ok_ = new QPushButton("OK", okInFrame ? static_cast<QWidget*>(frame_) : this);
+    ok_->setObjectName("Cmdok");
+    ok_->setAutoDefault(false);
+    ok_->setDefault(false);
+    connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void FrmCombinationWindow::Place(const CombinationWindowLayout& layout)
+{
+    const WindowPlacement place(mainWindow_, dpiX_, dpiY_);
+    place.Apply(*this, layout.window);
+    frame_->setGeometry(place.ToPixels(layout.frame));
+    picture_->setGeometry(place.ToPixels(layout.picture));
+    ok_->setGeometry(place.ToPixels(layout.ok));
+    // The picture draws in 0..100 across and 0..100 upwards, whatever its size.
+    picture_->SetScale(0, 100, 100, 0);
+}
+
+bool FrmCombinationWindow::event(QEvent* event)
+{
+    // The first showing counts as an activation also where the platform activates no window.
+    if ((event->type() == QEvent::Show && !activated_) || event->type() == QEvent::WindowActivate) {
+        activated_ = true;
+        Activate();
+    }
+    return QDialog::event(event);
+}
+
+FrmZComb1::FrmZComb1(const Model& model, const QWidget& mainWindow, int dpiX, int dpiY)
+    : FrmCombinationWindow(model, mainWindow, dpiX, dpiY, "frm_Z_comb1", "Fra_loadcomb1", "Pic_loadcomb1", true)
+{
+    Place(LayoutCombinationTotalWindow(WindowPlacement(mainWindow, dpiX, dpiY).MainRect()));
+}
+
+void FrmZComb1::Activate()
+{
+    DrawCombinationTotal(*picture_, model_.structureModel.SpanCount, model_.designSettings.LanguageCode);
+    const std::string caption = CombinationTotalCaption(model_.designSettings.LanguageCode);
+    if (!caption.empty()) setWindowTitle(QString::fromStdString(caption));
+}
+
+FrmZComb2::FrmZComb2(const Model& model, const QWidget& mainWindow, int dpiX, int dpiY)
+    : FrmCombinationWindow(model, mainWindow, dpiX, dpiY, "frm_Z_comb2", "Fra_loadcomb2", "Pic_loadcomb2", false)
+{
+    opened_ = InitialPatternWindow(WindowPlacement(mainWindow, dpiX, dpiY).MainRect());
+    const int n = model.structureModel.SpanCount;
+    // As it opens, before the span count sizes it.
+    CombinationWindowLayout layout = LayoutPatternWindow(WindowPlacement(mainWindow, dpiX, dpiY).MainRect(),
+                                                         opened_.left, opened_.top, PatternWindowSharesFor(n));
+    layout.window.height = opened_.height;
+    Place(layout);
+}
+
+void FrmZComb2::Activate()
+{
+    const int n = model_.structureModel.SpanCount;
+    const std::string caption = CombinationPatternCaption(n, model_.designSettings.LanguageCode);
+    if (!caption.empty()) setWindowTitle(QString::fromStdString(caption));
+    const TwipsRect main = WindowPlacement(mainWindow_, dpiX_, dpiY_).MainRect();
+    const CombinationWindowLayout layout = LayoutPatternWindow(main, opened_.left, opened_.top, PatternWindowSharesFor(n));
+    Place(layout);
+    DrawCombinationPatterns(*picture_, n, model_.designSettings.LanguageCode);
+}
+
+void ShowCombinationWindow(const Model& model, const QWidget& mainWindow, int dpiX, int dpiY)
+{
+    if (model.structureModel.LoadCombinationMode == 1) {
+        FrmZComb1 window(model, mainWindow, dpiX, dpiY);
+        window.exec();
+    } else {
+        FrmZComb2 window(model, mainWindow, dpiX, dpiY);
+        window.exec();
+    }
+}
+
+} // namespace zarvel

@@ -1,0 +1,78 @@
+// Lays out the result grid window from the main window, fills its grid on every activation and
+// keeps the span number of the block at the top in view while it scrolls.
+#include "graphics/ui/FrmResultGrid.h"
+
+#include "graphics/ResultGrid.h"
+#include "graphics/ui/ResultWindowPlacement.h"
+#include "platform/qt/FrameBox.h"
+#include "platform/qt/QtGrid.h"
+
+#include <QEvent>
+#include <QSignalBlocker>
+
+namespace zarvel {
+
+FrmZGridMomShearDispComb::FrmZGridMomShearDispComb(Model& model, const QWidget& mainWindow, int dpiX, int dpiY)
+    : QDialog(nullptr), model_(model)
+{
+    setObjectName("frm_Z_grid_mom_Shear_disp_comb");
+    setWindowModality(Qt::ApplicationModal);
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    QFont font("Arial");
+    font.setPointSizeF(9);
+    setFont(font);
+
+    const WindowPlacement place(mainWindow, dpiX, dpiY);
+    const ResultGridLayout layout = LayoutResultGridWindow(place.MainRect());
+    place.Apply(*this, layout.window);
+    frame_ = new FrameBox(QString(), this);
+    frame_->setObjectName("FraMaxMin");
+    frame_->setGeometry(place.ToPixels(layout.frame));
+    grid_ = new QtGrid(frame_);
+    grid_->setObjectName("Grid");
+    grid_->setGeometry(place.ToPixels(layout.grid));
+    gridWidthTwips_ = layout.grid.width;
+    connect(grid_, &QtGrid::scrolled, this, &FrmZGridMomShearDispComb::Scrolled);
+}
+
+void FrmZGridMomShearDispComb::Activate()
+{
+    const std::string& language = model_.designSettings.LanguageCode;
+    if (language == "Eng" || language == "Nor") {
+        const ResultGridCaptions captions = ResultGridCaptionTexts(language);
+        setWindowTitle(QString::fromStdString(captions.window));
+        frame_->setTitle(QString::fromStdString(captions.frame));
+    }
+    // Filling moves the grid's scroll bar: the scroll handler must not run half-way.
+    const QSignalBlocker blocker(grid_);
+    const int top = filled_ ? grid_->TopRow() : 0;
+    content_ = FillResultGrid(model_, gridWidthTwips_);
+    if (!filled_) {
+        grid_->SetContent(content_);
+        filled_ = true;
+    } else {
+        ScrollResultGrid(content_, model_, top);
+        grid_->UpdateTexts(content_);
+    }
+}
+
+void FrmZGridMomShearDispComb::Scrolled(int topRow)
+{
+    ScrollResultGrid(content_, model_, topRow);
+    grid_->UpdateTexts(content_);
+}
+
+bool FrmZGridMomShearDispComb::event(QEvent* event)
+{
+    if (event->type() == QEvent::Show && !filled_) Activate();
+    if (event->type() == QEvent::WindowActivate) Activate();
+    return QDialog::event(event);
+}
+
+void ShowResultGridWindow(Model& model, const QWidget& mainWindow, int dpiX, int dpiY)
+{
+    FrmZGridMomShearDispComb window(model, mainWindow, dpiX, dpiY);
+    window.exec();
+}
+
+} // namespace zarvel
