@@ -6,11 +6,18 @@
 #include "graphics/ui/ResultWindowPlacement.h"
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/QtDrawingWidget.h"
+#include "platform/qt/WindowBuilder.h"
 
 #include <QEvent>
 #include <QPushButton>
 
 namespace zarvel {
+namespace {
+
+// The windows and their OK buttons write in Arial 9; the figures set their own fonts.
+FontSpec WindowFont(const std::string&) { return FontSpec{"Arial", 9.0}; }
+
+} // namespace
 
 FrmCombinationWindow::FrmCombinationWindow(const Model& model, const QWidget& mainWindow, int dpiX, int dpiY,
                                            const char* name, const char* frameName, const char* pictureName,
@@ -19,14 +26,17 @@ FrmCombinationWindow::FrmCombinationWindow(const Model& model, const QWidget& ma
 {
     setObjectName(name);
     setWindowModality(Qt::ApplicationModal);
-    frame_ = new FrameBox(QString(), this);
-    frame_->setObjectName(frameName);
-    picture_ = new QtDrawingWidget(frame_);
-    picture_->setObjectName(pictureName);
-    ok_ = new QPushButton("OK", okInFrame ? static_cast<QWidget*>(frame_) : this);
-    ok_->setObjectName("Cmdok");
-    ok_->setAutoDefault(false);
-    ok_->setDefault(false);
+    // The controls through the program's window builder; their places follow at Place.
+    const WindowBuilder builder(this, dpiX, dpiY, WindowFont);
+    ControlLayout controls;
+    controls.Add({frameName, "", ControlKind::Frame, {}, true, "", false});
+    controls.Add({pictureName, frameName, ControlKind::Picture, {}, true, "", false});
+    controls.Add({"Cmdok", okInFrame ? frameName : "", ControlKind::Button, {}, true, "OK", false});
+    const auto widgets = builder.Build(controls);
+    frame_ = static_cast<FrameBox*>(widgets.at(frameName));
+    picture_ = static_cast<QtDrawingWidget*>(widgets.at(pictureName));
+    picture_->setFocusPolicy(Qt::NoFocus);
+    ok_ = static_cast<QPushButton*>(widgets.at("Cmdok"));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 }
 
@@ -34,9 +44,10 @@ void FrmCombinationWindow::Place(const CombinationWindowLayout& layout)
 {
     const WindowPlacement place(mainWindow_, dpiX_, dpiY_);
     place.Apply(*this, layout.window);
-    frame_->setGeometry(place.ToPixels(layout.frame));
-    picture_->setGeometry(place.ToPixels(layout.picture));
-    ok_->setGeometry(place.ToPixels(layout.ok));
+    const WindowBuilder builder(this, dpiX_, dpiY_, WindowFont);
+    frame_->setGeometry(builder.ToPixels(layout.frame));
+    picture_->setGeometry(builder.ToPixels(layout.picture));
+    ok_->setGeometry(builder.ToPixels(layout.ok));
     // The picture draws in 0..100 across and 0..100 upwards, whatever its size.
     picture_->SetScale(0, 100, 100, 0);
 }

@@ -6,6 +6,7 @@
 #include "graphics/ui/ResultWindowPlacement.h"
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/QtGrid.h"
+#include "platform/qt/WindowBuilder.h"
 
 #include <QEvent>
 #include <QSignalBlocker>
@@ -25,12 +26,17 @@ FrmZGridMomShearDispComb::FrmZGridMomShearDispComb(Model& model, const QWidget& 
     const WindowPlacement place(mainWindow, dpiX, dpiY);
     const ResultGridLayout layout = LayoutResultGridWindow(place.MainRect());
     place.Apply(*this, layout.window);
-    frame_ = new FrameBox(QString(), this);
-    frame_->setObjectName("FraMaxMin");
-    frame_->setGeometry(place.ToPixels(layout.frame));
+    // The frame through the program's window builder; the grid, a control of its own, in the frame.
+    const WindowBuilder builder(this, dpiX, dpiY, [](const std::string&) { return FontSpec{"Arial", 9.0}; });
+    ControlLayout controls;
+    controls.Add({"FraMaxMin", "", ControlKind::Frame, layout.frame, true, "", false});
+    controls.SetMinimumTextHeight(builder.TextHeightRule());
+    controls.GrowAllToTextHeight();
+    frame_ = static_cast<FrameBox*>(builder.Build(controls).at("FraMaxMin"));
     grid_ = new QtGrid(frame_);
     grid_->setObjectName("Grid");
-    grid_->setGeometry(place.ToPixels(layout.grid));
+    grid_->setFont(font);
+    grid_->setGeometry(builder.ToPixels(layout.grid));
     gridWidthTwips_ = layout.grid.width;
     connect(grid_, &QtGrid::scrolled, this, &FrmZGridMomShearDispComb::Scrolled);
 }
