@@ -18,6 +18,7 @@
 #include "loads/LoadReading.h"
 #include "model/Model.h"
 #include "platform/MessageBox.h"
+#include "sections/HsqSections.h"
 #include "sections/SectionCalculation.h"
 
 #include <algorithm>
@@ -87,23 +88,15 @@ void ApplyHsqFlangeLoadingLimit(Model& model, MessageBox& messages)
     if (in.FlangeLoadingIgnored != 0) return;
 
     // Bending of the bottom flange by the load taken over a lever arm of 60 mm, against the
-    // flange's plastic resistance per unit length fy x 1.75 / gammaM0 x t^2 / 6 (N mm/mm).
+    // flange's plastic resistance per unit length.
     const double t = type == 24 ? in.HsqSymFlangeThickness2 : in.HsqUnsymFlangeThickness2;
-    const double gammaM0 = model.designSettings.GammaM0;
-    const double m = gammaM0 > 0 ? model.designSettings.YieldStrength * 1.75 / gammaM0 * t * t / 6.0 : 0.0;
     for (int i = 1; i <= spans; ++i) {
         if (!loads.SpanLoaded[static_cast<std::size_t>(i)]) continue; // an unloaded span cannot overload
-        const double q = loads.SpanUniformSum[static_cast<std::size_t>(i)];
-        double w = std::fabs(q * 60.0);
-        if (type == 24) w = std::fabs(in.HsqFlangeLoadPercent / 100.0 * q * 60.0);
-        const bool exceeded = m <= 0.0 || (w > 0.2 * m && static_cast<float>(1.0 - w / m) < 0.0F);
-        if (!exceeded) continue;
-        const std::string& lang = model.designSettings.LanguageCode;
-        if (lang == "Eng") {
-            messages.Show("Zarvel EC3", " Flange overloaded! Program removes flangeloading ", MessageIcon::Exclamation);
-        } else if (lang == "Nor") {
-            messages.Show("Zarvel EC3", " Flens er overbelastet! Program fjerner flens last ", MessageIcon::Exclamation);
-        }
+        const HsqFlangeBending b =
+            HsqFlangeLoadBending(type, loads.SpanUniformSum[static_cast<std::size_t>(i)], in.HsqFlangeLoadPercent,
+                                 model.designSettings.YieldStrength, model.designSettings.GammaM0, t);
+        if (!IsHsqFlangeOverloaded(b)) continue;
+        ShowHsqFlangeOverloadMessage(messages, model.designSettings.LanguageCode);
         in.FlangeLoadingIgnored = 1;
         return;
     }

@@ -3,6 +3,7 @@
 #include "sections/PlateTable.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace zarvel {
 
@@ -57,7 +58,10 @@ float SteppedPlasticAxis(std::span<const Plate> plates, double area)
     float z = 2.0F;
     double below = 0.0;
     while (below < area / 2.0 && z < top) {
-        z = static_cast<float>(static_cast<double>(z) + 0.1);
+        const float next = static_cast<float>(static_cast<double>(z) + 0.1);
+        // Beyond about 2.1e6 mm a step of 0.1 no longer moves a 32-bit level: there is no axis.
+        if (!(next > z)) return std::numeric_limits<float>::quiet_NaN();
+        z = next;
         below = AreaBelow(plates, z);
     }
     return z;

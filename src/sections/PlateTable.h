@@ -36,7 +36,7 @@ PlateSums SumPlates(std::span<const Plate> plates);
 
 // Plastic neutral axis above the bottom fibre: the first level of the series 2.1, 2.2, 2.3 ... mm
 // (each level the 32-bit sum of the one before and 0.1) at which the area below reaches half the
-// section area.
+// section area. NaN for a section so deep that the steps stop moving before they reach it.
 float SteppedPlasticAxis(std::span<const Plate> plates, double area);
 
 // Plastic modulus about the horizontal axis at z (mm above the bottom fibre); a plate edge lying

@@ -7,8 +7,11 @@
 #include "sections/CircularTube.h"
 #include "sections/GeneralProfile.h"
 #include "sections/HollowSections.h"
+#include "sections/HsqSections.h"
 #include "sections/RolledISections.h"
 #include "sections/TaperFlangeSections.h"
+#include "sections/UnequalFlangeBox.h"
+#include "sections/UnequalFlangeSections.h"
 #include "sections/WeldedBox.h"
 #include "sections/WeldedISections.h"
 #include "text/NumberFormat.h"
@@ -266,6 +269,26 @@ bool CalculateGeneralProfile(Model& model, MessageBox& box)
     return true;
 }
 
+// The closed plate sections with unequal flanges: HSQ beams (24, 25) and the box (27).
+bool CalculateUnequalFlangeClosedSection(Model& model, MessageBox& box)
+{
+    CurrentSection& s = model.currentSection;
+    const int16_t type = s.SectionType;
+    const bool formed = type == 24 ? CalcHsqSymmetric(model) : type == 25 ? CalcHsqNonSymmetric(model) : CalcMonoBox(model);
+    if (!formed) return Refuse(model, box, Refusal::InvalidDimensions);
+    if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
+    if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
+    if (type == 27) {
+        CalcMonoBoxEffective(s);
+        CalcMonoBoxResistance(model);
+    } else {
+        CalcHsqEffective(s);
+        CalcHsqResistance(model, box);
+    }
+    if (!HasFiniteUnequalFlangeResults(s)) return Refuse(model, box, Refusal::InvalidDimensions);
+    return true;
+}
+
 // Hollow sections from the tables (6 to 9) and the welded box (23), with the shared class,
 // effective section and resistances.
 bool CalculateClosedRectangle(Model& model, MessageBox& box)
@@ -368,7 +391,7 @@ bool IsSectionTypeAvailable(int16_t sectionType)
 {
     switch (sectionType) {
     case 1: case 2: case 3: case 4: case 5: case 6: case 7: case 8: case 9: case 15: case 16: case 21: case 22:
-    case 23: case 31: case 41: case 101: case 102: case 103:
+    case 23: case 24: case 25: case 27: case 31: case 41: case 101: case 102: case 103:
         return true;
     default:
         return false;
@@ -402,6 +425,8 @@ bool CalculateSection(Model& model, int span, MessageBox& box)
         ok = CalculateClosedRectangle(model, box);
     } else if (s.SectionType == 31) {
         ok = CalculateTubeSection(model, box);
+    } else if (s.SectionType == 24 || s.SectionType == 25 || s.SectionType == 27) {
+        ok = CalculateUnequalFlangeClosedSection(model, box);
     } else if (IsSectionTypeAvailable(s.SectionType)) {
         ok = CalculateOpenRolledSection(model, box);
     } else {

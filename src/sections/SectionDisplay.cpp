@@ -85,30 +85,42 @@ void AddMonoIBoxes(std::vector<SectionLabel>& labels, const SectionInputs& in)
     labels.push_back(Number("isttw", in.MonoIWebThickness, "##0.0", ""));
 }
 
-// The mono-symmetric I shows both elastic moduli and neutral axes, the shear centre, and a class,
-// two effective moduli and a moment resistance per compressed flange (1: bottom, 2: top).
-void AddMonoIProperties(std::vector<SectionLabel>& labels, const CurrentSection& s)
+// The windows of the sections with unequal flanges show both elastic moduli and neutral axes, and a
+// class, two effective moduli and a moment resistance per compressed flange (1: bottom flange
+// compressed, 2: top); the mono-symmetric I adds its torsion, weak-axis and warping constants and
+// its shear centre. Each window lists the four effective moduli in its own order.
+enum class PerFlangeWindow { MonoI, Hsq, UnequalBox };
+
+void AddPerFlangeProperties(std::vector<SectionLabel>& labels, const CurrentSection& s, PerFlangeWindow window)
 {
     const char* sci = "0.000E+0";
+    const bool monoI = window == PerFlangeWindow::MonoI;
     labels.push_back(Number("osta", s.SectArea, "##0", " mm2"));
-    labels.push_back(Number("ostix", s.SectIt, sci, " mm4"));
+    if (monoI) labels.push_back(Number("ostix", s.SectIt, sci, " mm4"));
     labels.push_back(Number("ostiy", s.SectIy, sci, " mm4"));
-    labels.push_back(Number("ostiz", s.SectIz, sci, " mm4"));
-    labels.push_back(Number("ostiw", s.SectIw, sci, " mm6"));
+    if (monoI) {
+        labels.push_back(Number("ostiz", s.SectIz, sci, " mm4"));
+        labels.push_back(Number("ostiw", s.SectIw, sci, " mm6"));
+    }
     labels.push_back(Number("ostwelyt", s.SectWelTop, sci, " mm3"));
     labels.push_back(Number("ostwelyb", s.SectWelBottom, sci, " mm3"));
     labels.push_back(Number("ostwply", s.SectWplY, sci, " mm3"));
     labels.push_back(Number("ostezel", s.SectZc, "#0.0", " mm (elastic)"));
     labels.push_back(Number("ostezpl", s.SectZpl, "#0.0", " mm (plastic)"));
-    labels.push_back(Number("ozs", s.SectZs, "#0.0", " mm"));
+    if (monoI) labels.push_back(Number("ozs", s.SectZs, "#0.0", " mm"));
     labels.push_back(Number("ostg", s.SectMass, "#0.0", " kg/m"));
     labels.push_back(Number("ostf", s.SectSurface, "#0.000", " m2/m"));
     labels.push_back(Text("osectionclass1", std::to_string(s.SectClassBottomCompressed)));
     labels.push_back(Text("osectionclass2", std::to_string(s.SectClassTopCompressed)));
-    labels.push_back(Number("ostweffy1t", s.SectWeffYtBottomCompressed, sci, " mm3"));
-    labels.push_back(Number("ostweffy1b", s.SectWeffYbBottomCompressed, sci, " mm3"));
-    labels.push_back(Number("ostweffy2t", s.SectWeffYtTopCompressed, sci, " mm3"));
-    labels.push_back(Number("ostweffy2b", s.SectWeffYbTopCompressed, sci, " mm3"));
+    const SectionLabel bottomT = Number("ostweffy1t", s.SectWeffYtBottomCompressed, sci, " mm3");
+    const SectionLabel bottomB = Number("ostweffy1b", s.SectWeffYbBottomCompressed, sci, " mm3");
+    const SectionLabel topT = Number("ostweffy2t", s.SectWeffYtTopCompressed, sci, " mm3");
+    const SectionLabel topB = Number("ostweffy2b", s.SectWeffYbTopCompressed, sci, " mm3");
+    switch (window) {
+    case PerFlangeWindow::MonoI: labels.insert(labels.end(), {bottomT, bottomB, topT, topB}); break;
+    case PerFlangeWindow::Hsq: labels.insert(labels.end(), {topT, topB, bottomT, bottomB}); break;
+    case PerFlangeWindow::UnequalBox: labels.insert(labels.end(), {topT, bottomT, bottomB, topB}); break;
+    }
     labels.push_back(Number("oMycRd1", s.SectMcRdBottomCompressed, "0.0", " kNm"));
     labels.push_back(Number("oMycRd2", s.SectMcRdTopCompressed, "0.0", " kNm"));
     labels.push_back(Number("ovrzd", s.SectVRd, "0.0", " kN"));
@@ -150,6 +162,46 @@ void AddTubeProperties(std::vector<SectionLabel>& labels, const CurrentSection& 
     labels.push_back(Number("ostf", s.SectSurface, "#0.000", " m2/m"));
     labels.push_back(Number("ovzd", s.SectVRd, "#0.0", " kN"));
     labels.push_back(Number("omyd", s.SectMcRd, "#0.0", " kNm"));
+}
+
+// The windows of the HSQ beams (24, 25) and the box with unequal flanges (27): the typed plates in
+// the input boxes, the flange-loading option of the HSQ beams, then the properties per flange.
+void AddUnequalFlangeClosedWindow(SectionWindowState& state, const CurrentSection& s, const SectionInputs& in)
+{
+    std::vector<SectionLabel>& labels = state.labels;
+    const bool box = s.SectionType == 27;
+    const bool symmetric = s.SectionType == 24;
+    if (box) {
+        labels.push_back(Number("istb1", in.BoxUnsymWidth1, "##0", ""));
+        labels.push_back(Number("istb2", in.BoxUnsymWidth2, "##0", ""));
+        labels.push_back(Number("isth", in.BoxUnsymHeight, "##0", ""));
+        labels.push_back(Number("istc", in.BoxUnsymC, "##0", ""));
+        labels.push_back(Number("isttf1", in.BoxUnsymFlangeThickness1, "##0.0", ""));
+        labels.push_back(Number("isttf2", in.BoxUnsymFlangeThickness2, "##0.0", ""));
+        labels.push_back(Number("isttw", in.BoxUnsymWebThickness, "##0.0", ""));
+    } else {
+        // The window shows the depth above the bottom flange.
+        const float tf2 = symmetric ? in.HsqSymFlangeThickness2 : in.HsqUnsymFlangeThickness2;
+        const float h = symmetric ? in.HsqSymHeight : in.HsqUnsymHeight;
+        labels.push_back(Number("istb1", symmetric ? in.HsqSymWidth1 : in.HsqUnsymWidth1, "##0", ""));
+        labels.push_back(Number("istb2", symmetric ? in.HsqSymWidth2 : in.HsqUnsymWidth2, "##0", ""));
+        labels.push_back(Number("isth", static_cast<double>(h) - tf2, "##0", ""));
+        labels.push_back(Number("isttw", symmetric ? in.HsqSymWebThickness : in.HsqUnsymWebThickness, "##0.0", ""));
+        labels.push_back(Number("isttf1", symmetric ? in.HsqSymFlangeThickness1 : in.HsqUnsymFlangeThickness1,
+                                "##0.0", ""));
+        labels.push_back(Number("isttf2", tf2, "##0.0", ""));
+        if (symmetric) {
+            labels.push_back(Number("iload", in.HsqFlangeLoadPercent, "##0", ""));
+        } else {
+            labels.push_back(Number("istc", in.HsqUnsymC, "##0.0", ""));
+        }
+        if (in.FlangeLoadingIgnored == 0) state.seriesOption = "opthsq0";
+        if (in.FlangeLoadingIgnored == 1) state.seriesOption = "opthsq1";
+        if (symmetric && (in.FlangeLoadingIgnored == 0 || in.FlangeLoadingIgnored == 1)) {
+            labels.push_back(Text("frame_loading", "", in.FlangeLoadingIgnored == 0));
+        }
+    }
+    AddPerFlangeProperties(labels, s, box ? PerFlangeWindow::UnequalBox : PerFlangeWindow::Hsq);
 }
 
 template <typename Table>
@@ -238,13 +290,16 @@ SectionWindowState ShowSectionResults(const Model& model)
         if (in.TubeHotFinished == 0) state.seriesOption = "optcold";
         AddTubeProperties(labels, s, classText);
         return state;
+    case 24: case 25: case 27:
+        AddUnequalFlangeClosedWindow(state, s, in);
+        return state;
     case 21:
         AddWeldedIBoxes(labels, in);
         AddProperties(labels, s, classText);
         return state;
     case 22:
         AddMonoIBoxes(labels, in);
-        AddMonoIProperties(labels, s);
+        AddPerFlangeProperties(labels, s, PerFlangeWindow::MonoI);
         return state;
     case 41:
         AddGeneralProfileBoxes(labels, in);

@@ -30,9 +30,10 @@ struct SectionWindowState {
 };
 
 // The labels that the current type's dimension and property routines write after every
-// section calculation (types 1 to 9, 15, 16, 21, 22, 23, 31, 41, 101 to 103; empty for the other
+// section calculation (types 1 to 9, 15, 16, 21 to 25, 27, 31, 41, 101 to 103; empty for the other
 // types). The welded box and the tube show their typed dimensions in the input boxes; seriesOption
-// then names the option button of the weld choice or of the finish.
+// then names the option button of the weld choice or of the finish, for the HSQ beams the
+// flange-loading option ("opthsq0" considered, "opthsq1" not).
 SectionWindowState ShowSectionResults(const Model& model);
 
 // The entries of a table-based section window's list and the entry it then selects.

@@ -147,7 +147,7 @@ TEST_F(RecalculateTest, PatternLoadingOfThreeSpansGivesTheGoverningSupportAndSpa
 TEST(FlangeLoadingLimit, HatSectionWithinTheFlangeResistanceKeepsFlangeLoading)
 {
     // Type 24, half the load on the flange, q = 10 kN/m, fy = 355, gammaM0 = 1.0, t = 10 mm:
-    // w = 0.5 x 10 x 60 = 300 N mm/mm, m = 355 x 1.75 x 10^2 / 6 = 10354.2: no overload.
+    // w = 0.5 x 10 x 60 = 300 N mm/mm against the plastic m = 355 x 10^2 / 4 = 8875: no overload.
     Model m;
     RecordingMessageBox messages;
     m.currentSection.SectionType = 24;
@@ -163,8 +163,8 @@ TEST(FlangeLoadingLimit, HatSectionWithinTheFlangeResistanceKeepsFlangeLoading)
     EXPECT_TRUE(messages.messages.empty());
     EXPECT_EQ(m.sectionInputs.FlangeLoadingIgnored, 0);
 
-    // 200 kN/m on the flange: w = 6000 x ... beyond m, the warning and flange loading off.
-    m.loadTables.SpanUniformSum[1] = 400.0F; // w = 0.5 x 400 x 60 = 12000 > 10354
+    // 200 kN/m on the flange: beyond m, the warning and flange loading off.
+    m.loadTables.SpanUniformSum[1] = 400.0F; // w = 0.5 x 400 x 60 = 12000 > 8875
     ApplyHsqFlangeLoadingLimit(m, messages);
     ASSERT_EQ(messages.messages.size(), 1U);
     EXPECT_EQ(messages.messages[0].text, " Flange overloaded! Program removes flangeloading ");
@@ -180,7 +180,7 @@ TEST(FlangeLoadingLimit, AnUnloadedSpanDoesNotSwitchFlangeLoadingOffAndLaterSpan
     m.structureModel.IncludeSelfWeight = true;
     m.loadTables.SpanLoaded[1] = false;
     m.loadTables.SpanLoaded[2] = true;
-    m.loadTables.SpanUniformSum[2] = -500.0F; // w = 30000 > m = 355 x 1.75 x 15^2 / 6 = 23297
+    m.loadTables.SpanUniformSum[2] = -500.0F; // w = 30000 > m = 355 x 15^2 / 4 = 19968.75
     m.sectionInputs.HsqUnsymFlangeThickness2 = 15;
     m.designSettings.YieldStrength = 355;
     m.designSettings.GammaM0 = 1.0F;
@@ -287,6 +287,143 @@ TEST_F(RecalculateTest, EveryRunRedrawsTheSketchesAndTheEnvelopeDiagrams)
     EXPECT_EQ(Recalculate(*model, context), RecalculateOutcome::InputMissing);
     ASSERT_FALSE(result.ops.empty());
     EXPECT_EQ(result.ops.back().kind, RecordingDrawingSurface::Kind::Clear);
+}
+
+// The closed sections with unequal flanges through a whole recalculation: the new project's two
+// 5 m spans, fy = 355 from the shipped grade file for the HSQ and the box, 235 typed for type 25.
+class UnequalFlangeRecalculation : public RecalculateTest {
+protected:
+    void PutHsq24()
+    {
+        // h = 480 + 20, top plate 300 x 25, bottom flange 600 x 20, webs 10 (the hand section of
+        // the section tests: class 3 top compressed, M_el,Rd = 1549.489 kNm; class 1 bottom
+        // compressed, M_pl,Rd = 1964.969 kNm; stocky webs, V_Rd = 2311.94 kN).
+        SectionInputs& in = model->sectionInputs;
+        model->currentSection.SectionType = 24;
+        in.HsqSymHeight = 500;
+        in.HsqSymWidth1 = 300;
+        in.HsqSymWidth2 = 600;
+        in.HsqSymWebThickness = 10;
+        in.HsqSymFlangeThickness1 = 25;
+        in.HsqSymFlangeThickness2 = 20;
+        in.HsqFlangeLoadPercent = 70;
+        in.FlangeLoadingIgnored = 0;
+    }
+
+    void SetUniformLoads(const char* g, const char* q1)
+    {
+        for (int line = 0; line < 2; ++line) {
+            model->loadFormTexts.G.UniformLoad[line].Text = g;
+            model->loadFormTexts.Q1.UniformLoad[line].Text = q1;
+        }
+    }
+};
+
+// Span 1 carries g = 2, q = 4 (6.9 kN/m factored), span 2 g = 50, q = 200:
+// 1.35 x 50 + 1.5 x 0.7 x 200 = 277.5 kN/m. The flange test takes the heavier span:
+// m = 0.7 x 277.5 x 60 = 11655 N mm/mm against 355 x 20^2 / 4 = 35500, k = 0.5 (sqrt(1 - 0.328310)
+// + 1.1) = 0.959784; with the last span's load a heavier first span would get too little reduction.
+// Two equal spans: M_B = (q1 + q2) L^2 / 16 = 284.4 x 25 / 16 = 444.375 kNm (hogging, bottom flange
+// compressed): usage 444.375 / (0.959784 x 1964.969) = 0.235624 in both spans. Span 2 sags most at
+// the station 2.8 m from B: V_B = 277.5 x 2.5 + 444.375 / 5 = 782.625 kN, M = -444.375 + 782.625 x 2.8
+// - 277.5 x 2.8^2 / 2 = 659.175 kNm, usage 659.175 / (0.959784 x 1549.489) = 0.443240 (V_Ed stays
+// below half of V_pl,Rd everywhere: no shear reduction). Shear: 782.625 / 2311.94 = 0.338514 in
+// span 2; span 1: V_B = 6.9 x 2.5 + 88.875 = 106.125 kN, 0.045903.
+TEST_F(UnequalFlangeRecalculation, FlangeLoadingFactorFollowsTheHeavierSpanAndAnOverloadWarns)
+{
+    PutHsq24();
+    model->loadFormTexts.G.UniformLoad[1].Text = "50";
+    model->loadFormTexts.Q1.UniformLoad[1].Text = "200";
+    ASSERT_EQ(Run(), RecalculateOutcome::Completed);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_NEAR(model->loadTables.SpanUniformSum[2], 277.5, 1e-3);
+    EXPECT_NEAR(model->sectionInputs.CheckedSpanUniformLoad, 277.5, 1e-3);
+    EXPECT_EQ(model->sectionInputs.FlangeLoadingIgnored, 0);
+    EXPECT_NEAR(model->currentSection.SectHsqFlangeLoadFactor, 0.959784, 1e-6);
+    const CheckResults& c = model->checkResults;
+    EXPECT_NEAR(c.SpanMaxMomentUsage[1], 0.235624, 2e-6);
+    EXPECT_NEAR(c.SpanMaxMomentUsage[2], 0.443240, 2e-6);
+    EXPECT_NEAR(c.SpanMaxShearUsage[1], 0.045903, 2e-6);
+    EXPECT_NEAR(c.SpanMaxShearUsage[2], 0.338514, 2e-6);
+
+    // 800 kN/m imposed on span 2: q2 = 67.5 + 840 = 907.5, m = 0.7 x 907.5 x 60 = 38115 > 35500.
+    model->loadFormTexts.Q1.UniformLoad[1].Text = "800";
+    ASSERT_EQ(Run(), RecalculateOutcome::Completed);
+    ASSERT_EQ(messages.messages.size(), 1U);
+    EXPECT_EQ(messages.messages[0].text, " Flange overloaded! Program removes flangeloading ");
+    EXPECT_EQ(model->sectionInputs.FlangeLoadingIgnored, 1);
+    EXPECT_FLOAT_EQ(model->currentSection.SectHsqFlangeLoadFactor, 1.0F);
+    EXPECT_NEAR(model->currentSection.SectMcRdTopCompressed, 1549.489, 1e-2);
+    // Switched off, it stays off: the next recalculation does not warn again.
+    ASSERT_EQ(Run(), RecalculateOutcome::Completed);
+    EXPECT_EQ(messages.messages.size(), 1U);
+}
+
+// Each type under g = 20, q = 40 on both spans: 1.35 x 20 + 1.05 x 40 = 69 kN/m. M_B = qL^2/8 =
+// 215.625 kNm hogging (bottom flange compressed), V_B = 5qL/8 = 215.625 kN; largest sagging at the
+// station 1.9 m: 3qL/8 x 1.9 - q 1.9^2/2 = 129.375 x 1.9 - 124.545 = 121.2675 kNm (top compressed).
+TEST_F(UnequalFlangeRecalculation, EveryTypeIsCheckedWithItsOwnResistances)
+{
+    SetUniformLoads("20", "40");
+
+    // Type 24: flange loading m = 0.7 x 69 x 60 = 2898 <= 0.2 x 35500: k = 1.
+    // Moment 215.625 / 1964.969 = 0.109735 (hogging governs 121.2675 / 1549.489 = 0.078263);
+    // shear 215.625 / 2311.94 = 0.093266.
+    PutHsq24();
+    ASSERT_EQ(Run(), RecalculateOutcome::Completed);
+    EXPECT_EQ(model->currentSection.BeamCaption, "HSQ 480x300/600x10x25/20  (Symm fl)");
+    EXPECT_NEAR(model->checkResults.SpanMaxMomentUsage[1], 0.109735, 2e-6);
+    EXPECT_NEAR(model->checkResults.SpanMaxShearUsage[2], 0.093266, 2e-6);
+
+    // Type 25, h = 1000, top plate 400 x 10, bottom flange 700 x 30, webs 4, c = 20, fy = 235
+    // (section tests: M_pl,Rd = 1851.076 kNm bottom compressed, class 4 top compressed
+    // M_eff,Rd = 1086.679 kNm, M_f,Rd = 1127.337 kNm; webs buckle in shear: lambda_w = 2.795139,
+    // chi_w = 0.296944, V_bw = 311.350 kN). Flange loading off.
+    // Shear at B: flange 1 (400 x 10 < 700 x 30) contributes, a = 5000 mm:
+    // c = 5000 (0.25 + 1.6 x 400 x 10^2 / (4 x 966^2)) = 1335.731, V_bf = 400 x 10^2 x 235 / 1335.731
+    // x (1 - (215.625 / 1127.337)^2) / 1000 = 6.7799; V_Rd = 318.130 kN; usage 0.677789.
+    // Moment at B: V_Ed > 0.5 V_bw = 155.68, rho = (2 x 215.625 / 311.350 - 1)^2 = 0.148299,
+    // M_V,Rd = 1851.076 - 2 x 0.148299 x 966^2 x 4 / 4 x 235 / 1e6 = 1786.035, usage 0.120728
+    // (sagging: 121.2675 / 1086.679 = 0.111595).
+    SectionInputs& in = model->sectionInputs;
+    model->currentSection.SectionType = 25;
+    in.HsqUnsymHeight = 1000;
+    in.HsqUnsymWidth1 = 400;
+    in.HsqUnsymWidth2 = 700;
+    in.HsqUnsymWebThickness = 4;
+    in.HsqUnsymFlangeThickness1 = 10;
+    in.HsqUnsymFlangeThickness2 = 30;
+    in.HsqUnsymC = 20;
+    in.FlangeLoadingIgnored = 1;
+    model->designSettings.SteelGradeIndex = model->sectionTables.SteelGrades.SteelGradeLastIndex;
+    model->designSettings.YieldStrength = 235;
+    ASSERT_EQ(Run(), RecalculateOutcome::Completed);
+    EXPECT_NEAR(model->checkResults.SpanMaxMomentUsage[1], 0.120728, 3e-6);
+    EXPECT_NEAR(model->checkResults.SpanMaxShearUsage[1], 0.677789, 3e-6);
+    EXPECT_NEAR(model->checkResults.SpanMaxShearUsage[2], 0.677789, 3e-6);
+
+    // Type 27, the 600 box in S355 (M_pl,Rd = 5.091125e6 x 355 / 1e6 = 1807.349 both ways;
+    // M_el,Rd = 4.369113e6 x 355 / 1e6 = 1551.035, flange moment 1551.035 - 2 x 10 x 565^2 / 6 x 355
+    // / 1e6 = 1173.286; V_bw = 2391.714 kN above V_pl,Rd = 2316.0). Flanges 300 x 20 and 400 x 15
+    // have equal products: the bottom one contributes: c = 5000 (0.25 + 1.6 x 400 x 15^2 / (10 x
+    // 565^2)) = 1475.55, V_bf = 400 x 225 x 355 / 1475.55 x (1 - (215.625 / 1173.286)^2) / 1000
+    // = 20.9217; V_Rd = 2412.636, usage 0.089373. Moment 215.625 / 1807.349 = 0.119305.
+    model->currentSection.SectionType = 27;
+    in.BoxUnsymHeight = 600;
+    in.BoxUnsymWidth1 = 300;
+    in.BoxUnsymWidth2 = 400;
+    in.BoxUnsymWebThickness = 10;
+    in.BoxUnsymFlangeThickness1 = 20;
+    in.BoxUnsymFlangeThickness2 = 15;
+    in.BoxUnsymC = 20;
+    model->designSettings.SteelGradeIndex = 2;  // S355 in the shipped grade file
+    ASSERT_EQ(Run(), RecalculateOutcome::Completed);
+    EXPECT_FLOAT_EQ(model->designSettings.YieldStrength, 355.0F);
+    EXPECT_EQ(model->currentSection.BeamCaption, "Box 600x300/400x10x20/15 (Single sym)");
+    EXPECT_NEAR(model->checkResults.SpanMaxMomentUsage[1], 0.119305, 3e-6);
+    EXPECT_NEAR(model->checkResults.SpanMaxShearUsage[1], 0.089373, 3e-6);
+    EXPECT_NEAR(model->checkResults.SpanMaxShearUsage[2], 0.089373, 3e-6);
+    EXPECT_TRUE(messages.messages.empty());
 }
 
 } // namespace

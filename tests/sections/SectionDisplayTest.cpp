@@ -214,6 +214,65 @@ TEST(SectionDisplay, BoxAndTubeWindowsWriteTheirInputBoxesAndOptions)
     EXPECT_EQ(ShowSectionResults(model).seriesOption, "");
 }
 
+TEST(SectionDisplay, WindowsOfUnequalFlangesShowBothCompressedFlanges)
+{
+    Model model = MakeSectionModel();
+    CurrentSection& s = model.currentSection;
+    SectionInputs& in = model.sectionInputs;
+    s.SectionType = 24;
+    in.HsqSymHeight = 500;  // 480 above a 20 mm bottom flange
+    in.HsqSymFlangeThickness2 = 20;
+    in.HsqFlangeLoadPercent = 70;
+    in.FlangeLoadingIgnored = 0;
+    s.SectClassBottomCompressed = 1;
+    s.SectClassTopCompressed = 3;
+    s.SectMcRdBottomCompressed = 1964.97F;
+    s.SectMcRdTopCompressed = 1549.49F;
+    SectionWindowState hsq = ShowSectionResults(model);
+    ExpectNumber(hsq, "isth", 480, "##0", "");
+    ExpectNumber(hsq, "isttf2", 20, "##0.0", "");
+    ExpectNumber(hsq, "iload", 70, "##0", "");
+    EXPECT_EQ(Find(hsq, "istc"), nullptr);
+    EXPECT_EQ(hsq.seriesOption, "opthsq0");
+    EXPECT_TRUE(Find(hsq, "frame_loading")->visible);
+    EXPECT_EQ(Find(hsq, "osectionclass1")->text, "1");
+    EXPECT_EQ(Find(hsq, "osectionclass2")->text, "3");
+    ExpectNumber(hsq, "oMycRd1", 1964.97, "0.0", " kNm");
+    ExpectNumber(hsq, "oMycRd2", 1549.49, "0.0", " kNm");
+    ExpectNumber(hsq, "ostezel", s.SectZc, "#0.0", " mm (elastic)");
+    EXPECT_NE(Controls(hsq).find("ostweffy2t ostweffy2b ostweffy1t ostweffy1b oMycRd1"), std::string::npos);
+
+    in.FlangeLoadingIgnored = 1;
+    hsq = ShowSectionResults(model);
+    EXPECT_EQ(hsq.seriesOption, "opthsq1");
+    EXPECT_FALSE(Find(hsq, "frame_loading")->visible);
+
+    s.SectionType = 25;
+    in.HsqUnsymC = 15;
+    const SectionWindowState unequal = ShowSectionResults(model);
+    ExpectNumber(unequal, "istc", 15, "##0.0", "");
+    EXPECT_EQ(Find(unequal, "iload"), nullptr);
+    EXPECT_EQ(Find(unequal, "frame_loading"), nullptr);
+
+    s.SectionType = 27;
+    in.BoxUnsymHeight = 600;
+    in.BoxUnsymC = 20;
+    const SectionWindowState box = ShowSectionResults(model);
+    ExpectNumber(box, "isth", 600, "##0", "");
+    ExpectNumber(box, "istc", 20, "##0", "");
+    EXPECT_TRUE(box.seriesOption.empty());
+    EXPECT_EQ(Controls(box), "istb1 istb2 isth istc isttf1 isttf2 isttw osta ostiy ostwelyt ostwelyb ostwply "
+                             "ostezel ostezpl ostg ostf osectionclass1 osectionclass2 ostweffy2t ostweffy1t "
+                             "ostweffy1b ostweffy2b oMycRd1 oMycRd2 ovrzd ");
+
+    // The mono-symmetric I shares the list, with its own constants and order of the moduli.
+    s.SectionType = 22;
+    EXPECT_EQ(Controls(ShowSectionResults(model)),
+              "istb1 istb2 isttf1 isttf2 isth isttw osta ostix ostiy ostiz ostiw ostwelyt ostwelyb ostwply ostezel "
+              "ostezpl ozs ostg ostf osectionclass1 osectionclass2 ostweffy1t ostweffy1b ostweffy2t ostweffy2b "
+              "oMycRd1 oMycRd2 ovrzd ");
+}
+
 TEST(SectionDisplay, HollowListsNameTheSizesWithTheLocalesSeparator)
 {
     Model model = MakeSectionModel();
