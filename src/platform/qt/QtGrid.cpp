@@ -168,9 +168,8 @@ QRect QtGrid::CellRect(int row, int column) const
 {
     const QTableWidget* table = row < fixedRows_ ? header_ : body_;
     const int r = row < fixedRows_ ? row : row - fixedRows_;
-    QRect rect = table->visualRect(table->model()->index(r, column));
-    rect.setWidth(0);
-    for (int c = column; c < column + table->columnSpan(r, column); ++c) rect.setWidth(rect.width() + table->columnWidth(c));
+    // A cell of a merged group has the group's rectangle.
+    const QRect rect = table->visualRect(table->model()->index(r, column));
     return rect.translated(table->viewport()->mapTo(this, QPoint(0, 0)));
 }
 

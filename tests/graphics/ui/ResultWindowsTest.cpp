@@ -1,0 +1,241 @@
+// Offscreen tests of the result grid and the combination windows as the user opens them from the
+// main window of the started program: what they show against the model and by hand, scrolling,
+// the button of the grid after a run that stops, and where the controls stand in their windows.
+#include "app/Startup.h"
+#include "app/ui/FrmMain.h"
+#include "app/ui/MainWindowHandlers.h"
+#include "graphics/ResultGrid.h"
+#include "graphics/ui/FrmCombination.h"
+#include "graphics/ui/FrmResultGrid.h"
+#include "platform/qt/FrameBox.h"
+#include "platform/qt/QtDrawingWidget.h"
+#include "platform/qt/QtGrid.h"
+#include "platform/testing/FixedScreen.h"
+#include "platform/testing/RecordingHelpViewer.h"
+#include "platform/testing/RecordingMessageBox.h"
+#include "platform/testing/RecordingShell.h"
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QListWidget>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableWidget>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace zarvel {
+namespace {
+
+// The program as started (two 5 m spans of HEA 200 on rollers, G 2 kN/m and Q1 4 kN/m, one total
+// load case), recalculated and shown.
+struct StartedProgram {
+    StartedProgram()
+    {
+        model = std::make_unique<Model>();
+        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
+        model->designSettings.AnnexCode = "Euc";
+        model->designSettings.LanguageCode = "Eng";
+        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
+        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
+        handlers->ShowBeam();
+        handlers->ShowSteelGrade();
+        form->Start();
+        form->activateWindow();
+        QApplication::processEvents();
+    }
+    ~StartedProgram()
+    {
+        handlers.reset();
+        form.reset();
+    }
+    template <class T>
+    T* Find(const char* name) const
+    {
+        return form->findChild<T*>(name);
+    }
+    void ClickRow(const char* listName, int row) const
+    {
+        auto* list = Find<QListWidget>(listName);
+        const QPoint at = list->visualItemRect(list->item(row)).center();
+        for (const auto type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            QMouseEvent click(type, at, list->viewport()->mapToGlobal(at), Qt::LeftButton,
+                              type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            QApplication::sendEvent(list->viewport(), &click);
+        }
+        QApplication::processEvents();
+    }
+
+    // Clicks a main-window button and hands the modal window it opens to `inspect`; the window is
+    // closed afterwards whatever `inspect` found. False when no modal window opened.
+    bool OpenWith(const char* button, const std::function<void(QDialog&)>& inspect) const
+    {
+        bool opened = false;
+        QTimer::singleShot(0, [&] {
+            auto* window = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (window == nullptr) return;
+            opened = true;
+            inspect(*window);
+            if (window->isVisible()) window->reject();
+        });
+        Find<QPushButton>(button)->click();
+        QApplication::processEvents();
+        return opened;
+    }
+
+    FixedScreen screen{96};
+    RecordingHelpViewer help;
+    RecordingShell shell;
+    RecordingMessageBox messages;
+    std::unique_ptr<Model> model;
+    std::unique_ptr<FrmMain> form;
+    std::unique_ptr<MainWindowHandlers> handlers;
+};
+
+// `inner` lies wholly inside `outer` (both in the same coordinates).
+::testing::AssertionResult Inside(const QRect& inner, const QRect& outer)
+{
+    if (outer.contains(inner)) return ::testing::AssertionSuccess();
+    return ::testing::AssertionFailure() << "(" << inner.x() << ", " << inner.y() << ", " << inner.width() << " x "
+                                         << inner.height() << ") outside (" << outer.x() << ", " << outer.y() << ", "
+                                         << outer.width() << " x " << outer.height() << ")";
+}
+
+TEST(ResultGridWindow, TheButtonShowsEveryCellOfTheLastRunAndTheSupportValuesByHand)
+{
+    StartedProgram p;
+    ASSERT_TRUE(p.model->appState.ResultsValid);
+    ASSERT_TRUE(p.Find<QPushButton>("Cmd_grid_krefter")->isEnabled());
+    const bool opened = p.OpenWith("Cmd_grid_krefter", [&](QDialog& window) {
+        EXPECT_EQ(window.objectName(), "frm_Z_grid_mom_Shear_disp_comb");
+        EXPECT_EQ(window.windowTitle(), "Results along the beam");
+        auto* frame = window.findChild<FrameBox*>("FraMaxMin");
+        auto* grid = window.findChild<QtGrid*>("Grid");
+        ASSERT_NE(frame, nullptr);
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(frame->title(), "Max. and Min. forces and deformations");
+
+        // Every cell as the core fills it for this model (the texts do not depend on the width):
+        // 2 spans of 11 rows, a spare row, 4 header rows.
+        Model copy = *p.model;
+        const GridContent expected = FillResultGrid(copy, 6500.0);
+        ASSERT_EQ(grid->Body()->rowCount() + grid->Header()->rowCount(), 27);
+        for (int row = 0; row < expected.RowCount(); ++row) {
+            for (int column = 0; column < ResultGridColumns; ++column) {
+                EXPECT_EQ(grid->CellText(row, column).toStdString(), expected.At(row, column).text)
+                    << "row " << row << " column " << column;
+            }
+        }
+        // q = 1.35 x 2 + 1.5 x 0.7 x 4 = 6.9 kN/m on both 5 m spans: M_B = qL^2/8 = 21.56 kNm hogging
+        // at the end of span 1 and the start of span 2; R_A = 3qL/8 = 12.94 kN, R_B = 10qL/8 = 43.13 kN.
+        EXPECT_EQ(grid->CellText(14, ColMomentMax), "21.6");
+        EXPECT_EQ(grid->CellText(16, ColMomentMax), "21.6");
+        EXPECT_EQ(grid->CellText(4, ColSupportForceMax), "12.9");
+        EXPECT_EQ(grid->CellText(15, ColSupportForceMax), "43.1");
+        EXPECT_EQ(grid->CellText(26, ColSupportForceMax), "12.9");
+        EXPECT_EQ(grid->CellBackground(15, ColSupportForceMax), QColor(192, 192, 192));
+
+        // The user scrolls half-way into span 1 (rows 4 to 14): its number follows the top row.
+        grid->Body()->verticalScrollBar()->setValue(10 - ResultGridHeaderRows);
+        QApplication::processEvents();
+        ASSERT_EQ(grid->TopRow(), 10);
+        EXPECT_EQ(grid->CellText(10, ColSpan), "1");
+        EXPECT_EQ(grid->CellText(4, ColSpan), "1");
+        EXPECT_EQ(grid->CellText(11, ColSpan), "");
+        EXPECT_EQ(grid->CellText(16, ColSpan), "2");
+        grid->Body()->verticalScrollBar()->setValue(0);
+        QApplication::processEvents();
+        EXPECT_EQ(grid->CellText(10, ColSpan), "");
+        EXPECT_EQ(grid->CellText(4, ColSpan), "1");
+
+        // The frame stands in the window, the grid in the frame, under its caption.
+        EXPECT_TRUE(Inside(frame->geometry(), window.rect()));
+        EXPECT_TRUE(Inside(grid->geometry(), frame->rect()));
+        EXPECT_GE(grid->geometry().top(), frame->CaptionRect().bottom());
+        // Every header text fits its (merged) cell.
+        const QFontMetrics metrics(grid->Header()->font());
+        for (int row = 0; row < ResultGridHeaderRows; ++row) {
+            for (int column = 0; column < ResultGridColumns; ++column) {
+                const QString text = grid->CellText(row, column);
+                if (text.trimmed().isEmpty()) continue;
+                EXPECT_LE(metrics.horizontalAdvance(text), grid->CellRect(row, column).width())
+                    << text.toStdString();
+            }
+        }
+    });
+    EXPECT_TRUE(opened);
+}
+
+TEST(ResultGridWindow, ARunThatStopsDisablesTheButtonAndTheWindowShowsNoOldValues)
+{
+    StartedProgram p;
+    ASSERT_TRUE(p.Find<QPushButton>("Cmd_grid_krefter")->isEnabled());
+    // Both ends free: the beam is unstable and the run stops.
+    p.Find<QPushButton>("Cmd_start")->click();
+    p.ClickRow("lst_opplegg_start", 0);
+    p.Find<QPushButton>("Cmd_end")->click();
+    p.ClickRow("lst_opplegg_end", 0);
+    ASSERT_FALSE(p.model->appState.ResultsValid);
+    EXPECT_FALSE(p.Find<QPushButton>("Cmd_grid_krefter")->isEnabled());
+
+    // Even opened, the window lists the header and nothing of the run before.
+    FrmZGridMomShearDispComb window(*p.model, *p.form, 96, 96);
+    window.show();
+    QApplication::processEvents();
+    EXPECT_EQ(window.Grid()->Header()->rowCount(), ResultGridHeaderRows);
+    EXPECT_EQ(window.Grid()->Body()->rowCount(), 0);
+}
+
+TEST(CombinationWindows, TheButtonOpensTheWindowOfTheChosenMethod)
+{
+    StartedProgram p;
+    ASSERT_EQ(p.model->structureModel.LoadCombinationMode, 1);
+    const QRect main = p.form->frameGeometry();
+    bool opened = p.OpenWith("Cmd_loadcomb2", [&](QDialog& window) {
+        EXPECT_EQ(window.objectName(), "frm_Z_comb1");
+        EXPECT_EQ(window.windowTitle(), "Permanent- + total variable load");
+        auto* frame = window.findChild<FrameBox*>("Fra_loadcomb1");
+        auto* picture = window.findChild<QtDrawingWidget*>("Pic_loadcomb1");
+        auto* ok = window.findChild<QPushButton*>("Cmdok");
+        ASSERT_TRUE(frame && picture && ok);
+        // OK in the frame, 50 twips (3 px) under the picture; the G row drawn in blue.
+        EXPECT_EQ(ok->parentWidget(), frame);
+        EXPECT_NEAR(ok->geometry().top() - picture->geometry().bottom(), 4, 1);
+        EXPECT_TRUE(Inside(ok->geometry(), frame->rect()));
+        EXPECT_TRUE(Inside(picture->geometry(), frame->rect()));
+        const QImage& image = picture->Image();
+        EXPECT_EQ(image.pixelColor(image.width() / 2, static_cast<int>(image.height() * 0.38)), QColor(0, 0, 255));
+        ok->click();
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_TRUE(opened);
+
+    p.Find<QRadioButton>("Opt_loadcomb2")->click();
+    ASSERT_EQ(p.model->structureModel.LoadCombinationMode, 2);
+    opened = p.OpenWith("Cmd_loadcomb2", [&](QDialog& window) {
+        EXPECT_EQ(window.objectName(), "frm_Z_comb2");
+        EXPECT_EQ(window.windowTitle(), "Loadcombinations for a two span beam.");
+        auto* frame = window.findChild<FrameBox*>("Fra_loadcomb2");
+        auto* picture = window.findChild<QtDrawingWidget*>("Pic_loadcomb2");
+        auto* ok = window.findChild<QPushButton*>("Cmdok");
+        ASSERT_TRUE(frame && picture && ok);
+        // Two spans: 0.45 of the main window's height; OK on the window, centred under the frame.
+        EXPECT_NEAR(window.frameGeometry().height(), 0.45 * main.height(), 2);
+        EXPECT_EQ(ok->parentWidget(), &window);
+        EXPECT_NEAR(ok->geometry().center().x(), frame->geometry().center().x(), 1);
+        EXPECT_GT(ok->geometry().top(), frame->geometry().top() + picture->geometry().bottom());
+        EXPECT_TRUE(Inside(ok->geometry(), window.rect()));
+        ok->click();
+        EXPECT_FALSE(window.isVisible());
+    });
+    EXPECT_TRUE(opened);
+}
+
+} // namespace
+} // namespace zarvel
