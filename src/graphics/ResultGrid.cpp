@@ -220,6 +220,25 @@ void ScrollResultGrid(GridContent& grid, const Model& model, int topRow)
     }
 }
 
+void ResultGridView::Fill(Model& model)
+{
+    const int top = filled_ ? control_.TopRow() : ResultGridHeaderRows;
+    content_ = FillResultGrid(model, widthTwips_);
+    if (!filled_) {
+        control_.SetContent(content_);
+        filled_ = true;
+        return;
+    }
+    ScrollResultGrid(content_, model, top);
+    control_.UpdateTexts(content_);
+}
+
+void ResultGridView::Scrolled(const Model& model, int topRow)
+{
+    ScrollResultGrid(content_, model, topRow);
+    control_.UpdateTexts(content_);
+}
+
 ResultGridCaptions ResultGridCaptionTexts(const std::string& languageCode)
 {
     if (languageCode == "Nor") return {"Resultater langs bjelken", "Maks. og Min. krefter og deformasjoner"};

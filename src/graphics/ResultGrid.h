@@ -6,6 +6,7 @@
 #include "layout/ControlLayout.h"
 #include "model/Model.h"
 #include "platform/GridContent.h"
+#include "platform/GridControl.h"
 
 #include <string>
 
@@ -59,5 +60,22 @@ struct ResultGridLayout {
     TwipsRect grid;
 };
 ResultGridLayout LayoutResultGridWindow(const TwipsRect& mainWindow);
+
+// Keeps a grid control showing the model's result grid: filled afresh at every activation of its
+// window (a later filling keeps the rows in view and the span number at the top), and the span
+// number following the top row while the user scrolls.
+class ResultGridView {
+public:
+    ResultGridView(GridControl& control, double gridWidthTwips) : control_(control), widthTwips_(gridWidthTwips) {}
+    void Fill(Model& model);
+    void Scrolled(const Model& model, int topRow);
+    const GridContent& Content() const { return content_; }
+
+private:
+    GridControl& control_;
+    double widthTwips_;
+    GridContent content_;
+    bool filled_ = false;
+};
 
 } // namespace zarvel

@@ -8,6 +8,7 @@
 #include "graphics/ResultGrid.h"
 #include "graphics/GraphicsFixtures.h"
 #include "platform/testing/RecordingDrawingSurface.h"
+#include "platform/testing/RecordingGrid.h"
 #include "platform/testing/RecordingMessageBox.h"
 #include "text/NumberFormat.h"
 
@@ -233,6 +234,24 @@ TEST(ResultGrid, ScrollingKeepsTheSpanNumberOfTheBlockAtTheTop)
     EXPECT_EQ(Cell(g, 4, ColSpan), "1");
     for (int row = 5; row <= 14; ++row) EXPECT_EQ(Cell(g, row, ColSpan), "") << "span 1 row " << row;
     for (int row = 17; row <= 26; ++row) EXPECT_EQ(Cell(g, row, ColSpan), "") << "span 2 row " << row;
+}
+
+TEST(ResultGrid, ARefillOnReactivationKeepsTheRowsInViewAndTheSpanNumberAtTheTop)
+{
+    auto model = SyntheticBeam({5, 5, 5});
+    RecordingGrid control;
+    ResultGridView view(control, GridWidth);
+    view.Fill(*model);
+    EXPECT_EQ(control.contentsSet, 1);
+    EXPECT_EQ(control.TopRow(), 4);
+    control.ScrollToRow(21);  // the user scrolls into the middle of span 2
+    view.Scrolled(*model, control.TopRow());
+    EXPECT_EQ(Cell(control.shown, 21, ColSpan), "2");
+    view.Fill(*model);  // the window is activated again
+    EXPECT_EQ(control.contentsSet, 1) << "texts written again, not scrolled back to the top";
+    EXPECT_EQ(control.TopRow(), 21);
+    EXPECT_EQ(Cell(control.shown, 21, ColSpan), "2");
+    EXPECT_EQ(Cell(control.shown, 21, ColX), "2.500");
 }
 
 TEST(ResultGrid, ResultsOfAStoppedRunAreNotShown)

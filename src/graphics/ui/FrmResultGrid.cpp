@@ -2,7 +2,6 @@
 // keeps the span number of the block at the top in view while it scrolls.
 #include "graphics/ui/FrmResultGrid.h"
 
-#include "graphics/ResultGrid.h"
 #include "graphics/ui/ResultWindowPlacement.h"
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/QtGrid.h"
@@ -37,7 +36,7 @@ FrmZGridMomShearDispComb::FrmZGridMomShearDispComb(Model& model, const QWidget& 
     grid_->setObjectName("Grid");
     grid_->setFont(font);
     grid_->setGeometry(builder.ToPixels(layout.grid));
-    gridWidthTwips_ = layout.grid.width;
+    view_ = std::make_unique<ResultGridView>(*grid_, layout.grid.width);
     connect(grid_, &QtGrid::scrolled, this, &FrmZGridMomShearDispComb::Scrolled);
 }
 
@@ -51,22 +50,11 @@ void FrmZGridMomShearDispComb::Activate()
     }
     // Filling moves the grid's scroll bar: the scroll handler must not run half-way.
     const QSignalBlocker blocker(grid_);
-    const int top = filled_ ? grid_->TopRow() : 0;
-    content_ = FillResultGrid(model_, gridWidthTwips_);
-    if (!filled_) {
-        grid_->SetContent(content_);
-        filled_ = true;
-    } else {
-        ScrollResultGrid(content_, model_, top);
-        grid_->UpdateTexts(content_);
-    }
+    view_->Fill(model_);
+    filled_ = true;
 }
 
-void FrmZGridMomShearDispComb::Scrolled(int topRow)
-{
-    ScrollResultGrid(content_, model_, topRow);
-    grid_->UpdateTexts(content_);
-}
+void FrmZGridMomShearDispComb::Scrolled(int topRow) { view_->Scrolled(model_, topRow); }
 
 bool FrmZGridMomShearDispComb::event(QEvent* event)
 {

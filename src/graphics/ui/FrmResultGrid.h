@@ -3,9 +3,11 @@
 #pragma once
 
 #include "model/Model.h"
-#include "platform/GridContent.h"
+#include "graphics/ResultGrid.h"
 
 #include <QDialog>
+
+#include <memory>
 
 namespace zarvel {
 
@@ -33,8 +35,7 @@ private:
     Model& model_;
     FrameBox* frame_ = nullptr;
     QtGrid* grid_ = nullptr;
-    GridContent content_;
-    double gridWidthTwips_ = 0.0;
+    std::unique_ptr<ResultGridView> view_;
     bool filled_ = false;
 };
 

@@ -2,7 +2,7 @@
 // header groups, per-cell background colours and column widths and row heights in twips.
 #pragma once
 
-#include "platform/GridContent.h"
+#include "platform/GridControl.h"
 
 #include <QColor>
 #include <QWidget>
@@ -15,20 +15,16 @@ namespace zarvel {
 // stay in place while the body scrolls; both share the column widths. Only the body has a
 // (vertical) scroll bar; cells cannot be edited or selected. Widths and heights in twips are
 // turned into pixels with the widget's logical dpi.
-class QtGrid : public QWidget {
+class QtGrid : public QWidget, public GridControl {
     Q_OBJECT
 public:
     explicit QtGrid(QWidget* parent = nullptr);
 
-    // Shows the content afresh, scrolled to the top.
-    void SetContent(const GridContent& content);
-    // Writes the cell texts of the content again, leaving the scroll position as it is.
-    void UpdateTexts(const GridContent& content);
-
-    // The top visible row in the content's numbering: the first body row in view.
-    int TopRow() const;
-    // Scrolls the body so that `row` (content numbering) is the top visible row, as far as it goes.
-    void ScrollToRow(int row);
+    void SetContent(const GridContent& content) override;
+    void UpdateTexts(const GridContent& content) override;
+    // The first body row in view.
+    int TopRow() const override;
+    void ScrollToRow(int row) override;
 
     // What a cell shows (content numbering).
     QString CellText(int row, int column) const;
