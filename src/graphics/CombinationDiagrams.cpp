@@ -233,10 +233,12 @@ PatternWindowShares PatternWindowSharesFor(int spanCount)
 TwipsRect InitialPatternWindow(const TwipsRect& main) { return Centred(main, 0.4 * main.width, 0.85 * main.height); }
 
 CombinationWindowLayout LayoutPatternWindow(const TwipsRect& main, double windowLeft, double windowTop,
-                                            const PatternWindowShares& s)
+                                            const PatternWindowShares& s, double minimumPictureHeight)
 {
     CombinationWindowLayout l;
-    l.window = {windowLeft, windowTop, 0.4 * main.width, s.windowHeight * main.height};
+    const double pictureShare = s.pictureHeight * s.frameHeight;
+    const double height = std::max(s.windowHeight * main.height, pictureShare > 0 ? minimumPictureHeight / pictureShare : 0);
+    l.window = {windowLeft, windowTop, 0.4 * main.width, height};
     l.frame = {0.02 * l.window.width, s.frameTop * l.window.height, 0.95 * l.window.width,
                s.frameHeight * l.window.height};
     l.picture = {0.02 * l.frame.width, s.pictureTop * l.frame.height, 0.96 * l.frame.width,
@@ -244,6 +246,13 @@ CombinationWindowLayout LayoutPatternWindow(const TwipsRect& main, double window
     l.ok = {l.frame.width / 2 + l.frame.left - CombinationOkWidth / 2, l.picture.top + l.picture.height + s.buttonGap,
             CombinationOkWidth, CombinationOkHeight};
     return l;
+}
+
+double PatternPictureMinimumHeight(double titleLine, double labelLine)
+{
+    // The title starts at y = 95 and the G row's label at y = 87 (row 85 + block 2); the rows
+    // stand 5 apart, all in hundredths of the picture's height.
+    return std::max(2.0 * titleLine / 0.08, labelLine / 0.05);
 }
 
 } // namespace zarvel

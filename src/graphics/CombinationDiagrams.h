@@ -69,7 +69,14 @@ PatternWindowShares PatternWindowSharesFor(int spanCount);
 // The method-2 window as it opens (0.4 W by 0.85 H, centred on the main window): its top-left
 // corner, which it keeps when LayoutPatternWindow sizes it.
 TwipsRect InitialPatternWindow(const TwipsRect& mainWindow);
+// The window is `shares.windowHeight` of the main window high, or taller where the picture would
+// otherwise be lower than `minimumPictureHeight`.
 CombinationWindowLayout LayoutPatternWindow(const TwipsRect& mainWindow, double windowLeft, double windowTop,
-                                            const PatternWindowShares& shares);
+                                            const PatternWindowShares& shares, double minimumPictureHeight = 0.0);
+
+// The least picture height at which the texts of the method-2 figure stay apart: the two title
+// lines (each `titleLine` high) end above the G row's label, and a row's label (`labelLine` high)
+// fits in one row step. In the units of the line heights.
+double PatternPictureMinimumHeight(double titleLine, double labelLine);
 
 } // namespace zarvel

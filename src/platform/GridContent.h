@@ -4,6 +4,7 @@
 
 #include "platform/DrawingSurface.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -40,6 +41,11 @@ struct GridContent {
     Span MergedSpan(int row, int column) const;
 };
 
+// Column widths (any unit) widened where a column is narrower than its widest text needs, the
+// width taken from the columns with room to spare in proportion to their spare room, so that the
+// total stays where the spare room suffices; beyond that, the total grows.
+std::vector<int> FitColumnWidths(std::vector<int> widths, const std::vector<int>& needed);
+
 inline void GridContent::Resize(int rows, int columns)
 {
     cells.assign(rows, std::vector<GridCell>(columns));
@@ -58,6 +64,29 @@ inline GridContent::Span GridContent::MergedSpan(int row, int column) const
     int last = column;
     while (last + 1 < ColumnCount() && cells[row][last + 1].text == text) ++last;
     return {first, last - first + 1};
+}
+
+inline std::vector<int> FitColumnWidths(std::vector<int> widths, const std::vector<int>& needed)
+{
+    const std::size_t n = std::min(widths.size(), needed.size());
+    long shortfall = 0;
+    long spare = 0;
+    for (std::size_t c = 0; c < n; ++c) {
+        shortfall += std::max(0, needed[c] - widths[c]);
+        spare += std::max(0, widths[c] - needed[c]);
+    }
+    if (shortfall == 0) return widths;
+    const long taken = std::min(shortfall, spare);
+    long left = taken;
+    for (std::size_t c = 0; c < n && left > 0; ++c) {
+        const int room = std::max(0, widths[c] - needed[c]);
+        // Rounded up so that the whole of `taken` comes off; never below the column's own need.
+        const long part = std::min<long>({left, room, (static_cast<long>(room) * taken + spare - 1) / spare});
+        widths[c] -= static_cast<int>(part);
+        left -= part;
+    }
+    for (std::size_t c = 0; c < n; ++c) widths[c] = std::max(widths[c], needed[c]);
+    return widths;
 }
 
 } // namespace zarvel

@@ -275,5 +275,26 @@ TEST(CombinationWindows, LayoutsShareTheMainWindow)
     EXPECT_DOUBLE_EQ(PatternWindowSharesFor(2).buttonGap, 200);
 }
 
+TEST(CombinationWindows, ALowPatternPictureGrowsUntilItsTextsStayApart)
+{
+    // Title lines of 210 twips: 2 x 210 in the 8 hundredths between y = 95 and the G label at 87
+    // need 5250 twips; labels of 180 twips in a row step of 5 hundredths need 3600.
+    EXPECT_DOUBLE_EQ(PatternPictureMinimumHeight(210, 180), 5250);
+    EXPECT_DOUBLE_EQ(PatternPictureMinimumHeight(100, 300), 6000);
+
+    // Two spans under a main window 10800 twips high: the picture, 0.8 x 0.88 of the window, is
+    // 3421 twips at the 0.45 share; 5250 needs a window of 5250 / 0.704 = 7457 twips.
+    const TwipsRect main{1000, 500, 15360, 10800};
+    const PatternWindowShares two = PatternWindowSharesFor(2);
+    const CombinationWindowLayout grown = LayoutPatternWindow(main, 0, 0, two, 5250);
+    EXPECT_NEAR(grown.window.height, 5250 / 0.704, 1e-6);
+    EXPECT_NEAR(grown.picture.height, 5250, 1e-6);
+    EXPECT_NEAR(grown.ok.top, grown.picture.top + grown.picture.height + 200, 1e-9);
+    EXPECT_LE(grown.ok.top + grown.ok.height, grown.window.height);
+    // A picture already tall enough keeps the share.
+    const CombinationWindowLayout five = LayoutPatternWindow(main, 0, 0, PatternWindowSharesFor(5), 5250);
+    EXPECT_DOUBLE_EQ(five.window.height, 0.89 * 10800);
+}
+
 } // namespace
 } // namespace zarvel

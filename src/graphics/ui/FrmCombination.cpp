@@ -9,6 +9,7 @@
 #include "platform/qt/WindowBuilder.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QPushButton>
 
 namespace zarvel {
@@ -92,9 +93,17 @@ void FrmZComb2::Activate()
     const int n = model_.structureModel.SpanCount;
     const std::string caption = CombinationPatternCaption(n, model_.designSettings.LanguageCode);
     if (!caption.empty()) setWindowTitle(QString::fromStdString(caption));
+    // The figure's positions are hundredths of the picture: a low picture (two or three spans)
+    // grows until the title and the row labels, in the fonts the figure writes them in, stay apart.
+    // Measured at the picture's dpi, at which its buffer writes them.
+    const auto lineTwips = [this](double points) {
+        QFont font("Arial");
+        font.setPointSizeF(points);
+        return QFontMetricsF(font, picture_).height() * 1440.0 / (dpiY_ > 0 ? dpiY_ : 96);
+    };
+    const double minimumPicture = PatternPictureMinimumHeight(lineTwips(8), lineTwips(7));
     const TwipsRect main = WindowPlacement(mainWindow_, dpiX_, dpiY_).MainRect();
-    const CombinationWindowLayout layout = LayoutPatternWindow(main, opened_.left, opened_.top, PatternWindowSharesFor(n));
-    Place(layout);
+    Place(LayoutPatternWindow(main, opened_.left, opened_.top, PatternWindowSharesFor(n), minimumPicture));
     DrawCombinationPatterns(*picture_, n, model_.designSettings.LanguageCode);
 }
 

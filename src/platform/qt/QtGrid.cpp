@@ -6,12 +6,15 @@
 #include "platform/qt/QtImageSurface.h"
 
 #include <QEvent>
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTableWidget>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace zarvel {
 namespace {
@@ -59,13 +62,32 @@ void QtGrid::SetContent(const GridContent& content)
 {
     fixedRows_ = std::clamp(content.fixedRows, 0, content.RowCount());
     const int columns = content.ColumnCount();
+    // The widths in twips, each column widened to its widest text where the font needs more room
+    // than they give, taken from the columns that have room to spare.
+    std::vector<int> widths(static_cast<std::size_t>(columns));
+    std::vector<int> needed(static_cast<std::size_t>(columns), 0);
+    const QFontMetricsF metrics(font());
+    // A cell's text keeps a margin on either side (the style's focus-frame margin and one pixel)
+    // and the grid line takes a pixel of the column.
+    int margin = 0;
+    for (QTableWidget* table : {header_, body_})
+        margin = std::max(margin, table->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, table) + 1);
+    const int margins = 2 * margin + 1;
+    for (int c = 0; c < columns; ++c) {
+        widths[c] = std::max(1, TwipsToPixels(content.columnWidthTwips[c], logicalDpiX()));
+        for (int r = 0; r < content.RowCount(); ++r) {
+            const std::string& text = content.At(r, c).text;
+            if (text.empty() || content.MergedSpan(r, c).count > 1) continue;
+            const double advance = metrics.horizontalAdvance(QString::fromStdString(text));
+            needed[c] = std::max(needed[c], static_cast<int>(std::ceil(advance)) + margins);
+        }
+    }
+    widths = FitColumnWidths(widths, needed);
     for (QTableWidget* table : {header_, body_}) {
         table->clearSpans();
         table->clear();
         table->setColumnCount(columns);
-        for (int c = 0; c < columns; ++c) {
-            table->setColumnWidth(c, std::max(1, TwipsToPixels(content.columnWidthTwips[c], logicalDpiX())));
-        }
+        for (int c = 0; c < columns; ++c) table->setColumnWidth(c, widths[c]);
     }
     header_->setRowCount(fixedRows_);
     body_->setRowCount(content.RowCount() - fixedRows_);

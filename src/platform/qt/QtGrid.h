@@ -14,7 +14,8 @@ namespace zarvel {
 // Shows a GridContent. The fixed rows stand in a table of their own above the body, so that they
 // stay in place while the body scrolls; both share the column widths. Only the body has a
 // (vertical) scroll bar; cells cannot be edited or selected. Widths and heights in twips are
-// turned into pixels with the widget's logical dpi.
+// turned into pixels with the widget's logical dpi; a column too narrow for a text of its own
+// (not a merged group) in the grid's font takes the room from columns with room to spare.
 class QtGrid : public QWidget, public GridControl {
     Q_OBJECT
 public:

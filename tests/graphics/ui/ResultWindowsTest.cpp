@@ -17,6 +17,7 @@
 
 #include <QApplication>
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QListWidget>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -158,13 +159,14 @@ TEST(ResultGridWindow, TheButtonShowsEveryCellOfTheLastRunAndTheSupportValuesByH
         EXPECT_TRUE(Inside(frame->geometry(), window.rect()));
         EXPECT_TRUE(Inside(grid->geometry(), frame->rect()));
         EXPECT_GE(grid->geometry().top(), frame->CaptionRect().bottom());
-        // Every header text fits its (merged) cell.
-        const QFontMetrics metrics(grid->Header()->font());
+        // Every header text fits its (merged) cell with the cell's margins of 3 px a side and the
+        // grid line; a text without that room is cut short with an ellipsis.
+        const QFontMetricsF metrics(grid->Header()->font());
         for (int row = 0; row < ResultGridHeaderRows; ++row) {
             for (int column = 0; column < ResultGridColumns; ++column) {
                 const QString text = grid->CellText(row, column);
                 if (text.trimmed().isEmpty()) continue;
-                EXPECT_LE(metrics.horizontalAdvance(text), grid->CellRect(row, column).width())
+                EXPECT_LE(metrics.horizontalAdvance(text) + 7, grid->CellRect(row, column).width())
                     << text.toStdString();
             }
         }
@@ -225,8 +227,17 @@ TEST(CombinationWindows, TheButtonOpensTheWindowOfTheChosenMethod)
         auto* picture = window.findChild<QtDrawingWidget*>("Pic_loadcomb2");
         auto* ok = window.findChild<QPushButton*>("Cmdok");
         ASSERT_TRUE(frame && picture && ok);
-        // Two spans: 0.45 of the main window's height; OK on the window, centred under the frame.
-        EXPECT_NEAR(window.frameGeometry().height(), 0.45 * main.height(), 2);
+        // Two spans: at least 0.45 of the main window's height, and tall enough that the two title
+        // lines (Arial 8) end above the G label at 87 hundredths and a row label (Arial 7) fits in
+        // a row step of 5; OK on the window, centred under the frame.
+        EXPECT_GE(window.frameGeometry().height(), 0.45 * main.height() - 2);
+        const auto line = [&](double points) {
+            QFont font("Arial");
+            font.setPointSizeF(points);
+            return QFontMetricsF(font, picture).height();
+        };
+        EXPECT_LE(2 * line(8), 0.08 * picture->height() + 1);
+        EXPECT_LE(line(7), 0.05 * picture->height() + 1);
         EXPECT_EQ(ok->parentWidget(), &window);
         EXPECT_NEAR(ok->geometry().center().x(), frame->geometry().center().x(), 1);
         EXPECT_GT(ok->geometry().top(), frame->geometry().top() + picture->geometry().bottom());
