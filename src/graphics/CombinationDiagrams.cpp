@@ -250,9 +250,10 @@ CombinationWindowLayout LayoutPatternWindow(const TwipsRect& main, double window
 
 double PatternPictureMinimumHeight(double titleLine, double labelLine)
 {
-    // The title starts at y = 95 and the G row's label at y = 87 (row 85 + block 2); the rows
-    // stand 5 apart, all in hundredths of the picture's height.
-    return std::max(2.0 * titleLine / 0.08, labelLine / 0.05);
+    // The title starts at y = 95 and the G row's label and blocks reach y = 87 (row 85 + block 2):
+    // its two lines in 7 of those 8 hundredths of the picture's height leave one clear above the
+    // row. The rows stand 5 apart.
+    return std::max(2.0 * titleLine / 0.07, labelLine / 0.05);
 }
 
 } // namespace zarvel

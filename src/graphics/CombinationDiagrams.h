@@ -75,7 +75,7 @@ CombinationWindowLayout LayoutPatternWindow(const TwipsRect& mainWindow, double 
                                             const PatternWindowShares& shares, double minimumPictureHeight = 0.0);
 
 // The least picture height at which the texts of the method-2 figure stay apart: the two title
-// lines (each `titleLine` high) end above the G row's label, and a row's label (`labelLine` high)
+// lines (each `titleLine` high) end a hundredth above the G row, and a row's label (`labelLine` high)
 // fits in one row step. In the units of the line heights.
 double PatternPictureMinimumHeight(double titleLine, double labelLine);
 

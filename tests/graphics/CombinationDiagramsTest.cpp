@@ -277,22 +277,22 @@ TEST(CombinationWindows, LayoutsShareTheMainWindow)
 
 TEST(CombinationWindows, ALowPatternPictureGrowsUntilItsTextsStayApart)
 {
-    // Title lines of 210 twips: 2 x 210 in the 8 hundredths between y = 95 and the G label at 87
-    // need 5250 twips; labels of 180 twips in a row step of 5 hundredths need 3600.
-    EXPECT_DOUBLE_EQ(PatternPictureMinimumHeight(210, 180), 5250);
-    EXPECT_DOUBLE_EQ(PatternPictureMinimumHeight(100, 300), 6000);
+    // Title lines of 210 twips: 2 x 210 in 7 of the 8 hundredths between y = 95 and the G row's
+    // top at 87 need 6000 twips; labels of 180 twips in a row step of 5 hundredths need 3600.
+    EXPECT_DOUBLE_EQ(PatternPictureMinimumHeight(210, 180), 6000);
+    EXPECT_DOUBLE_EQ(PatternPictureMinimumHeight(100, 350), 7000);
 
     // Two spans under a main window 10800 twips high: the picture, 0.8 x 0.88 of the window, is
-    // 3421 twips at the 0.45 share; 5250 needs a window of 5250 / 0.704 = 7457 twips.
+    // 3421 twips at the 0.45 share; 6000 needs a window of 6000 / 0.704 = 8523 twips.
     const TwipsRect main{1000, 500, 15360, 10800};
     const PatternWindowShares two = PatternWindowSharesFor(2);
-    const CombinationWindowLayout grown = LayoutPatternWindow(main, 0, 0, two, 5250);
-    EXPECT_NEAR(grown.window.height, 5250 / 0.704, 1e-6);
-    EXPECT_NEAR(grown.picture.height, 5250, 1e-6);
+    const CombinationWindowLayout grown = LayoutPatternWindow(main, 0, 0, two, 6000);
+    EXPECT_NEAR(grown.window.height, 6000 / 0.704, 1e-6);
+    EXPECT_NEAR(grown.picture.height, 6000, 1e-6);
     EXPECT_NEAR(grown.ok.top, grown.picture.top + grown.picture.height + 200, 1e-9);
     EXPECT_LE(grown.ok.top + grown.ok.height, grown.window.height);
     // A picture already tall enough keeps the share.
-    const CombinationWindowLayout five = LayoutPatternWindow(main, 0, 0, PatternWindowSharesFor(5), 5250);
+    const CombinationWindowLayout five = LayoutPatternWindow(main, 0, 0, PatternWindowSharesFor(5), 6000);
     EXPECT_DOUBLE_EQ(five.window.height, 0.89 * 10800);
 }
 

@@ -228,15 +228,15 @@ TEST(CombinationWindows, TheButtonOpensTheWindowOfTheChosenMethod)
         auto* ok = window.findChild<QPushButton*>("Cmdok");
         ASSERT_TRUE(frame && picture && ok);
         // Two spans: at least 0.45 of the main window's height, and tall enough that the two title
-        // lines (Arial 8) end above the G label at 87 hundredths and a row label (Arial 7) fits in
-        // a row step of 5; OK on the window, centred under the frame.
+        // lines (Arial 8) end a hundredth above the G row at 87 hundredths and a row label
+        // (Arial 7) fits in a row step of 5; OK on the window, centred under the frame.
         EXPECT_GE(window.frameGeometry().height(), 0.45 * main.height() - 2);
         const auto line = [&](double points) {
             QFont font("Arial");
             font.setPointSizeF(points);
             return QFontMetricsF(font, picture).height();
         };
-        EXPECT_LE(2 * line(8), 0.08 * picture->height() + 1);
+        EXPECT_LE(2 * line(8), 0.07 * picture->height() + 1);
         EXPECT_LE(line(7), 0.05 * picture->height() + 1);
         EXPECT_EQ(ok->parentWidget(), &window);
         EXPECT_NEAR(ok->geometry().center().x(), frame->geometry().center().x(), 1);
