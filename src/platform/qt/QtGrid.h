@@ -30,8 +30,8 @@ public:
     // What a cell shows (content numbering).
     QString CellText(int row, int column) const;
     QColor CellBackground(int row, int column) const;
-    // The cell's rectangle in the grid's own pixels (a merged group's for any of its cells), and
-    // the merged width in columns.
+    // The cell's rectangle in the grid's own pixels without the grid line (a merged group's for
+    // any of its cells), and the merged width in columns.
     QRect CellRect(int row, int column) const;
     int CellColumnSpan(int row, int column) const;
 

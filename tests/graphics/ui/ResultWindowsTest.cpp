@@ -1,21 +1,17 @@
 // Offscreen tests of the result grid and the combination windows as the user opens them from the
 // main window of the started program: what they show against the model and by hand, scrolling,
 // the button of the grid after a run that stops, and where the controls stand in their windows.
-#include "app/Startup.h"
-#include "app/ui/FrmMain.h"
-#include "app/ui/MainWindowHandlers.h"
+#include "app/ui/StartedProgram.h"
 #include "graphics/ResultGrid.h"
 #include "graphics/ui/FrmCombination.h"
 #include "graphics/ui/FrmResultGrid.h"
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/QtGrid.h"
-#include "platform/testing/FixedScreen.h"
-#include "platform/testing/RecordingHelpViewer.h"
-#include "platform/testing/RecordingMessageBox.h"
-#include "platform/testing/RecordingShell.h"
+#include "platform/ui/LayoutWalk.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QListWidget>
@@ -28,39 +24,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
-#include <memory>
 
 namespace zarvel {
 namespace {
 
 // The program as started (two 5 m spans of HEA 200 on rollers, G 2 kN/m and Q1 4 kN/m, one total
 // load case), recalculated and shown.
-struct StartedProgram {
-    StartedProgram()
-    {
-        model = std::make_unique<Model>();
-        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
-        model->designSettings.AnnexCode = "Euc";
-        model->designSettings.LanguageCode = "Eng";
-        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
-        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
-        handlers->ShowBeam();
-        handlers->ShowSteelGrade();
-        form->Start();
-        form->activateWindow();
-        QApplication::processEvents();
-    }
-    ~StartedProgram()
-    {
-        handlers.reset();
-        form.reset();
-    }
-    template <class T>
-    T* Find(const char* name) const
-    {
-        return form->findChild<T*>(name);
-    }
+struct Program : StartedProgram {
+    explicit Program(Resolution resolution = Resolution::Fixed96) : StartedProgram(resolution) { Start(); }
+
     void ClickRow(const char* listName, int row) const
     {
         auto* list = Find<QListWidget>(listName);
@@ -89,14 +63,6 @@ struct StartedProgram {
         QApplication::processEvents();
         return opened;
     }
-
-    FixedScreen screen{96};
-    RecordingHelpViewer help;
-    RecordingShell shell;
-    RecordingMessageBox messages;
-    std::unique_ptr<Model> model;
-    std::unique_ptr<FrmMain> form;
-    std::unique_ptr<MainWindowHandlers> handlers;
 };
 
 // `inner` lies wholly inside `outer` (both in the same coordinates).
@@ -110,7 +76,7 @@ struct StartedProgram {
 
 TEST(ResultGridWindow, TheButtonShowsEveryCellOfTheLastRunAndTheSupportValuesByHand)
 {
-    StartedProgram p;
+    Program p;
     ASSERT_TRUE(p.model->appState.ResultsValid);
     ASSERT_TRUE(p.Find<QPushButton>("Cmd_grid_krefter")->isEnabled());
     const bool opened = p.OpenWith("Cmd_grid_krefter", [&](QDialog& window) {
@@ -159,14 +125,14 @@ TEST(ResultGridWindow, TheButtonShowsEveryCellOfTheLastRunAndTheSupportValuesByH
         EXPECT_TRUE(Inside(frame->geometry(), window.rect()));
         EXPECT_TRUE(Inside(grid->geometry(), frame->rect()));
         EXPECT_GE(grid->geometry().top(), frame->CaptionRect().bottom());
-        // Every header text fits its (merged) cell with the cell's margins of 3 px a side and the
-        // grid line; a text without that room is cut short with an ellipsis.
+        // Every header text fits its (merged) cell, the grid line left out, with the cell's margins
+        // of 3 px a side; a text without that room is cut short with an ellipsis.
         const QFontMetricsF metrics(grid->Header()->font());
         for (int row = 0; row < ResultGridHeaderRows; ++row) {
             for (int column = 0; column < ResultGridColumns; ++column) {
                 const QString text = grid->CellText(row, column);
                 if (text.trimmed().isEmpty()) continue;
-                EXPECT_LE(metrics.horizontalAdvance(text) + 7, grid->CellRect(row, column).width())
+                EXPECT_LE(metrics.horizontalAdvance(text) + 6, grid->CellRect(row, column).width())
                     << text.toStdString();
             }
         }
@@ -176,7 +142,7 @@ TEST(ResultGridWindow, TheButtonShowsEveryCellOfTheLastRunAndTheSupportValuesByH
 
 TEST(ResultGridWindow, ARunThatStopsDisablesTheButtonAndTheWindowShowsNoOldValues)
 {
-    StartedProgram p;
+    Program p;
     ASSERT_TRUE(p.Find<QPushButton>("Cmd_grid_krefter")->isEnabled());
     // Both ends free: the beam is unstable and the run stops.
     p.Find<QPushButton>("Cmd_start")->click();
@@ -196,7 +162,7 @@ TEST(ResultGridWindow, ARunThatStopsDisablesTheButtonAndTheWindowShowsNoOldValue
 
 TEST(CombinationWindows, TheButtonOpensTheWindowOfTheChosenMethod)
 {
-    StartedProgram p;
+    Program p;
     ASSERT_EQ(p.model->structureModel.LoadCombinationMode, 1);
     const QRect main = p.form->frameGeometry();
     bool opened = p.OpenWith("Cmd_loadcomb2", [&](QDialog& window) {
@@ -247,6 +213,78 @@ TEST(CombinationWindows, TheButtonOpensTheWindowOfTheChosenMethod)
     });
     EXPECT_TRUE(opened);
 }
+
+// The named controls of a result window, for the layout walk.
+std::function<const QObject*(const std::string&)> ControlsOf(const QWidget& window, std::vector<std::string> names)
+{
+    return [&window, names](const std::string& name) -> const QObject* {
+        for (const std::string& n : names) {
+            if (n == name) return window.findChild<QWidget*>(QString::fromStdString(name));
+        }
+        return nullptr;
+    };
+}
+
+void SaveScreenshot(QWidget& window, const QString& name, int dpi)
+{
+    if (const char* folder = std::getenv("ZARVEL_SCREENSHOTS"))
+        window.grab().save(QDir(folder).filePath(QString("%1_%2dpi.png").arg(name).arg(dpi)));
+}
+
+class ResultWindowsLayout : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ResultWindowsLayout, EveryControlInsideItsFrameAndEveryTextWhole)
+{
+    Program p(StartedProgram::Resolution::Platform);
+    const std::string language = GetParam();
+    p.model->designSettings.LanguageCode = language;
+    const int dpi = p.form->DpiY();
+    // Five spans under pattern loading: the grid's largest block count.
+    p.Find<QRadioButton>("Optfelt_4")->click();
+    p.Find<QRadioButton>("Opt_loadcomb2")->click();
+    ASSERT_EQ(p.model->structureModel.SpanCount, 5);
+    ASSERT_TRUE(p.model->appState.ResultsValid);
+    {
+        FrmZGridMomShearDispComb window(*p.model, *p.form, p.form->DpiX(), dpi);
+        window.show();
+        QApplication::processEvents();
+        SaveScreenshot(window, QString::fromStdString("grid_5_" + language), dpi);
+        const std::vector<std::string> findings = WalkControls(window, ControlsOf(window, {"FraMaxMin", "Grid"}));
+        EXPECT_TRUE(findings.empty()) << Findings(findings);
+        // No cell text, header or value, cut short: each has its width and the cell's margins
+        // (3 px a side) within the cell's rectangle, which leaves out the grid line.
+        const QtGrid& grid = *window.Grid();
+        const QFontMetricsF metrics(grid.Body()->font());
+        ASSERT_EQ(grid.Header()->rowCount() + grid.Body()->rowCount(), 63);
+        for (int row = 0; row < 63; ++row) {
+            for (int column = 0; column < ResultGridColumns; ++column) {
+                const QString text = grid.CellText(row, column);
+                if (text.trimmed().isEmpty()) continue;
+                EXPECT_LE(metrics.horizontalAdvance(text) + 6, grid.CellRect(row, column).width())
+                    << "row " << row << " column " << column << " " << text.toStdString();
+            }
+        }
+    }
+    const auto walk = [&](QDialog& window, const char* frame, const char* picture, const std::string& name) {
+        window.show();
+        QApplication::processEvents();
+        SaveScreenshot(window, QString::fromStdString(name + "_" + language), dpi);
+        const std::vector<std::string> findings = WalkControls(window, ControlsOf(window, {frame, picture, "Cmdok"}));
+        EXPECT_TRUE(findings.empty()) << name << Findings(findings);
+        const QWidget* ok = window.findChild<QWidget*>("Cmdok");
+        EXPECT_TRUE(ok->parentWidget()->rect().contains(ok->geometry())) << name;
+    };
+    for (const int n : {2, 3, 5}) {
+        p.model->structureModel.SpanCount = n;
+        FrmZComb1 total(*p.model, *p.form, p.form->DpiX(), dpi);
+        walk(total, "Fra_loadcomb1", "Pic_loadcomb1", "comb1_" + std::to_string(n));
+        FrmZComb2 patterns(*p.model, *p.form, p.form->DpiX(), dpi);
+        walk(patterns, "Fra_loadcomb2", "Pic_loadcomb2", "comb2_" + std::to_string(n));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Languages, ResultWindowsLayout, ::testing::Values("Eng", "Nor"),
+                         [](const ::testing::TestParamInfo<const char*>& info) { return std::string(info.param); });
 
 } // namespace
 } // namespace zarvel
