@@ -43,6 +43,9 @@ struct AppState {
     // by every filling of the grid for its spans, kept for the others, read when the grid scrolls.
     SpanArray<int16_t> GridSpanFirstRow{};
     SpanArray<int16_t> GridSpanLastRow{};
+    // The printed report's kind: "" the code check, "max2" with the forces and deflections along
+    // the beam. Kept between prints; only the print window writes it.
+    std::string ReportMode;
     // Set once at start-up from the locale: 0 when the locale writes a decimal point.
     int16_t DecimalCommaLocale = 0;
 
