@@ -270,7 +270,11 @@ void PrintSectionDataChannel(Report& r, float x0, float y0, float step)
     c2.Row("Iz", "=", s.SectIz, "0.000E+0", "mm4");
     c2.Row("Iw", "=", s.SectIw, "0.000E+0", "mm6");
     c2.Row("Wel,y", "=", s.SectWelY, "0.000E+0", "mm3");
-    if (s.SectWeffY < s.SectWelY) {
+    // The effective modulus of a class 4 channel in place of the plastic one. A lower class never
+    // shows it: the tabulated Wel,y and the Iy / (h / 2) of the effective-section formula differ in
+    // the last digits, which would otherwise put an effective modulus in place of Wpl,y of a class 1
+    // channel whose resistance uses Wpl,y.
+    if (s.SectClass > 3 && s.SectWeffY < s.SectWelY) {
         c2.Row("Weff,y", " = ", s.SectWeffY, "0.000E+0", "mm3");
     } else {
         c2.Row("Wpl,y", " = ", s.SectWplY, "0.000E+0", "mm3");
