@@ -29,16 +29,17 @@ bool DrawLoadLevelSketch(DrawingSurface& surface, int level, double x, double y,
 {
     if (level < 1 || level > 4) return false;
     const Box b{surface, x, y, width, height};
-    // The I section: flanges 0.3 wide, web between them; the centre line at v = 0.5.
-    b.Plate(0.2, 0.8, 0.5, 0.88);
-    b.Plate(0.2, 0.12, 0.5, 0.2);
-    b.Plate(0.33, 0.2, 0.37, 0.8);
+    // The I section in the lower part of the box (flanges 0.3 wide), its centre line at v = 0.4,
+    // so that the arrow has room above the top flange.
+    b.Plate(0.2, 0.64, 0.5, 0.7);
+    b.Plate(0.2, 0.1, 0.5, 0.16);
+    b.Plate(0.33, 0.16, 0.37, 0.64);
     surface.SetFillSolid(false);
     for (double u = 0.05; u < 0.95; u += 0.12) {
-        b.Line(u, 0.5, u + 0.07, 0.5, ColorBlack);
-        b.Line(u + 0.09, 0.5, u + 0.1, 0.5, ColorBlack);
+        b.Line(u, 0.4, u + 0.07, 0.4, ColorBlack);
+        b.Line(u + 0.09, 0.4, u + 0.1, 0.4, ColorBlack);
     }
-    const double levels[] = {0.88, 0.5, 0.12, 0.7};
+    const double levels[] = {0.7, 0.4, 0.1, 0.55};
     const double v = levels[level - 1];
     // The arrow comes down beside the section onto its level.
     const double u = 0.7;
@@ -48,9 +49,9 @@ bool DrawLoadLevelSketch(DrawingSurface& surface, int level, double x, double y,
     b.Line(0.55, v, 0.85, v, Red);
     if (level == 4) {
         // Za from the centre line up to the load.
-        b.Line(0.9, 0.5, 0.9, v, ColorBlack);
+        b.Line(0.9, 0.4, 0.9, v, ColorBlack);
         surface.SetForeColor(ColorBlack);
-        WriteText(surface, b.X(0.78), b.Y(0.68), "Za");
+        WriteText(surface, b.X(0.92), b.Y(0.62), "Za");
     }
     return true;
 }

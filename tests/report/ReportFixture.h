@@ -178,4 +178,23 @@ inline std::unique_ptr<Model> SectionFamilyProject(const std::string& family)
     return model;
 }
 
+// Two spans of the new project, buckling checked: two intermediate restraints on the top flange
+// of span 1, typed C factors for the bottom flange of span 2, k = 0.7 on span 2's top flange.
+inline std::unique_ptr<Model> RestrainedProject()
+{
+    auto model = BlankProject();
+    BucklingData& b = model->bucklingData;
+    b.SkipLateralTorsionalBuckling = false;
+    b.TopRestraintCount[1] = 2;
+    b.TopRestraintPattern[2] = 3;
+    b.TopBucklingLengthFactor[2] = 0.7F;
+    b.SpanLtbState[2] = true;
+    b.BottomCFactorsManual[2] = true;
+    b.BottomC1[2] = 1.5F;
+    b.BottomC2[2] = 0.25F;
+    b.BottomC3[2] = 0.5F;
+    EXPECT_TRUE(Recalculated(*model));
+    return model;
+}
+
 } // namespace zarvel::testing

@@ -261,32 +261,13 @@ TEST(ReportSectionData, NoBlockIsPrintedWithoutAComputedSection)
 constexpr double TableY = 258.0;  // top rule of both tables
 constexpr double StiffX = 15.0, BuckX = 69.0;
 
-// Two spans of the new project, buckling checked: two intermediate restraints on the top flange
-// of span 1, typed C factors for the bottom flange of span 2, k = 0.7 on span 2's top flange.
-std::unique_ptr<Model> RestrainedProject()
-{
-    auto model = testing::BlankProject();
-    BucklingData& b = model->bucklingData;
-    b.SkipLateralTorsionalBuckling = false;
-    b.TopRestraintCount[1] = 2;
-    b.TopRestraintPattern[2] = 3;
-    b.TopBucklingLengthFactor[2] = 0.7F;
-    b.SpanLtbState[2] = true;
-    b.BottomCFactorsManual[2] = true;
-    b.BottomC1[2] = 1.5F;
-    b.BottomC2[2] = 0.25F;
-    b.BottomC3[2] = 0.5F;
-    EXPECT_TRUE(testing::Recalculated(*model));
-    return model;
-}
-
 // The buckling-parameter table holds the model's buckling data: k and restraint counts per flange,
 // and the C factors of each flange's governing combination: C1 of the governing segment for the
 // restrained top flange of span 1 (1 mm further left, C2 "N/A"), C3 "N/A" for a doubly symmetric
 // section, and the typed bottom-flange factors of the loaded span 2 underlined.
 TEST(ReportBucklingTables, TheBucklingTableHoldsTheModelsBucklingData)
 {
-    auto model = RestrainedProject();
+    auto model = testing::RestrainedProject();
     const BucklingData& b = model->bucklingData;
     const CheckResults& c = model->checkResults;
     ASSERT_FALSE(b.SkipLateralTorsionalBuckling);

@@ -278,6 +278,37 @@ TEST_F(ReportPdf, EverySectionFamilyPrintsItsDataBlockFromTheSectionRecord)
     }
 }
 
+// The buckling-parameter table of a project with restraints, read back from the PDF: per span the
+// k factors, the restraint counts and the six C cells of the flanges' governing combinations as the
+// model's buckling data holds them (span 1's top flange by its governing segment).
+TEST_F(ReportPdf, TheBucklingTableOfARestrainedBeamEqualsTheModelsBucklingData)
+{
+    auto model = testing::RestrainedProject();
+    const BucklingData& b = model->bucklingData;
+    const CheckResults& c = model->checkResults;
+    const std::string page2 = PdfText(Print(*model, "restrained.pdf"), 2);
+    for (const char* text : {"Span", "Restraints", "C - values top", "C - values bot.", "Top Bot. Top Bot. C1 C2 C3 C1 C2 C3"}) {
+        EXPECT_NE(page2.find(text), std::string::npos) << text << "\n" << page2;
+    }
+    for (int span = 1; span <= 2; ++span) {
+        const auto i = static_cast<std::size_t>(span);
+        const auto top = static_cast<std::size_t>(c.SpanMaxLtbTopComb[i]);
+        const auto bottom = static_cast<std::size_t>(c.SpanMaxLtbBottomComb[i]);
+        const bool restrained = b.TopRestraintCount[i] > 0;
+        const std::string row =
+            std::to_string(span) + " " + Number(b.TopBucklingLengthFactor[i], "0.0") + " " +
+            Number(b.BottomBucklingLengthFactor[i], "0.0") + " " + std::to_string(b.TopRestraintCount[i]) + " " +
+            std::to_string(b.BottomRestraintCount[i]) + " " +
+            Number(restrained ? b.LtbTopSegmentC1[i][top] : b.LtbTopC1[i][top], "0.000") + " " +
+            (restrained ? std::string("N/A") : Number(b.LtbTopC2[i][top], "0.000")) + " N/A " +
+            Number(b.LtbBottomC1[i][bottom], "0.000") + " " + Number(b.LtbBottomC2[i][bottom], "0.000") + " N/A";
+        EXPECT_NE(page2.find(row), std::string::npos) << row << "\n" << page2;
+    }
+    // Span 2: k = 0.7 on the top flange, the typed bottom-flange factors C1 = 1.5, C2 = 0.25.
+    EXPECT_NE(page2.find("2 0.7 1.0 0 0"), std::string::npos);
+    EXPECT_NE(page2.find("1.500 0.250 N/A"), std::string::npos);
+}
+
 TEST_F(ReportPdf, AFileThatCannotBeWrittenIsReportedAndLeavesNoFile)
 {
     auto model = testing::NewProject();
