@@ -160,6 +160,26 @@ void FlangeCaseColumn(Column& c, const CurrentSection& s, const FlangeCaseTexts&
 
 constexpr Anchors Col1{0, 8, 20};
 
+// The torsion constant (printed "Ix"), the second moments and the warping constant.
+void SecondMomentRows(Column& c, const CurrentSection& s)
+{
+    c.Row("Ix", "=", s.SectIt, "0.000E+0", "mm4");
+    c.Row("Iy", "=", s.SectIy, "0.000E+0", "mm4");
+    c.Row("Iz", "=", s.SectIz, "0.000E+0", "mm4");
+    c.Row("Iw", "=", s.SectIw, "0.000E+0", "mm6");
+}
+
+// Column 3 of the I sections and the general profile: class, moment and shear resistance.
+void CapacityColumn(Report& r, float x0, float y0, float step)
+{
+    const CurrentSection& s = r.model.currentSection;
+    Column c3(r, x0, y0, step, {85, 97, 110}, step);
+    c3.Heading(r.Text("Capacity:", "Kapasiteter:"));
+    ClassRowShiftedInNorwegian(c3, r, s.SectClass);
+    c3.Row("My,Rd", " = ", s.SectMcRd, "0.0", "kNm");
+    c3.Row("Vc,z,Rd", " = ", s.SectVRd, "0.0", "kN");
+}
+
 } // namespace
 
 void PrintSectionDataI(Report& r, float x0, float y0, float step)
@@ -179,19 +199,12 @@ void PrintSectionDataI(Report& r, float x0, float y0, float step)
     Column c2(r, x0, y0, step, {40, 50, 67}, step + 1);
     c2.Heading(r.Text("Section property:", "Tverrsnittsdata:"));
     c2.Row("A", "=", s.SectArea, "#0", "  mm2");  // three blanks between value and unit
-    c2.Row("Ix", "=", s.SectIt, "0.000E+0", "mm4");
-    c2.Row("Iy", "=", s.SectIy, "0.000E+0", "mm4");
-    c2.Row("Iz", "=", s.SectIz, "0.000E+0", "mm4");
-    c2.Row("Iw", "=", s.SectIw, "0.000E+0", "mm6");
+    SecondMomentRows(c2, s);
     c2.Row("Wel,y", "=", s.SectWelY, "0.000E+0", "mm3");
     c2.Row("Weff,y", "=", s.SectWeffY, "0.000E+0", "mm3");
     c2.Row("Wpl,y", "=", s.SectWplY, "0.000E+0", "mm3");
 
-    Column c3(r, x0, y0, step, {85, 97, 110}, step);
-    c3.Heading(r.Text("Capacity:", "Kapasiteter:"));
-    ClassRowShiftedInNorwegian(c3, r, s.SectClass);
-    c3.Row("My,Rd", " = ", s.SectMcRd, "0.0", "kNm");
-    c3.Row("Vc,z,Rd", " = ", s.SectVRd, "0.0", "kN");
+    CapacityColumn(r, x0, y0, step);
 }
 
 void PrintSectionDataHollow(Report& r, float x0, float y0, float step)
@@ -218,10 +231,7 @@ void PrintSectionDataHollow(Report& r, float x0, float y0, float step)
     Column c2(r, x0, y0, step, {40, 50, 67}, step + 1);
     c2.Heading(r.Text("Section property:", "Tverrsnittsdata:"));
     c2.Row("A", "=", s.SectArea, "#0", "mm2");
-    c2.Row("Ix", "=", s.SectIt, "0.000E+0", "mm4");
-    c2.Row("Iy", "=", s.SectIy, "0.000E+0", "mm4");
-    c2.Row("Iz", "=", s.SectIz, "0.000E+0", "mm4");
-    c2.Row("Iw", "=", s.SectIw, "0.000E+0", "mm6");
+    SecondMomentRows(c2, s);
     c2.Row("Wel,y", "=", s.SectWelY, "0.000E+0", "mm3");
     if (s.SectClass > 3) c2.Row("Weff,y", " = ", s.SectWeffY, "0.000E+0", "mm3");
     c2.Row("Wpl,y", " = ", s.SectWplY, "0.000E+0", "mm3");
@@ -265,10 +275,7 @@ void PrintSectionDataChannel(Report& r, float x0, float y0, float step)
     Column c2(r, x0, y0, step, {40, 50, 70}, step + 1);
     c2.Heading(r.Text("Section property:", "Tverrsnittsdata:"));
     c2.Row("A", "=", s.SectArea, "#0", "mm2");
-    c2.Row("Ix", "=", s.SectIt, "0.000E+0", "mm4");
-    c2.Row("Iy", "=", s.SectIy, "0.000E+0", "mm4");
-    c2.Row("Iz", "=", s.SectIz, "0.000E+0", "mm4");
-    c2.Row("Iw", "=", s.SectIw, "0.000E+0", "mm6");
+    SecondMomentRows(c2, s);
     c2.Row("Wel,y", "=", s.SectWelY, "0.000E+0", "mm3");
     // The effective modulus of a class 4 channel in place of the plastic one. A lower class never
     // shows it: the tabulated Wel,y and the Iy / (h / 2) of the effective-section formula differ in
@@ -367,7 +374,6 @@ void PrintSectionDataP27(Report& r, float x0, float y0, float step)
 
 void PrintSectionDataGeneral(Report& r, float x0, float y0, float step)
 {
-    const CurrentSection& s = r.model.currentSection;
     const SectionInputs& in = r.model.sectionInputs;
 
     Column c1(r, x0, y0, step, Col1, step);
@@ -386,11 +392,7 @@ void PrintSectionDataGeneral(Report& r, float x0, float y0, float step)
     c2.Row("Wel,y", "=", in.GeneralWelY, "0.000E+0", "mm3");
     c2.Row("Wpl,y", "=", in.GeneralWplY, "0.000E+0", "mm3");
 
-    Column c3(r, x0, y0, step, {85, 97, 110}, step);
-    c3.Heading(r.Text("Capacity:", "Kapasiteter:"));
-    ClassRowShiftedInNorwegian(c3, r, s.SectClass);
-    c3.Row("My,Rd", " = ", s.SectMcRd, "0.0", "kNm");
-    c3.Row("Vc,z,Rd", " = ", s.SectVRd, "0.0", "kN");
+    CapacityColumn(r, x0, y0, step);
 }
 
 void PrintSectionDataAsymI(Report& r, float x0, float y0, float step)
@@ -415,10 +417,7 @@ void PrintSectionDataAsymI(Report& r, float x0, float y0, float step)
     Column c2(r, x0, y0, step, {36, 46, 66}, step);
     c2.Heading(r.Text("Section property:", "Tverrsnitts data:"));
     c2.Row("A", "=", s.SectArea, "#0", "mm2");
-    c2.Row("Ix", "=", s.SectIt, "0.000E+0", "mm4");
-    c2.Row("Iy", "=", s.SectIy, "0.000E+0", "mm4");
-    c2.Row("Iz", "=", s.SectIz, "0.000E+0", "mm4");
-    c2.Row("Iw", "=", s.SectIw, "0.000E+0", "mm6");
+    SecondMomentRows(c2, s);
     c2.Row("Wel,yt", "=", s.SectWelTop, "0.000E+0", "mm3");
     c2.Row("Wel,yb", "=", s.SectWelBottom, "0.000E+0", "mm3");
     c2.Row("Wpl,y", " = ", s.SectWplY, "0.000E+0", "mm3", 47);
