@@ -11,6 +11,8 @@
 #include "graphics/StabilitySketch.h"
 #include "loads/PictureScale.h"
 #include "app/ui/FrmMain.h"
+#include "checks/ui/FrmDetailedResult.h"
+#include "checks/ui/FrmEndWebStiff.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtImageSurface.h"
 
@@ -52,7 +54,7 @@ constexpr uint32_t BoxNormalColor = 16777215;
 
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
-    "Cmdegenlast",   "Cmdnyttelast",   "Cmdnyttelast_2",  "cbuttsupport",    "cmd_detres",      "cmd_lat_buck",
+    "Cmdegenlast",   "Cmdnyttelast",   "Cmdnyttelast_2",  "cmd_lat_buck",
     "Cmd_acc_moment", "cmd_pic1a",     "Cmd_610a_b",      "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnudefault",
     "mnustiff",      "mnuutskrift",
 };
@@ -152,6 +154,8 @@ void MainWindowHandlers::ConnectControls()
         connect(grades, &QComboBox::activated, this, [this](int index) { ChooseSteelGrade(index); });
     }
 
+    onClick("cmd_detres", [this] { OpenDetailedResults(); });
+    onClick("cbuttsupport", [this] { OpenStiffenerWindow(); });
     onClick("cmd_dom_last", [this] {
         QDialog window(&form_);
         window.setObjectName("frm_Z_dom_last");
@@ -177,6 +181,29 @@ void MainWindowHandlers::WatchBoxes()
 void MainWindowHandlers::DisableUnbuiltWindows()
 {
     for (const char* name : UnbuiltWindowControls) form_.SetEnabled(name, false);
+}
+
+// The detailed-result window opens at span 1; its section picture button closes it, opens the
+// section window and shows the results of that span again.
+void MainWindowHandlers::OpenDetailedResults()
+{
+    model_.appState.CurrentDetailSpan = 1;
+    const double width = form_.width() * 1440.0 / form_.DpiX();
+    const double height = form_.height() * 1440.0 / form_.DpiY();
+    for (;;) {
+        FrmDetailedResult window(model_, width, height, form_.DpiX(), form_.DpiY(), static_cast<bool>(ShowSectionForm),
+                                 &form_);
+        if (window.exec() != FrmDetailedResult::ReopenResult || !ShowSectionForm) return;
+        ShowSectionForm();
+    }
+}
+
+void MainWindowHandlers::OpenStiffenerWindow()
+{
+    const double height = form_.height() * 1440.0 / form_.DpiY();
+    FrmEndWebStiff window(model_, messages_, form_, [this] { RunRecalculation(); }, height, form_.DpiX(), form_.DpiY(),
+                          &form_);
+    window.exec();
 }
 
 void MainWindowHandlers::RunRecalculation()

@@ -46,6 +46,10 @@ public:
     // moment option labels, the not-applicable labels and the stability sketch.
     void ShowBucklingOption(bool ticked);
 
+    // Opens the section window of the current type (the detailed-result window's section
+    // picture button); without it that button is disabled.
+    std::function<void()> ShowSectionForm;
+
     // Windows that the program does not have yet: their buttons and menu items stay disabled,
     // also after a recalculation has enabled them.
     void DisableUnbuiltWindows();
@@ -57,6 +61,8 @@ private:
     void ConnectControls();
     void WatchBoxes();
     void RunRecalculation();
+    void OpenDetailedResults();
+    void OpenStiffenerWindow();
 
     // Span boxes between the window and the beam input.
     SpanFields ReadSpanFields() const;

@@ -328,11 +328,11 @@ TEST(MainWindowInput, ProjectTextsAreStoredFixedLengthAndEnterWalksOn)
 TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
 {
     Window w;
-    w.form->SetEnabled("cmd_detres", true);
+    w.form->SetEnabled("Cmd_grid_krefter", true);
     w.Find<QRadioButton>("Opt_610b")->click();
     EXPECT_EQ(w.model->structureModel.CombinationRule, "610b");
     EXPECT_EQ(w.recalculations, 1);
-    for (const char* name : {"Cmdegenlast", "cmd_detres", "cmd_lat_buck", "Cmd_grid_krefter"}) {
+    for (const char* name : {"Cmdegenlast", "cmd_lat_buck", "Cmd_grid_krefter"}) {
         EXPECT_FALSE(w.Find<QWidget>(name)->isEnabled()) << name;
     }
     for (const char* name : {"mnudefault", "mnuutskrift"}) {
