@@ -201,8 +201,12 @@ void MainWindowHandlers::OpenDetailedResults()
 void MainWindowHandlers::OpenStiffenerWindow()
 {
     const double height = form_.height() * 1440.0 / form_.DpiY();
-    FrmEndWebStiff window(model_, messages_, form_, [this] { RunRecalculation(); }, height, form_.DpiX(), form_.DpiY(),
-                          &form_);
+    // Every accepted change redraws the stiffeners on the stability sketch and recalculates.
+    const auto refresh = [this] {
+        RedrawStabilitySketch(StabilitySketchBottom);
+        RunRecalculation();
+    };
+    FrmEndWebStiff window(model_, messages_, form_, refresh, height, form_.DpiX(), form_.DpiY(), &form_);
     window.exec();
 }
 
