@@ -157,11 +157,20 @@ void FrmEndWebStiff::ShowSpan()
     if (auto* b = qobject_cast<QAbstractButton*>(Control(stiffened ? "cmd_webstiff1" : "cmd_webstiff0"))) {
         b->setChecked(true);
     }
-    for (const char* name : {"iweba", "Label1", "Label4"}) {
-        if (QWidget* w = Control(name)) w->setVisible(stiffened);
-    }
-    if (spacing_ != nullptr) spacing_->setText(ToQ(WebStiffenerSpacingText(model_, span_)));
+    ShowSpacingBox(stiffened);
     DrawWebPicture();
+}
+
+// Shows or hides the spacing box with the span's spacing. Hiding the box takes the focus from
+// it; that is no leaving by the user, so nothing is read back from it meanwhile.
+void FrmEndWebStiff::ShowSpacingBox(bool shown)
+{
+    filling_ = true;
+    if (spacing_ != nullptr) spacing_->setText(ToQ(WebStiffenerSpacingText(model_, span_)));
+    for (const char* name : {"iweba", "Label1", "Label4"}) {
+        if (QWidget* w = Control(name)) w->setVisible(shown);
+    }
+    filling_ = false;
 }
 
 void FrmEndWebStiff::ShowCapacities()
@@ -202,10 +211,7 @@ void FrmEndWebStiff::ChooseWebStiffeners(bool present)
 {
     if (model_.appState.LoadingInProgress) return;
     SetWebStiffeners(model_, span_, present);
-    for (const char* name : {"iweba", "Label1", "Label4"}) {
-        if (QWidget* w = Control(name)) w->setVisible(present);
-    }
-    if (spacing_ != nullptr) spacing_->setText(ToQ(WebStiffenerSpacingText(model_, span_)));
+    ShowSpacingBox(present);
     Refresh();
 }
 
@@ -227,7 +233,9 @@ void FrmEndWebStiff::LeaveSpacingBox()
     }
     if (!outcome.txtawText.empty()) mainForm_.SetText(ArrayName("Txtaw", span_ - 1), outcome.txtawText);
     Refresh();
+    // A spacing of the span length takes the stiffeners off: the buttons show it.
     ShowSpan();
+    spacing_->setText(ToQ(outcome.boxText));
     SetBoxColor(BoxAcceptedColor);
 }
 
@@ -266,7 +274,7 @@ bool FrmEndWebStiff::eventFilter(QObject* watched, QEvent* event)
             break;
         }
         case QEvent::FocusOut:
-            if (IsRealLeave(static_cast<QFocusEvent*>(event)) && !returningFocus_) LeaveSpacingBox();
+            if (IsRealLeave(static_cast<QFocusEvent*>(event)) && !returningFocus_ && !filling_) LeaveSpacingBox();
             break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);

@@ -46,6 +46,7 @@ private:
     void ChooseEndStiffener(int16_t type);
     void ChooseWebStiffeners(bool present);
     void LeaveSpacingBox();
+    void ShowSpacingBox(bool shown);
     void SetBoxColor(uint32_t color);
     void ShowSupportPicture(bool shown);
 
@@ -59,6 +60,8 @@ private:
     bool activated_ = false;
     // The spacing box is getting the focus back after a refusal.
     bool returningFocus_ = false;
+    // The window itself is changing the spacing box.
+    bool filling_ = false;
 };
 
 } // namespace zarvel
