@@ -12,6 +12,7 @@
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtShell.h"
+#include "sectionforms/ui/SectionWindows.h"
 
 #include <QApplication>
 #include <QDir>
@@ -48,6 +49,9 @@ int main(int argc, char** argv)
     zarvel::FileMenu fileMenu(window, handlers, *model, messageBox, fileDialogs, settings);
     handlers.ShowBeam();
     handlers.ShowSteelGrade();
+    // After the handlers, so that it is taken down before them.
+    zarvel::SectionWindows sectionWindows(window, *model);
+    handlers.ShowSectionForm = [&sectionWindows] { sectionWindows.ShowSectionForm(); };
     window.Start();
     return QApplication::exec();
 }

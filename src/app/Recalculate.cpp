@@ -102,6 +102,18 @@ void ApplyHsqFlangeLoadingLimit(Model& model, MessageBox& messages)
     }
 }
 
+namespace {
+
+// The main window names the section it checks and shows the yield strength in force for its
+// thickness.
+void ShowCheckedSection(const Model& model, MainForm& form)
+{
+    form.SetText("obeam", model.currentSection.BeamCaption);
+    form.SetText("ifyk", FormatNumber(model.designSettings.YieldStrength, "#000", model.appState.DecimalSeparator()));
+}
+
+} // namespace
+
 RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
 {
     if (context.running) return RecalculateOutcome::AlreadyRunning;
@@ -181,6 +193,7 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
         ClearLateralTorsionalBucklingCheck(model);
         if (context.form != nullptr) context.form->SetChecked("Check_vipping", false);
     }
+    if (context.form != nullptr) ShowCheckedSection(model, *context.form);
     SetStiffnessInputs(model, ds.EModulusInput, model.currentSection.SectIy);
 
     // 14-15. Stiffness matrix (an unstable beam stops here), load cases, combinations, envelopes

@@ -1,8 +1,10 @@
 // Names the checked profile for the detailed-result window and draws its cross-section outline.
 #include "checks/DetailedSection.h"
 
+#include "graphics/SectionSketches.h"
 #include "sections/BritishSections.h"
 #include "sections/ProfileRow.h"
+#include "sections/SectionCalculation.h"
 #include "sections/SectionTexts.h"
 
 #include <algorithm>
@@ -97,6 +99,9 @@ std::string DetailedProfileDescription(const Model& model)
 
 void ShowDetailedSectionPicture(DrawingSurface& surface, const Model& model)
 {
+    // The family's picture of the main window's section button where there is one; otherwise the
+    // outline of the section to its own proportions.
+    if (DrawSectionSketch(surface, SectionPictureName(model))) return;
     const CurrentSection& cs = model.currentSection;
     const int16_t type = cs.SectionType;
     surface.SetScale(0.0, 100.0, 100.0, 0.0);

@@ -14,9 +14,10 @@ namespace zarvel {
 // numbers in their shortest text form. Empty for a type without a description.
 std::string DetailedProfileDescription(const Model& model);
 
-// The sketch of the current section's family drawn to the section's own proportions, centred on
-// the whole surface (which it clears and scales): I, channel, hollow and box, hat-shaped and
-// circular sections. Nothing is drawn for a section without positive dimensions.
+// The sketch of the current section's family on the whole surface (which it clears and scales):
+// the picture of the main window's section button, or for a family without one its outline to the
+// section's own proportions (I, channel, hollow and box, hat-shaped and circular sections; nothing
+// for a section without positive dimensions).
 void ShowDetailedSectionPicture(DrawingSurface& surface, const Model& model);
 
 } // namespace zarvel

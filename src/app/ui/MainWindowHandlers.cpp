@@ -13,13 +13,16 @@
 #include "app/ui/FrmMain.h"
 #include "checks/ui/FrmDetailedResult.h"
 #include "checks/ui/FrmEndWebStiff.h"
+#include "sectionforms/ui/SectionWindows.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtImageSurface.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -54,9 +57,8 @@ constexpr uint32_t BoxNormalColor = 16777215;
 
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
-    "Cmdegenlast",   "Cmdnyttelast",   "Cmdnyttelast_2",  "cmd_lat_buck",
-    "Cmd_acc_moment", "cmd_pic1a",     "Cmd_610a_b",      "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnudefault",
-    "mnustiff",      "mnuutskrift",
+    "Cmdegenlast",    "Cmdnyttelast",   "Cmdnyttelast_2", "cmd_lat_buck",  "Cmd_acc_moment", "Cmd_610a_b",
+    "Cmd_grid_krefter", "Cmd_loadcomb2", "mnudefault",     "mnuutskrift",
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
@@ -191,11 +193,27 @@ void MainWindowHandlers::OpenDetailedResults()
     const double width = form_.width() * 1440.0 / form_.DpiX();
     const double height = form_.height() * 1440.0 / form_.DpiY();
     for (;;) {
-        FrmDetailedResult window(model_, width, height, form_.DpiX(), form_.DpiY(), static_cast<bool>(ShowSectionForm),
-                                 &form_);
-        if (window.exec() != FrmDetailedResult::ReopenResult || !ShowSectionForm) return;
+        const bool sectionWindow = ShowSectionForm && SectionWindows::HasWindow(model_.currentSection.SectionType);
+        FrmDetailedResult window(model_, width, height, form_.DpiX(), form_.DpiY(), sectionWindow, &form_);
+        if (window.exec() != FrmDetailedResult::ReopenResult || !sectionWindow) return;
         ShowSectionForm();
+        WaitWhileModalWindowOpen();
     }
+}
+
+// The section windows open modally and return at once; the detailed results come back when the
+// window is closed.
+void MainWindowHandlers::WaitWhileModalWindowOpen()
+{
+    if (QApplication::activeModalWidget() == nullptr) return;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(50);
+    connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (QApplication::activeModalWidget() == nullptr) loop.quit();
+    });
+    poll.start();
+    loop.exec();
 }
 
 void MainWindowHandlers::OpenStiffenerWindow()

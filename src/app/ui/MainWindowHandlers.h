@@ -47,7 +47,7 @@ public:
     void ShowBucklingOption(bool ticked);
 
     // Opens the section window of the current type (the detailed-result window's section
-    // picture button); without it that button is disabled.
+    // picture button); without it, or for a type without a window, that button is disabled.
     std::function<void()> ShowSectionForm;
 
     // Windows that the program does not have yet: their buttons and menu items stay disabled,
@@ -63,6 +63,7 @@ private:
     void RunRecalculation();
     void OpenDetailedResults();
     void OpenStiffenerWindow();
+    void WaitWhileModalWindowOpen();
 
     // Span boxes between the window and the beam input.
     SpanFields ReadSpanFields() const;

@@ -21,14 +21,28 @@ namespace {
 // of its line height, and the caption starts at half a line height from the left edge.
 int CaptionPad(const QFontMetrics& metrics) { return std::max(2, metrics.height() / 4); }
 
+// The caption as a group box shows it: a doubled ampersand is one "&", a single one marks the
+// mnemonic and is not drawn.
+QString ShownCaption(const QString& title)
+{
+    QString shown;
+    shown.reserve(title.size());
+    for (qsizetype i = 0; i < title.size(); ++i) {
+        if (title[i] == u'&' && i + 1 < title.size()) ++i;
+        shown += title[i];
+    }
+    return shown;
+}
+
 } // namespace
 
-FrameBox::FrameBox(const QString& title, QWidget* parent) : QWidget(parent), title_(title) {}
+FrameBox::FrameBox(const QString& title, QWidget* parent) : QWidget(parent), title_(title), shown_(ShownCaption(title)) {}
 
 void FrameBox::setTitle(const QString& title)
 {
     if (title == title_) return;
     title_ = title;
+    shown_ = ShownCaption(title);
     update();
 }
 
@@ -42,7 +56,7 @@ QFont FrameBox::CaptionFont() const
     const int room = width() - line / 2 - 3;
     const auto captionWidth = [this](const QFont& f) {
         const QFontMetrics metrics(f);
-        return metrics.horizontalAdvance(title_) + 2 * CaptionPad(QFontMetrics(font()));
+        return metrics.horizontalAdvance(shown_) + 2 * CaptionPad(QFontMetrics(font()));
     };
     constexpr double SmallestPoints = 6.0;
     while (caption.pointSizeF() - 0.25 >= SmallestPoints && captionWidth(caption) > room)
@@ -55,7 +69,7 @@ QRect FrameBox::CaptionRect() const
     if (title_.isEmpty()) return {};
     const int pad = CaptionPad(QFontMetrics(font()));
     const int line = TextLinePixels(font());
-    return QRect(line / 2, 0, QFontMetrics(CaptionFont()).horizontalAdvance(title_) + 2 * pad, line);
+    return QRect(line / 2, 0, QFontMetrics(CaptionFont()).horizontalAdvance(shown_) + 2 * pad, line);
 }
 
 QRect FrameBox::LineRect() const
@@ -113,7 +127,7 @@ void FrameBox::paintEvent(QPaintEvent*)
         painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.setFont(CaptionFont());
         const int pad = CaptionPad(QFontMetrics(font()));
-        painter.drawText(caption.adjusted(pad, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, title_);
+        painter.drawText(caption.adjusted(pad, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown_);
     }
 }
 

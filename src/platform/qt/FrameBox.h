@@ -18,6 +18,7 @@ class FrameBox : public QWidget {
 public:
     explicit FrameBox(const QString& title = {}, QWidget* parent = nullptr);
 
+    // The caption as the window's design text: "Dimension && Weight" shows "Dimension & Weight".
     QString title() const { return title_; }
     void setTitle(const QString& title);
 
@@ -42,6 +43,7 @@ protected:
 
 private:
     QString title_;
+    QString shown_;  // the caption as drawn
     std::vector<QPointer<QWidget>> onTopLine_;
 };
 

@@ -1,16 +1,10 @@
 // Offscreen tests of the File menu as a user works it: save a project, start the program again,
 // open the saved file and read the same results; the recent-file entries of the menu.
-#include "app/Startup.h"
 #include "app/ui/FileMenu.h"
-#include "app/ui/FrmMain.h"
-#include "app/ui/MainWindowHandlers.h"
+#include "app/ui/StartedProgram.h"
 #include "files/FileIo.h"
-#include "platform/testing/FixedScreen.h"
 #include "platform/testing/MemorySettingsStore.h"
 #include "platform/testing/RecordingFileDialogs.h"
-#include "platform/testing/RecordingHelpViewer.h"
-#include "platform/testing/RecordingMessageBox.h"
-#include "platform/testing/RecordingShell.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,35 +25,13 @@ namespace fs = std::filesystem;
 
 // The program as it starts (two 5 m spans of HEA 200 in S355, default loads) with its File menu;
 // the dialogs answer with queued paths and the settings live in memory, shared between runs.
-struct Program {
+struct Program : StartedProgram {
     explicit Program(MemorySettingsStore& store) : settings(store)
     {
-        model = std::make_unique<Model>();
-        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
-        model->designSettings.AnnexCode = "Euc";
-        model->designSettings.LanguageCode = "Eng";
-        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
-        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
         menu = std::make_unique<FileMenu>(*form, *handlers, *model, messages, dialogs, settings);
-        handlers->ShowBeam();
-        handlers->ShowSteelGrade();
-        form->Start();
-        form->activateWindow();
-        QApplication::setActiveWindow(form.get());
-        QApplication::processEvents();
+        Start();
     }
-    ~Program()
-    {
-        menu.reset();
-        handlers.reset();
-        form.reset();
-    }
-    template <class T>
-    T* Find(const std::string& name) const
-    {
-        return form->findChild<T*>(QString::fromStdString(name));
-    }
-    std::string Label(const std::string& name) const { return Find<QLabel>(name)->text().toStdString(); }
+    ~Program() override { menu.reset(); }
     void Choose(const std::string& item) { Find<QAction>(item)->trigger(); }
     // The user types a length into span box i and presses Enter.
     void TypeSpan(int i, const char* text)
@@ -78,15 +50,8 @@ struct Program {
     }
     std::string Caption() const { return form->windowTitle().toStdString(); }
 
-    FixedScreen screen{96};
-    RecordingHelpViewer help;
-    RecordingShell shell;
-    RecordingMessageBox messages;
     RecordingFileDialogs dialogs;
     MemorySettingsStore& settings;
-    std::unique_ptr<Model> model;
-    std::unique_ptr<FrmMain> form;
-    std::unique_ptr<MainWindowHandlers> handlers;
     std::unique_ptr<FileMenu> menu;
 };
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 namespace zarvel {
@@ -35,6 +36,19 @@ TEST(FrameBox, CaptionSitsOnTheTopLineAndChildrenKeepTheirOuterPlace)
     EXPECT_EQ(frame.LineRect().top(), line);
     frame.setTitle("");
     EXPECT_TRUE(frame.CaptionRect().isEmpty());
+}
+
+TEST(FrameBox, ADoubledAmpersandShowsAsOne)
+{
+    // The design caption "Dimension && Weight" is drawn as "Dimension & Weight", as a group box
+    // draws it; the caption's room is that of the text drawn.
+    FrameBox frame("Dimension && Weight");
+    frame.setFont(QFont("Arial", 9));
+    frame.setGeometry(0, 0, 300, 100);
+    EXPECT_EQ(frame.title(), "Dimension && Weight");
+    // The caption's room: its text and a quarter line's pad on either side.
+    const int pad = std::max(2, QFontMetrics(frame.font()).height() / 4);
+    EXPECT_EQ(frame.CaptionRect().width(), QFontMetrics(frame.CaptionFont()).horizontalAdvance("Dimension & Weight") + 2 * pad);
 }
 
 TEST(FrameBox, DrawsTheSameInEveryStyleAndLeavesTheLineOutBehindACaptionRowControl)

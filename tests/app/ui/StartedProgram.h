@@ -1,0 +1,78 @@
+// The program as it starts, for the window tests: the start-up model (two 5 m spans of HEA 200 in
+// S355 under the default loads, the recommended values, English), the main window and its input
+// handlers, with recording doubles for messages, help and the shell.
+#pragma once
+
+#include "app/Startup.h"
+#include "app/ui/FrmMain.h"
+#include "app/ui/MainWindowHandlers.h"
+#include "platform/qt/QtScreen.h"
+#include "platform/testing/FixedScreen.h"
+#include "platform/testing/RecordingHelpViewer.h"
+#include "platform/testing/RecordingMessageBox.h"
+#include "platform/testing/RecordingShell.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QWindow>
+
+#include <memory>
+#include <string>
+
+namespace zarvel {
+
+// Construct it, add what the test needs beside the main window (as main() does), then Start().
+struct StartedProgram {
+    enum class Resolution { Fixed96, Platform };  // the platform's: what QT_FONT_DPI sets
+
+    explicit StartedProgram(Resolution resolution = Resolution::Fixed96)
+        : screen(resolution == Resolution::Platform ? static_cast<Screen&>(platformScreen) : fixedScreen)
+    {
+        model = std::make_unique<Model>();
+        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
+        model->designSettings.AnnexCode = "Euc";
+        model->designSettings.LanguageCode = "Eng";
+        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
+        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
+    }
+    StartedProgram(const StartedProgram&) = delete;
+    StartedProgram& operator=(const StartedProgram&) = delete;
+    virtual ~StartedProgram()
+    {
+        handlers.reset();
+        form.reset();
+    }
+    // The main window shown with the beam and the steel grade, and active.
+    void Start()
+    {
+        handlers->ShowBeam();
+        handlers->ShowSteelGrade();
+        form->Start();
+        Activate(form.get());
+    }
+    static void Activate(QWidget* window)
+    {
+        window->activateWindow();
+        QApplication::setActiveWindow(window);
+        if (window->windowHandle() != nullptr) window->windowHandle()->requestActivate();
+        QApplication::processEvents();
+    }
+    template <class T>
+    T* Find(const std::string& name) const
+    {
+        return form->findChild<T*>(QString::fromStdString(name));
+    }
+    std::string Label(const std::string& name) const { return Find<QLabel>(name)->text().toStdString(); }
+
+    FixedScreen fixedScreen{96};
+    QtScreen platformScreen;
+    Screen& screen;
+    RecordingHelpViewer help;
+    RecordingShell shell;
+    RecordingMessageBox messages;
+    std::unique_ptr<Model> model;
+    std::unique_ptr<FrmMain> form;
+    std::unique_ptr<MainWindowHandlers> handlers;
+};
+
+} // namespace zarvel
