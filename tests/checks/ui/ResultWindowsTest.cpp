@@ -3,17 +3,14 @@
 #include "checks/ui/FrmDetailedResult.h"
 #include "checks/ui/FrmEndWebStiff.h"
 
-#include "app/Startup.h"
-#include "app/ui/FrmMain.h"
-#include "app/ui/MainWindowHandlers.h"
+#include "app/ui/StartedProgram.h"
 #include "platform/qt/FrameBox.h"
-#include "platform/testing/FixedScreen.h"
-#include "platform/testing/RecordingHelpViewer.h"
-#include "platform/testing/RecordingMessageBox.h"
-#include "platform/testing/RecordingShell.h"
+#include "platform/ui/LayoutWalk.h"
+#include "sectionforms/ui/SectionWindows.h"
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,33 +25,39 @@
 namespace zarvel {
 namespace {
 
+// Runs `act` on the next modal window of type Window once it is open, then closes it.
+template <class Window>
+void OnNextModal(const std::function<void(Window&)>& act, bool* ran)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, ran] {
+        auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+        if (window == nullptr || !window->isVisible()) return;
+        poll->stop();
+        poll->deleteLater();
+        StartedProgram::Activate(window);
+        act(*window);
+        if (ran != nullptr) *ran = true;
+        window->close();
+    });
+    poll->start();
+}
+
 // The program as started (two 5 m spans, S355, the recommended factors: gammaM0 = gammaM1 = 1.0,
-// eta = 1.2, combination 6.10a), with its full recalculation.
-struct Program {
-    Program()
+// eta = 1.2, combination 6.10a), with its full recalculation and the section windows.
+struct Program : StartedProgram {
+    explicit Program(Resolution resolution = Resolution::Fixed96) : StartedProgram(resolution)
     {
-        model = std::make_unique<Model>();
-        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
-        model->designSettings.AnnexCode = "Euc";
-        model->designSettings.LanguageCode = "Eng";
-        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
-        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
-        handlers->ShowBeam();
-        handlers->ShowSteelGrade();
-        form->Start();
-        form->activateWindow();
-        QApplication::setActiveWindow(form.get());
-        QApplication::processEvents();
+        sectionWindows = std::make_unique<SectionWindows>(*form, *model);
+        handlers->ShowSectionForm = [this] { sectionWindows->ShowSectionForm(); };
+        Start();
     }
-    ~Program()
-    {
-        handlers.reset();
-        form.reset();
-    }
+    ~Program() override { sectionWindows.reset(); }
 
     // A welded I 1000 x 300 x 6 x 20 (hw/tw = 160) under G = 60 kN/m and Q1 = 4 kN/m on both spans:
     // q = 1.35 x 60 + 1.05 x 4 = 85.2 kN/m; at the inner support V_Ed = 0.625 q L = 266.25 kN and
-    // M_Ed = q L^2 / 8 = 266.25 kNm. The section and the loads have no window of their own yet.
+    // M_Ed = q L^2 / 8 = 266.25 kNm. The welded sections and the loads have no window yet.
     void MakeSlenderWeldedGirder()
     {
         SectionInputs& in = model->sectionInputs;
@@ -67,46 +70,20 @@ struct Program {
         form->Recalculate();
     }
 
-    std::string Label(const std::string& name) const
-    {
-        const auto* label = form->findChild<QLabel*>(QString::fromStdString(name));
-        return label != nullptr ? label->text().toStdString() : "<none>";
-    }
-    template <class T>
-    T* Find(const std::string& name) const
-    {
-        return form->findChild<T*>(QString::fromStdString(name));
-    }
-
     // Clicks the main-window button and runs `act` on the modal window it opens.
     template <class Window>
     void WithWindowOf(const char* button, const std::function<void(Window&)>& act)
     {
         bool ran = false;
-        QTimer::singleShot(0, [&] {
-            auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
-            ASSERT_NE(window, nullptr);
-            window->activateWindow();
-            QApplication::setActiveWindow(window);
-            QApplication::processEvents();
-            act(*window);
-            ran = true;
-            window->close();
-        });
+        OnNextModal<Window>(act, &ran);
         auto* b = Find<QAbstractButton>(button);
         ASSERT_NE(b, nullptr);
         ASSERT_TRUE(b->isEnabled()) << button;
         b->click();
-        EXPECT_TRUE(ran);
+        EXPECT_TRUE(ran) << button;
     }
 
-    FixedScreen screen;
-    RecordingHelpViewer help;
-    RecordingShell shell;
-    RecordingMessageBox messages;
-    std::unique_ptr<Model> model;
-    std::unique_ptr<FrmMain> form;
-    std::unique_ptr<MainWindowHandlers> handlers;
+    std::unique_ptr<SectionWindows> sectionWindows;
 };
 
 std::string Text(QWidget* widget)
@@ -226,7 +203,9 @@ TEST(DetailedResultWindow, ShowsTheSpansOfTheBeamAndTheProfileAndKeepsTheSpanCho
         auto* profile = qobject_cast<FrameBox*>(w.Control("Fra_profil"));
         ASSERT_NE(profile, nullptr);
         EXPECT_EQ(profile->title().toStdString(), "I 1000x300x6x20");
-        EXPECT_EQ(Text(w.Control("Cmd_usagebeam")), "Usage factors along beam");
+        // A caption too wide for its button is broken into lines.
+        EXPECT_EQ(QString::fromStdString(Text(w.Control("Cmd_usagebeam"))).replace('\n', ' ').toStdString(),
+                  "Usage factors along beam");
         Click(w.Control("Optspandet_1"));
         EXPECT_EQ(p.model->appState.CurrentDetailSpan, 2);
         Click(w.Control("Cmd_usagebeam"));
@@ -236,6 +215,58 @@ TEST(DetailedResultWindow, ShowsTheSpansOfTheBeamAndTheProfileAndKeepsTheSpanCho
     p.WithWindowOf<FrmDetailedResult>("cmd_detres", [&](FrmDetailedResult& w) {
         EXPECT_TRUE(qobject_cast<QAbstractButton*>(w.Control("Optspandet_0"))->isChecked());
         EXPECT_EQ(p.model->appState.CurrentDetailSpan, 1);
+    });
+}
+
+TEST(DetailedResultWindow, TheSectionPictureOpensTheSectionWindowAndTheResultsComeBack)
+{
+    Program p;  // HEA 200, which has its window
+    std::string sectionWindow;
+    bool reopened = false;
+    p.WithWindowOf<FrmDetailedResult>("cmd_detres", [&](FrmDetailedResult& w) {
+        EXPECT_EQ(qobject_cast<FrameBox*>(w.Control("Fra_profil"))->title().toStdString(), "HEA200");
+        auto* picture = qobject_cast<QAbstractButton*>(w.Control("cmd_pic1a"));
+        ASSERT_TRUE(picture->isEnabled());
+        OnNextModal<QDialog>([&](QDialog& section) {
+            sectionWindow = section.objectName().toStdString();
+            OnNextModal<FrmDetailedResult>([&](FrmDetailedResult&) { reopened = true; }, nullptr);
+        }, nullptr);
+        picture->click();
+    });
+    EXPECT_NE(sectionWindow.find("p01"), std::string::npos) << sectionWindow;
+    EXPECT_TRUE(reopened);
+
+    // A welded I has no section window yet: the button stays disabled.
+    p.MakeSlenderWeldedGirder();
+    p.WithWindowOf<FrmDetailedResult>("cmd_detres", [&](FrmDetailedResult& w) {
+        EXPECT_FALSE(w.Control("cmd_pic1a")->isEnabled());
+    });
+}
+
+// Both windows at the platform's resolution (ctest runs this at 96 dpi and again at a logical
+// 120 dpi): every shown control inside its frame, clear of the frame's caption and of its
+// neighbours, and a line high. With ZARVEL_SCREENSHOTS naming a folder the windows are saved there.
+TEST(ResultWindowsLayout, BothWindowsAreReadableAtThePlatformsResolution)
+{
+    Program p(Program::Resolution::Platform);
+    p.MakeSlenderWeldedGirder();
+    const QString folder = qEnvironmentVariable("ZARVEL_SCREENSHOTS");
+    const auto walk = [&](QWidget& window, const std::function<QWidget*(const std::string&)>& control) {
+        const std::vector<std::string> findings =
+            WalkControls(window, [&](const std::string& name) -> const QObject* { return control(name); });
+        EXPECT_TRUE(findings.empty()) << window.objectName().toStdString() << ": " << findings.size()
+                                      << " findings at " << p.form->DpiY() << " dpi:" << Findings(findings);
+        if (!folder.isEmpty()) {
+            window.grab().save(QDir(folder).filePath(QString("%1_%2dpi.png").arg(window.objectName()).arg(p.form->DpiY())));
+        }
+    };
+    p.WithWindowOf<FrmDetailedResult>("cmd_detres", [&](FrmDetailedResult& w) {
+        Click(w.Control("Cmd_usagebeam"));
+        walk(w, [&w](const std::string& name) { return w.Control(name); });
+    });
+    p.WithWindowOf<FrmEndWebStiff>("cbuttsupport", [&](FrmEndWebStiff& w) {
+        Click(w.Control("cmd_webstiff1"));
+        walk(w, [&w](const std::string& name) { return w.Control(name); });
     });
 }
 
