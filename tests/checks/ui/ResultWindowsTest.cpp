@@ -250,6 +250,9 @@ TEST(ResultWindowsLayout, BothWindowsAreReadableAtThePlatformsResolution)
 {
     Program p(Program::Resolution::Platform);
     p.MakeSlenderWeldedGirder();
+    // With the buckling check on, the page carries its flange blocks too.
+    Click(p.Find<QWidget>("Check_vipping"));
+    ASSERT_FALSE(p.model->bucklingData.SkipLateralTorsionalBuckling);
     const QString folder = qEnvironmentVariable("ZARVEL_SCREENSHOTS");
     const auto walk = [&](QWidget& window, const std::function<QWidget*(const std::string&)>& control) {
         const std::vector<std::string> findings =
