@@ -3,6 +3,7 @@
 #include "analysis/LoadFactors.h"
 
 #include "analysis/Float32.h"
+#include "model/AnnexEta.h"
 #include "text/NumberFormat.h"
 
 #include <array>
@@ -68,6 +69,20 @@ std::array<float*, 9> FactorTargets(DesignSettings& d)
 
 } // namespace
 
+bool AnnexClassFactor(const std::string& annexCode, int16_t classValue, float& factor)
+{
+    const std::array<float, 3>* table = annexCode == "Nor"   ? &NorwayKfiTable
+                                        : annexCode == "Swe" ? &SwedenSkTable
+                                        : annexCode == "Fin" ? &FinlandKfiTable
+                                        : annexCode == "Den" ? &DenmarkKfiTable
+                                                             : nullptr;
+    if (table == nullptr || classValue < 1 || classValue > 3) return false;
+    const float value = (*table)[static_cast<std::size_t>(classValue - 1)];
+    if (value == 0.0F) return false;
+    factor = value;
+    return true;
+}
+
 void CalcLoadFactors(Model& model)
 {
     DesignSettings& d = model.designSettings;
@@ -128,7 +143,7 @@ void SetMaterialFactors(Model& model)
 {
     DesignSettings& d = model.designSettings;
     const std::string& code = d.AnnexCode;
-    const float eta = d.YieldStrength <= 460.0F ? 1.2F : 1.0F;
+    const float eta = AnnexEta(code, d.YieldStrength);
     if (code == "Euc" || code == "Swe" || code == "Fin" || code == "Uk ") {
         d.GammaM0 = 1.0F;
         d.GammaM1 = 1.0F;

@@ -61,6 +61,7 @@ void StartupModel(Model& model, const StartupFolders& folders, MessageBox& messa
     app.CombinationKind2On = false;
     app.CombinationKind3On = false;
     app.AppPath = folders.programFolder;
+    app.UserDefaultsFile = folders.userDefaultsFile;
     app.ProjectFileFilter = "*.zec3";
     app.ProjectFileExt = "zec3";
 

@@ -7,7 +7,7 @@ namespace {
 
 constexpr double Gap = 200.0;
 constexpr double ButtonHeight = 450.0;
-constexpr double OptionHeight = 300.0;
+constexpr double OptionRowHeight = 300.0;  // options a little above the design height: room at 120 dpi
 constexpr double FrameCaption = 300.0;  // room under a frame's top line for its caption
 
 void Add(ControlLayout& layout, const std::string& name, const std::string& parent, ControlKind kind, TwipsRect rect,
@@ -20,7 +20,7 @@ void Add(ControlLayout& layout, const std::string& name, const std::string& pare
 void AddSpanOptions(ControlLayout& layout, const std::string& name, const std::string& frame, double top)
 {
     for (int i = 0; i < 5; ++i) {
-        Add(layout, ArrayName(name, i), frame, ControlKind::Option, {150.0 + i * 560.0, top, 520.0, OptionHeight},
+        Add(layout, ArrayName(name, i), frame, ControlKind::Option, {150.0 + i * 560.0, top, 520.0, OptionRowHeight},
             std::to_string(i + 1));
     }
 }
@@ -48,7 +48,7 @@ ControlLayout LayoutDetailedResultWindow(double mainWidth, double mainHeight, Co
 
     Add(layout, "Fra_spandet", "", ControlKind::Frame, {picture.left, top, 150.0 + 5 * 560.0 + 100.0, frameHeight},
         "Span no.");
-    AddSpanOptions(layout, "Optspandet", "Fra_spandet", FrameCaption + (800.0 - OptionHeight) / 2.0);
+    AddSpanOptions(layout, "Optspandet", "Fra_spandet", FrameCaption + (800.0 - OptionRowHeight) / 2.0);
 
     const double buttonTop = top + FrameCaption + (frameHeight - FrameCaption - ButtonHeight) / 2.0;
     Add(layout, "Cmd_ok", "", ControlKind::Button, {right - 1100.0, buttonTop, 1100.0, ButtonHeight}, "OK");
@@ -82,9 +82,9 @@ ControlLayout LayoutStiffenerWindow(double mainHeight, ControlLayout::MinimumHei
     const double endTop = layout.At("fra_spanweb").Bottom() + 150.0;
     Add(layout, "fra_supp_stiff", "", ControlKind::Frame, {left, endTop, columnWidth, FrameCaption + 900.0},
         "End support (EN 1993-1-5, ch.5.3)");
-    Add(layout, "oendstiff0", "fra_supp_stiff", ControlKind::Option, {150.0, FrameCaption + 100.0, 2900.0, OptionHeight},
+    Add(layout, "oendstiff0", "fra_supp_stiff", ControlKind::Option, {150.0, FrameCaption + 100.0, 2900.0, OptionRowHeight},
         "Weak support stiffener");
-    Add(layout, "oendstiff1", "fra_supp_stiff", ControlKind::Option, {150.0, FrameCaption + 500.0, 2900.0, OptionHeight},
+    Add(layout, "oendstiff1", "fra_supp_stiff", ControlKind::Option, {150.0, FrameCaption + 500.0, 2900.0, OptionRowHeight},
         "Stiff support stiffener");
     Add(layout, "Picture", "fra_supp_stiff", ControlKind::Button,
         {columnWidth - 150.0 - 450.0, FrameCaption + 250.0, 450.0, 450.0}, "?");

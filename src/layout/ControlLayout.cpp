@@ -1,5 +1,5 @@
-// Adding and looking up the controls of a window layout by name, and the names of control-array
-// elements.
+// Adding and looking up the controls of a window layout by name, the names of control-array
+// elements, and the rules that keep controls clear of their frame's caption and lines.
 #include "layout/ControlLayout.h"
 
 #include <algorithm>
@@ -64,6 +64,47 @@ std::vector<std::string> ControlLayout::GrowAllToTextHeight()
         }
     }
     return grown;
+}
+
+namespace {
+
+bool InFrame(const ControlLayout& L, const ControlEntry& entry)
+{
+    return !entry.parent.empty() && L.Entry(entry.parent).kind == ControlKind::Frame;
+}
+
+} // namespace
+
+TwipsRect& ClearCaption(ControlLayout& L, const std::string& name)
+{
+    ControlEntry& entry = L.Entry(name);
+    if (!InFrame(L, entry) || entry.onTopLine) return entry.rect;
+    const double caption = L.LineHeight(entry.parent);
+    TwipsRect& r = entry.rect;
+    if (r.top < caption) {
+        if (entry.kind == ControlKind::Picture || entry.kind == ControlKind::Panel || entry.kind == ControlKind::Frame)
+            r.height -= caption - r.top;
+        r.top = caption;
+    }
+    return r;
+}
+
+TwipsRect& KeepInsideFrame(ControlLayout& L, const std::string& name)
+{
+    ControlEntry& entry = L.Entry(name);
+    TwipsRect& r = entry.rect;
+    if (!InFrame(L, entry) || r.width <= 0) return r;
+    const TwipsRect frame = L.At(entry.parent);
+    r.width = std::min(r.width, frame.width - FrameLineRoom - r.left);
+    r.height = std::min(r.height, frame.height - FrameLineRoom - r.top);
+    return r;
+}
+
+void KeepBelowText(ControlLayout& L, const std::string& name, const std::string& label)
+{
+    const TwipsRect above = L.At(label);
+    TwipsRect& r = L[name];
+    r.top = std::max(r.top, above.top + L.LineHeight(label));
 }
 
 std::string ArrayName(const std::string& name, int index) { return name + "_" + std::to_string(index); }

@@ -21,7 +21,8 @@ struct TwipsRect {
 };
 
 // What a window builds for a control.
-enum class ControlKind { Frame, Picture, Label, Button, CheckBox, Option, TextBox, ComboList, ListBox };
+// A Panel is a plain area that holds controls and draws nothing of its own.
+enum class ControlKind { Frame, Picture, Panel, Label, Button, CheckBox, Option, TextBox, ComboList, ListBox };
 
 struct ControlEntry {
     std::string name;    // object name; element i of a control array is "<name>_<i>"
@@ -73,8 +74,47 @@ private:
     MinimumHeight minimumTextHeight_;
 };
 
+// Design heights of the single-line controls of every window, twips.
+inline constexpr double LabelHeight = 240;
+inline constexpr double OptionHeight = 255;
+inline constexpr double TextBoxHeight = 285;
+inline constexpr double ListHeight = 315;
+
+// Adds a window's controls to its design layout one call a control, in creation order:
+//   DesignAdder add(layout);
+//   add("Fra_mat", "", ControlKind::Frame, {120, 4175, 5250, 780}, "Material");
+class DesignAdder {
+public:
+    explicit DesignAdder(ControlLayout& layout) : layout_(layout) {}
+    void operator()(const std::string& name, const std::string& parent, ControlKind kind, TwipsRect rect,
+                    const std::string& text = {}, bool visible = true)
+    {
+        layout_.Add({name, parent, kind, rect, visible, text});
+    }
+
+private:
+    ControlLayout& layout_;
+};
+
 // Kinds that show a line of text and so follow the text-height rule.
 inline bool IsTextControl(ControlKind kind) { return kind == ControlKind::TextBox || kind == ControlKind::Label; }
+
+// Room that a control keeps inside its frame's right and bottom lines: the etched line pair and a
+// pixel beside it, 4 px at 96 dpi.
+inline constexpr double FrameLineRoom = 60;
+
+// The frames draw their caption on their top line, and the controls inside are placed in the
+// frame's outer coordinates: a control that reaches up into the caption's height comes down below
+// it. A picture or frame keeps its bottom there (it loses the part that the caption covers); any
+// other control keeps its height. Controls that stand on the top line on purpose stay.
+TwipsRect& ClearCaption(ControlLayout& layout, const std::string& name);
+
+// A control in a frame ends inside the frame's right and bottom lines: where it would cross them,
+// it becomes narrower or lower; its Left and Top stay.
+TwipsRect& KeepInsideFrame(ControlLayout& layout, const std::string& name);
+
+// A control placed under a label starts below the label's line of text.
+void KeepBelowText(ControlLayout& layout, const std::string& name, const std::string& label);
 
 // "<name>_<index>", the object name of an element of a control array.
 std::string ArrayName(const std::string& name, int index);

@@ -21,6 +21,7 @@ struct AppState {
     std::string TitleSuffix;
     std::string PreviousCaption;
     std::string AppPath;            // program folder
+    std::string UserDefaultsFile;   // the user's own copy of the defaults file, written by Save
     std::string CurrentDirectory;   // folder remembered for the file dialogs
     std::string ProgramVersion = ProgramVersionText;
     uint32_t ThemeColor = 0x985500; // RGB(0, 85, 152) as 0x00BBGGRR

@@ -2,6 +2,7 @@
 // strength or partial factor that gives no section, and names its window and picture.
 #include "sections/SectionCalculation.h"
 
+#include "model/AnnexEta.h"
 #include "sections/BritishSections.h"
 #include "sections/Channels.h"
 #include "sections/CircularTube.h"
@@ -374,9 +375,9 @@ bool SetSectionSteelStrength(Model& model)
 {
     DesignSettings& d = model.designSettings;
     if (!SetSteelStrength(model, d.SteelGradeIndex)) return false;
-    // eta = 1.2 up to S460 (EN 1993-1-5 5.1 (2)); it follows the strength of this section, not
-    // the strength of the section computed before.
-    if (IsNationalAnnex(d.AnnexCode)) d.Eta = d.YieldStrength <= 460.0F ? 1.2F : 1.0F;
+    // eta of the annex (EN 1993-1-5 5.1 (2)) follows the strength of this section, not the
+    // strength of the section computed before.
+    if (IsNationalAnnex(d.AnnexCode)) d.Eta = AnnexEta(d.AnnexCode, d.YieldStrength);
     return true;
 }
 

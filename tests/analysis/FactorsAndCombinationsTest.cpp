@@ -4,6 +4,7 @@
 #include "analysis/Envelopes.h"
 #include "analysis/InputGuard.h"
 #include "analysis/LoadFactors.h"
+#include "model/AnnexEta.h"
 #include "model/Model.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,24 @@ TEST(AnnexFactors, MaterialFactorsAndEtaAtTheYieldStrengthLimit)
     EXPECT_FLOAT_EQ(d.GammaM0, 1.07F);
     EXPECT_FLOAT_EQ(d.GammaM1, 1.13F);
     EXPECT_FLOAT_EQ(d.Eta, 1.1F);
+}
+
+// NA to BS EN 1993-1-5, NA.2.4: eta = 1.0 for every steel, where the other annexes take 1.2 up to
+// S460; the section's own steel step gives the same value.
+TEST(AnnexFactors, TheUkAnnexTakesEtaOneForEverySteel)
+{
+    auto m = NewModel();
+    auto& d = m->designSettings;
+    d.AnnexCode = "Uk ";
+    d.YieldStrength = 355.0F;
+    SetMaterialFactors(*m);
+    EXPECT_FLOAT_EQ(d.GammaM0, 1.0F);
+    EXPECT_FLOAT_EQ(d.GammaM1, 1.0F);
+    EXPECT_FLOAT_EQ(d.Eta, 1.0F);
+    EXPECT_FLOAT_EQ(AnnexEta("Uk ", 235.0F), 1.0F);
+    EXPECT_FLOAT_EQ(AnnexEta("Euc", 355.0F), 1.2F);
+    EXPECT_FLOAT_EQ(AnnexEta("Swe", 460.0F), 1.2F);
+    EXPECT_FLOAT_EQ(AnnexEta("Fin", 460.5F), 1.0F);
 }
 
 // ---- Combinations -----------------------------------------------------------------------------

@@ -2,9 +2,8 @@
 // strength (50 to 2000 N/mm2), refusing them while a project is loading.
 #include "app/beam/MainOptions.h"
 
-#include "text/InputMismatch.h"
-#include "text/NumberParsing.h"
 #include "sections/SectionCalculation.h"
+#include "settings/DesignFields.h"
 
 #include <algorithm>
 #include <array>
@@ -33,13 +32,6 @@ InputOutcome StoreOption(Model& model, bool& option, bool value)
     }
     option = value;
     return Stored();
-}
-
-void ShowYieldStrengthRange(const Model& model, MessageBox& messages)
-{
-    messages.Show("Material data",
-                  model.designSettings.LanguageCode == "Nor" ? "fyk  < 50  eller  >  2000 " : "fyk  < 50  or  >  2000 ",
-                  MessageIcon::None);
 }
 
 } // namespace
@@ -142,19 +134,10 @@ InputOutcome StoreYieldStrength(Model& model, MessageBox& messages, std::string&
     if (model.appState.LoadingInProgress) {
         return {};
     }
-    std::string copy = text;
-    const std::optional<float> fy = ParseNumber(copy, model.appState.DecimalCommaLocale);
-    if (!fy) {
-        ShowInputMismatchMessage(messages, model.designSettings.LanguageCode);
-        return {};
-    }
-    text = FormatForBox(model, *fy, "#00");
-    if (!(*fy >= MinTypedYieldStrength && *fy <= MaxTypedYieldStrength)) {
-        ShowYieldStrengthRange(model, messages);
-        return {};
-    }
-    model.designSettings.YieldStrength = *fy;
-    return Stored();
+    // The same rule as the settings window's yield-strength field.
+    const FieldOutcome outcome = LeaveDesignField(model, messages, *FindDesignField("ifyk"), text);
+    text = outcome.text;
+    return outcome.accepted ? Stored() : InputOutcome{};
 }
 
 std::string PlainNumberText(const Model& model, float value)

@@ -44,10 +44,6 @@ struct SteelGradeOutcome : InputOutcome {
 };
 SteelGradeOutcome ChooseSteelGrade(Model& model, int16_t listIndex);
 
-// Typed yield strengths outside this range (N/mm2) are refused.
-inline constexpr float MinTypedYieldStrength = 50.0F;
-inline constexpr float MaxTypedYieldStrength = 2000.0F;
-
 // Leaving the yield-strength box: the text is shown as a whole number ("#00"); a strength of 50
 // to 2000 N/mm2 is stored and recalculated. Anything else shows its message, and the model keeps
 // the strength it had; the box keeps the focus.

@@ -14,11 +14,7 @@ namespace {
 
 using K = ControlKind;
 
-// Design heights of single-line controls.
-constexpr double LabelHeight = 240;
-constexpr double OptionHeight = 255;
-constexpr double TextBoxHeight = 285;
-constexpr double ListHeight = 315;
+// Design height of the result grid's heads.
 constexpr double HeadHeight = 225;
 constexpr int SpanElements = 5;
 
@@ -32,21 +28,7 @@ constexpr GridColumn ResultColumns[] = {
     {"Lbltau", "Lbl_tau"}, {"Lblvipp_top", "Lbl_vipp_top"}, {"lblvipp_bot", "Lbl_vipp_bot"},
 };
 
-class DesignBuilder {
-public:
-    explicit DesignBuilder(ControlLayout& layout) : layout_(layout) {}
-
-    void operator()(const std::string& name, const std::string& parent, K kind, TwipsRect rect,
-                    const std::string& text = {}, bool visible = true)
-    {
-        layout_.Add({name, parent, kind, rect, visible, text});
-    }
-
-private:
-    ControlLayout& layout_;
-};
-
-void AddBeamDesign(DesignBuilder& add)
+void AddBeamDesign(DesignAdder& add)
 {
     add("frabjelk", "", K::Frame, {75, 0, 6900, 10000});
     add("lbl_prosjekt", "frabjelk", K::Label, {140, 200, 1500, LabelHeight});
@@ -108,7 +90,7 @@ void AddBeamDesign(DesignBuilder& add)
     add("Cmd_loadcomb2", "fraloadcomb", K::Button, {2100, 480, 330, 300}, "...");
 }
 
-void AddSteelDesign(DesignBuilder& add)
+void AddSteelDesign(DesignAdder& add)
 {
     add("Frastål", "frabjelk", K::Frame, {140, 5810, 6700, 4260});
     add("Fra_material", "Frastål", K::Frame, {67, 213, 2680, 940}, "Material");
@@ -161,7 +143,7 @@ void AddSteelDesign(DesignBuilder& add)
     add("Picbuck", "Fra_beam_re_web", K::Picture, {131, 170, 6300, 645});
 }
 
-void AddRightDesign(DesignBuilder& add)
+void AddRightDesign(DesignAdder& add)
 {
     add("frageolast", "", K::Frame, {7065, 0, 7990, 5180});
     add("Picegenlast", "frageolast", K::Picture, {120, 233, 7750, 1710});
@@ -229,59 +211,12 @@ void PlaceStackedPair(ControlLayout& L, const char* first, const char* second, c
     b.width = a.width;
 }
 
-// Room that a control keeps inside its frame's right and bottom lines: the etched line pair and a
-// pixel beside it, 4 px at 96 dpi.
-constexpr double FrameLineRoom = 60;
-
-bool InFrame(const ControlLayout& L, const ControlEntry& entry)
-{
-    return !entry.parent.empty() && L.Entry(entry.parent).kind == K::Frame;
-}
-
-// The frames draw their caption on their top line, and the controls inside are placed in the
-// frame's outer coordinates: a control that reaches up into the caption's height comes down below
-// it. A picture or frame keeps its bottom there (it loses the part that the caption covers); any
-// other control keeps its height. Controls that stand on the top line on purpose stay.
-TwipsRect& ClearCaption(ControlLayout& L, const std::string& name)
-{
-    ControlEntry& entry = L.Entry(name);
-    if (!InFrame(L, entry) || entry.onTopLine) return entry.rect;
-    const double caption = L.LineHeight(entry.parent);
-    TwipsRect& r = entry.rect;
-    if (r.top < caption) {
-        if (entry.kind == K::Picture || entry.kind == K::Frame) r.height -= caption - r.top;
-        r.top = caption;
-    }
-    return r;
-}
-
-// A control in a frame ends inside the frame's right and bottom lines: where it would cross them,
-// it becomes narrower or lower; its Left and Top stay.
-TwipsRect& KeepInsideFrame(ControlLayout& L, const std::string& name)
-{
-    ControlEntry& entry = L.Entry(name);
-    TwipsRect& r = entry.rect;
-    if (!InFrame(L, entry) || r.width <= 0) return r;
-    const TwipsRect frame = L.At(entry.parent);
-    r.width = std::min(r.width, frame.width - FrameLineRoom - r.left);
-    r.height = std::min(r.height, frame.height - FrameLineRoom - r.top);
-    return r;
-}
-
-// A control placed under a label starts below the label's line of text.
-void KeepBelowText(ControlLayout& L, const std::string& name, const std::string& label)
-{
-    const TwipsRect above = L.At(label);
-    TwipsRect& r = L[name];
-    r.top = std::max(r.top, above.top + L.LineHeight(label));
-}
-
 } // namespace
 
 ControlLayout MainDesignLayout()
 {
     ControlLayout layout;
-    DesignBuilder add(layout);
+    DesignAdder add(layout);
     AddBeamDesign(add);
     AddSteelDesign(add);
     AddRightDesign(add);

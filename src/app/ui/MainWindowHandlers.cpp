@@ -13,9 +13,11 @@
 #include "app/ui/FrmMain.h"
 #include "checks/ui/FrmDetailedResult.h"
 #include "checks/ui/FrmEndWebStiff.h"
+#include "files/DefaultsFile.h"
 #include "sectionforms/ui/SectionWindows.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtImageSurface.h"
+#include "settings/ui/FrmSetup.h"
 
 #include <QAction>
 #include <QApplication>
@@ -58,7 +60,7 @@ constexpr uint32_t BoxNormalColor = 16777215;
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
     "Cmdegenlast",    "Cmdnyttelast",   "Cmdnyttelast_2", "cmd_lat_buck",  "Cmd_acc_moment", "Cmd_610a_b",
-    "Cmd_grid_krefter", "Cmd_loadcomb2", "mnudefault",     "mnuutskrift",
+    "Cmd_grid_krefter", "Cmd_loadcomb2", "mnuutskrift",
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
@@ -163,6 +165,9 @@ void MainWindowHandlers::ConnectControls()
         window.setObjectName("frm_Z_dom_last");
         window.exec();
     });
+    if (auto* setup = qobject_cast<QAction*>(form_.Control("mnudefault"))) {
+        connect(setup, &QAction::triggered, this, [this] { ShowSetupWindow(); });
+    }
     if (auto* theory = qobject_cast<QAction*>(form_.Control("mnuTheory"))) {
         // What the desktop answers is not examined: the manual ships beside the program.
         connect(theory, &QAction::triggered, this, [this] { shell_.Open(TheoryManualPath(model_.appState)); });
@@ -604,6 +609,31 @@ void MainWindowHandlers::LeaveYieldStrengthBox()
     }
     SetBoxColor(box, BoxNormalColor);
     if (outcome.recalculate) RunRecalculation();
+}
+
+// ---- Design settings ----
+
+// The settings window, modal: every change it accepts is recalculated in this window at once, its
+// grade is the main window's grade, and under the Norwegian annex its OK shows the language
+// buttons.
+void MainWindowHandlers::ShowSetupWindow()
+{
+    SetupHost host;
+    host.recalculate = [this] { RunRecalculation(); };
+    host.selectMainSteelGrade = [this](int index) {
+        auto* grades = qobject_cast<QComboBox*>(form_.Control("cbofyk"));
+        if (grades == nullptr || grades->currentIndex() == index) return;
+        form_.SetListIndex("cbofyk", index);
+        ChooseSteelGrade(index);
+    };
+    host.showLanguageButtons = [this] {
+        for (const char* control : {"Fra_language", "Cmd_eng", "Cmd_nor"}) form_.SetVisible(control, true);
+    };
+    const DefaultsLocations defaults{model_.appState.UserDefaultsFile, model_.appState.AppPath + "/" + DefaultsFileName};
+    FrmSetup window(model_, std::move(host), messages_, defaults, form_, form_.DpiX(), form_.DpiY());
+    window.exec();
+    // A yield strength typed in the settings window shows in the main window's box too.
+    ShowSteelGrade();
 }
 
 // ---- Project names ----

@@ -80,6 +80,7 @@ private:
     void RedrawStabilitySketch(float bottomFlangeY);
     void ChooseSteelGrade(int listIndex);
     void LeaveYieldStrengthBox();
+    void ShowSetupWindow();
     void LeaveNameBox(QLineEdit* box, std::string& name);
 
     // Focus and colour of the text boxes.

@@ -124,11 +124,19 @@ void FrameBox::paintEvent(QPaintEvent*)
     }
 
     if (!caption.isEmpty()) {
-        painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+        const bool own = captionColor_.isValid() && isEnabled();
+        painter.setPen(own ? captionColor_
+                           : palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
         painter.setFont(CaptionFont());
         const int pad = CaptionPad(QFontMetrics(font()));
         painter.drawText(caption.adjusted(pad, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, shown_);
     }
+}
+
+void FrameBox::SetCaptionColor(const QColor& color)
+{
+    captionColor_ = color;
+    update();
 }
 
 void FrameBox::changeEvent(QEvent* event)

@@ -3,6 +3,7 @@
 // A framed group of controls in the classic look: an etched rectangle whose top line runs through
 // the middle of the caption, with the caption written on it. Every window of the program uses it.
 
+#include <QColor>
 #include <QPointer>
 #include <QWidget>
 
@@ -32,6 +33,10 @@ public:
     QRect LineRect() const;
     QFont CaptionFont() const;
 
+    // The caption's own colour (the controls inside keep theirs); without one the caption is
+    // written in the window-text colour. A disabled frame writes it greyed.
+    void SetCaptionColor(const QColor& color);
+
     // A control that stands on the top line on purpose (an option in the caption's row): the top
     // line is left out behind it, as though the control covered it.
     void PlaceOnTopLine(QWidget* child);
@@ -43,6 +48,7 @@ protected:
 
 private:
     QString title_;
+    QColor captionColor_;
     QString shown_;  // the caption as drawn
     std::vector<QPointer<QWidget>> onTopLine_;
 };

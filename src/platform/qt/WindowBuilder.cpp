@@ -102,6 +102,7 @@ QWidget* CreateControl(const ControlEntry& entry, QWidget* parent)
         picture->setFocusPolicy(Qt::ClickFocus);
         return picture;
     }
+    case ControlKind::Panel: return new QWidget(parent);
     case ControlKind::Label: return new QLabel(text, parent);
     case ControlKind::Button: {
         auto* button = new QPushButton(text, parent);

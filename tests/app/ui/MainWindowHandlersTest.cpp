@@ -335,9 +335,8 @@ TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
     for (const char* name : {"Cmdegenlast", "cmd_lat_buck", "Cmd_grid_krefter"}) {
         EXPECT_FALSE(w.Find<QWidget>(name)->isEnabled()) << name;
     }
-    for (const char* name : {"mnudefault", "mnuutskrift"}) {
-        EXPECT_FALSE(w.Find<QAction>(name)->isEnabled()) << name;
-    }
+    EXPECT_FALSE(w.Find<QAction>("mnuutskrift")->isEnabled());
+    EXPECT_TRUE(w.Find<QAction>("mnudefault")->isEnabled()) << "the settings window is built";
     EXPECT_TRUE(w.Find<QWidget>("CheckElastic")->isEnabled());
     w.Find<QAction>("mnuTheory")->trigger();
     ASSERT_EQ(w.shell.opened.size(), 1U);

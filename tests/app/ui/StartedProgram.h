@@ -25,13 +25,19 @@ namespace zarvel {
 struct StartedProgram {
     enum class Resolution { Fixed96, Platform };  // the platform's: what QT_FONT_DPI sets
 
-    explicit StartedProgram(Resolution resolution = Resolution::Fixed96)
+    static constexpr const char* NoUserDefaults = "/nonexistent/zarvel/defaults.dat";
+
+    // `userDefaults`: the user's own defaults file, read at start-up where it exists (and written by
+    // the settings window's Save); without one the program starts English with the recommended values.
+    explicit StartedProgram(Resolution resolution = Resolution::Fixed96, const std::string& userDefaults = NoUserDefaults)
         : screen(resolution == Resolution::Platform ? static_cast<Screen&>(platformScreen) : fixedScreen)
     {
         model = std::make_unique<Model>();
-        StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
-        model->designSettings.AnnexCode = "Euc";
-        model->designSettings.LanguageCode = "Eng";
+        StartupModel(*model, {ZARVEL_BIN_DIR, userDefaults}, messages);
+        if (userDefaults == NoUserDefaults) {
+            model->designSettings.AnnexCode = "Euc";
+            model->designSettings.LanguageCode = "Eng";
+        }
         form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
         handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
     }
