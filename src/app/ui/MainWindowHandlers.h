@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 #include <string>
 
@@ -18,6 +19,7 @@ class QWidget;
 namespace zarvel {
 
 class FrmMain;
+class LoadWindows;
 class MainForm;
 class MessageBox;
 class Shell;
@@ -49,6 +51,9 @@ public:
     // Opens the section window of the current type (the detailed-result window's section
     // picture button); without it, or for a type without a window, that button is disabled.
     std::function<void()> ShowSectionForm;
+
+    // The three load-input windows, built hidden with the handlers.
+    LoadWindows& Loads() { return *loadWindows_; }
 
     // Windows that the program does not have yet: their buttons and menu items stay disabled,
     // also after a recalculation has enabled them.
@@ -99,6 +104,7 @@ private:
     QWidget* returningFocus_ = nullptr;
     // The window's recalculation before these handlers added their step; given back at the end.
     std::function<void(MainForm&)> previousRecalculate_;
+    std::unique_ptr<LoadWindows> loadWindows_;
 };
 
 } // namespace zarvel
