@@ -96,19 +96,8 @@ std::unique_ptr<Model> CheckedIpe300()
 // M_V,Rd = 5362.92 - 0.38313 x 928^2 x 16.5 / 4 x 460 / 1.1 / 1e6 = 4793.77 kNm, usage 0.31291 at x = L.
 std::unique_ptr<Model> CheckedHea1000()
 {
-    auto model = std::make_unique<Model>();
-    ReadMaterialText(model->sectionTables.SteelGrades, "S460\t460\t430\nTyped\t0\t0\n");
-    ReadAllProfileTables(model->sectionTables, ZARVEL_BIN_DIR);
-    DesignSettings& d = model->designSettings;
-    d.AnnexCode = "Den";
-    d.LanguageCode = "Eng";
-    d.SteelGradeIndex = 0;
-    d.GammaM0 = 1.1F;
-    d.GammaM1 = 1.2F;
-    model->structureModel.SpanCount = 1;
-    model->sectionInputs.HeaIndex = 23;
-    model->currentSection.SectionType = 1;
-    model->checkResults.WebStiffenerSpacing[1] = 10000.0F;
+    auto model = testing::Hea1000S460Danish();
+    model->designSettings.LanguageCode = "Eng";
     RecordingMessageBox box;
     EXPECT_TRUE(CalculateSection(*model, 1, box));
     FakeRecordReader reader;
