@@ -7,6 +7,7 @@
 #include "app/MainFormView.h"
 #include "app/beam/MainOptions.h"
 #include "checks/ResultLabels.h"
+#include "files/CodePage1252.h"
 #include "graphics/BeamSketch.h"
 #include "graphics/StabilitySketch.h"
 #include "loads/PictureScale.h"
@@ -65,13 +66,6 @@ constexpr std::array UnbuiltWindowControls{
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
-
-std::string PadOrCut(const std::string& text, std::size_t length)
-{
-    std::string fixed = text.substr(0, std::min(text.size(), length));
-    fixed.resize(length, ' ');
-    return fixed;
-}
 
 // A focus loss that a message box or another window causes is no real leaving of the box.
 bool IsRealLeave(const QFocusEvent* event)
@@ -668,7 +662,8 @@ void MainWindowHandlers::ShowSetupWindow()
 void MainWindowHandlers::LeaveNameBox(QLineEdit* box, std::string& name)
 {
     SetBoxColor(box, BoxNormalColor);
-    name = PadOrCut(box->text().toStdString(), FixedNameLength);
+    // Characters, not bytes: the project file keeps 60 of them, one byte each.
+    name = PadFixedChars(box->text().toStdString(), FixedNameLength);
 }
 
 } // namespace zarvel
