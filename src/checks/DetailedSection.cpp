@@ -1,4 +1,4 @@
-// Names the checked profile for the detailed-result window and draws its cross-section outline.
+// Names the checked profile for the detailed-result window and draws its family picture.
 #include "checks/DetailedSection.h"
 
 #include "graphics/SectionSketches.h"
@@ -6,8 +6,6 @@
 #include "sections/ProfileRow.h"
 #include "sections/SectionCalculation.h"
 #include "sections/SectionTexts.h"
-
-#include <algorithm>
 
 namespace zarvel {
 
@@ -28,8 +26,6 @@ float Cell(const Table& table, int row, int column)
 {
     return table.At(row, column);
 }
-
-constexpr Color Steel = Rgb(90, 90, 90);
 
 } // namespace
 
@@ -99,63 +95,8 @@ std::string DetailedProfileDescription(const Model& model)
 
 void ShowDetailedSectionPicture(DrawingSurface& surface, const Model& model)
 {
-    // The family's picture of the main window's section button where there is one; otherwise the
-    // outline of the section to its own proportions.
-    if (DrawSectionSketch(surface, SectionPictureName(model))) return;
-    const CurrentSection& cs = model.currentSection;
-    const int16_t type = cs.SectionType;
-    surface.SetScale(0.0, 100.0, 100.0, 0.0);
-    surface.Clear();
-    const bool mono = type == 22 || type == 24 || type == 25 || type == 27;
-    const double h = cs.SectH;
-    const double bTop = mono ? cs.SectB1 : cs.SectB;
-    const double bBottom = mono ? cs.SectB2 : cs.SectB;
-    const double tfTop = mono ? cs.SectTf1 : cs.SectTf;
-    const double tfBottom = mono ? cs.SectTf2 : cs.SectTf;
-    const double tw = cs.SectTw;
-    if (!(h > 0.0 && bTop > 0.0 && bBottom > 0.0)) return;
-
-    // Millimetres to picture units: the larger of depth and width fills 80 % of the picture, and
-    // thin plates stay at least a pixel or so thick.
-    const double k = 80.0 / std::max({h, bTop, bBottom});
-    const double minimum = surface.PixelWidth() > 0.0 ? 150.0 / surface.PixelWidth() : 1.5;
-    const auto plate = [&](double mm) { return std::max(mm * k, minimum); };
-    const double top = 50.0 + h * k / 2.0;
-    const double bottom = 50.0 - h * k / 2.0;
-    surface.SetFillSolid(true);
-    surface.SetFillColor(Steel);
-    surface.SetDrawWidth(1);
-    const auto box = [&](double x1, double y1, double x2, double y2) { surface.Box(x1, y1, x2, y2, Steel, true); };
-
-    if (type == 31) {
-        const double r = h * k / 2.0;
-        surface.Circle(50.0, 50.0, r, Steel);
-        surface.Circle(50.0, 50.0, std::max(r - plate(tw), 0.0), Steel);
-        return;
-    }
-    const bool closed = (type >= 6 && type <= 9) || type == 23 || type == 27;
-    const bool hat = type == 24 || type == 25;
-    const bool channel = type == 5 || type == 16 || type == 103;
-    if (closed || hat) {
-        // Two webs: hollow sections and boxes between the flange edges (or inside a box's
-        // overhangs), hat-shaped sections under the narrow top flange.
-        const double outer = (closed && type != 23 && type != 27) ? bTop : std::min(bTop, bBottom);
-        const double overhang = type == 23 ? cs.SectFlangeOverhang : 0.0;
-        const double webOuter = std::max(outer - 2.0 * overhang, plate(tw) * 2.0 / k);
-        const double left = 50.0 - webOuter * k / 2.0;
-        const double right = 50.0 + webOuter * k / 2.0;
-        box(50.0 - bTop * k / 2.0, top, 50.0 + bTop * k / 2.0, top - plate(tfTop));
-        box(50.0 - bBottom * k / 2.0, bottom + plate(tfBottom), 50.0 + bBottom * k / 2.0, bottom);
-        box(left, top, left + plate(tw), bottom);
-        box(right - plate(tw), top, right, bottom);
-        return;
-    }
-    // I sections and channels: one web, centred or at the back of a channel.
-    const double left = 50.0 - bTop * k / 2.0;
-    box(left, top, 50.0 + bTop * k / 2.0, top - plate(tfTop));
-    box(50.0 - bBottom * k / 2.0, bottom + plate(tfBottom), 50.0 + bBottom * k / 2.0, bottom);
-    const double webLeft = channel ? left : 50.0 - plate(tw) / 2.0;
-    box(webLeft, top, webLeft + plate(tw), bottom);
+    // The family's picture, the one the main window's section button shows.
+    DrawSectionSketch(surface, SectionPictureName(model));
 }
 
 } // namespace zarvel

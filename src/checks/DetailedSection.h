@@ -15,9 +15,7 @@ namespace zarvel {
 std::string DetailedProfileDescription(const Model& model);
 
 // The sketch of the current section's family on the whole surface (which it clears and scales):
-// the picture of the main window's section button, or for a family without one its outline to the
-// section's own proportions (I, channel, hollow and box, hat-shaped and circular sections; nothing
-// for a section without positive dimensions).
+// the picture of the main window's section button. Nothing is drawn for a type without one.
 void ShowDetailedSectionPicture(DrawingSurface& surface, const Model& model);
 
 } // namespace zarvel

@@ -1,13 +1,12 @@
 // The profile line and the section sketch of the detailed-result window.
 #include "checks/DetailedSection.h"
 
+#include "graphics/SectionSketches.h"
 #include "platform/testing/RecordingDrawingSurface.h"
 #include "sections/ProfileTables.h"
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cmath>
 
 namespace zarvel {
 namespace {
@@ -59,43 +58,25 @@ TEST(DetailedSection, ProfileLineOfEachFamilyWithItsNumbersInTheirShortestForm)
     EXPECT_EQ(DetailedProfileDescription(model), "General Crane rail");
 }
 
-// The widths of the filled boxes of the sketch, widest first.
-std::vector<double> BoxWidths(const RecordingDrawingSurface& surface)
-{
-    std::vector<double> widths;
-    for (const auto* op : surface.OfKind(RecordingDrawingSurface::Kind::Box)) {
-        widths.push_back(std::fabs(op->points[1].x - op->points[0].x));
-    }
-    std::sort(widths.rbegin(), widths.rend());
-    return widths;
-}
-
-TEST(DetailedSection, SectionWithoutAFamilyPictureIsDrawnToItsOwnProportions)
+TEST(DetailedSection, SketchIsTheFamilyPictureOfTheSectionButton)
 {
     Model model;
-    CurrentSection& cs = model.currentSection;
-    cs.SectionType = 22;  // the wider flange on top
-    cs.SectH = 800.0F;
-    cs.SectB1 = 300.0F;
-    cs.SectB2 = 200.0F;
-    cs.SectTf1 = 20.0F;
-    cs.SectTf2 = 15.0F;
-    cs.SectTw = 8.0F;
-    model.sectionInputs.MonoIWidth1 = 300.0F;
+    model.currentSection.SectionType = 22;
+    model.sectionInputs.MonoIWidth1 = 300.0F;  // the wider flange on top
     model.sectionInputs.MonoIWidth2 = 200.0F;
-    RecordingDrawingSurface surface(200, 200);
-    ShowDetailedSectionPicture(surface, model);
-    const std::vector<double> widths = BoxWidths(surface);
-    ASSERT_EQ(widths.size(), 3U);  // two flanges and the web
-    // Depth 800 fills 80 of the 100 units: 0.1 a millimetre.
-    EXPECT_NEAR(widths[0], 30.0, 1e-6);
-    EXPECT_NEAR(widths[1], 20.0, 1e-6);
+    RecordingDrawingSurface page(200, 200);
+    ShowDetailedSectionPicture(page, model);
+    RecordingDrawingSurface button(200, 200);
+    ASSERT_TRUE(DrawSectionSketch(button, "pic_it"));
+    EXPECT_FALSE(page.ops.empty());
+    EXPECT_EQ(page.ops.size(), button.ops.size());
 
-    // No positive dimensions: nothing is drawn.
-    cs.SectH = 0.0F;
+    // A British beam without its series has no picture: nothing is drawn.
+    model.currentSection.SectionType = 101;
+    model.sectionInputs.UkBeamSeries = 0;
     RecordingDrawingSurface empty(200, 200);
     ShowDetailedSectionPicture(empty, model);
-    EXPECT_TRUE(empty.OfKind(RecordingDrawingSurface::Kind::Box).empty());
+    EXPECT_TRUE(empty.ops.empty());
 }
 
 } // namespace

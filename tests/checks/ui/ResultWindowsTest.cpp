@@ -57,7 +57,8 @@ struct Program : StartedProgram {
 
     // A welded I 1000 x 300 x 6 x 20 (hw/tw = 160) under G = 60 kN/m and Q1 = 4 kN/m on both spans:
     // q = 1.35 x 60 + 1.05 x 4 = 85.2 kN/m; at the inner support V_Ed = 0.625 q L = 266.25 kN and
-    // M_Ed = q L^2 / 8 = 266.25 kNm. The welded sections and the loads have no window yet.
+    // M_Ed = q L^2 / 8 = 266.25 kNm. The girder and its loads are put into the model here; the
+    // stiffeners are what the tests set through the windows.
     void MakeSlenderWeldedGirder()
     {
         SectionInputs& in = model->sectionInputs;
@@ -236,11 +237,21 @@ TEST(DetailedResultWindow, TheSectionPictureOpensTheSectionWindowAndTheResultsCo
     EXPECT_NE(sectionWindow.find("p01"), std::string::npos) << sectionWindow;
     EXPECT_TRUE(reopened);
 
-    // A welded I has no section window yet: the button stays disabled.
+    // The welded girder opens its own dimension window.
     p.MakeSlenderWeldedGirder();
+    sectionWindow.clear();
+    reopened = false;
     p.WithWindowOf<FrmDetailedResult>("cmd_detres", [&](FrmDetailedResult& w) {
-        EXPECT_FALSE(w.Control("cmd_pic1a")->isEnabled());
+        auto* picture = qobject_cast<QAbstractButton*>(w.Control("cmd_pic1a"));
+        ASSERT_TRUE(picture->isEnabled());
+        OnNextModal<QDialog>([&](QDialog& section) {
+            sectionWindow = section.objectName().toStdString();
+            OnNextModal<FrmDetailedResult>([&](FrmDetailedResult&) { reopened = true; }, nullptr);
+        }, nullptr);
+        picture->click();
     });
+    EXPECT_NE(sectionWindow.find("p21"), std::string::npos) << sectionWindow;
+    EXPECT_TRUE(reopened);
 }
 
 // Both windows at the platform's resolution (ctest runs this at 96 dpi and again at a logical
