@@ -257,7 +257,7 @@ TEST(DetailedResultWindow, TheSectionPictureOpensTheSectionWindowAndTheResultsCo
 // Both windows at the platform's resolution (ctest runs this at 96 dpi and again at a logical
 // 120 dpi): every shown control inside its frame, clear of the frame's caption and of its
 // neighbours, and a line high. With ZARVEL_SCREENSHOTS naming a folder the windows are saved there.
-TEST(ResultWindowsLayout, BothWindowsAreReadableAtThePlatformsResolution)
+TEST(DetailedAndStiffenerWindowsLayout, BothWindowsAreReadableAtThePlatformsResolution)
 {
     Program p(Program::Resolution::Platform);
     p.MakeSlenderWeldedGirder();
