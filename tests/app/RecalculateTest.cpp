@@ -4,8 +4,10 @@
 #include "app/MainFormView.h"
 #include "app/Recalculate.h"
 #include "app/Startup.h"
+#include "app/beam/MainOptions.h"
 #include "app/testing/RecordingMainForm.h"
 #include "checks/ResultLabels.h"
+#include "loads/LoadFormEditing.h"
 #include "model/Model.h"
 #include "platform/testing/RecordingDrawingSurface.h"
 #include "platform/testing/RecordingMessageBox.h"
@@ -287,6 +289,46 @@ TEST_F(RecalculateTest, EveryRunRedrawsTheSketchesAndTheEnvelopeDiagrams)
     EXPECT_EQ(Recalculate(*model, context), RecalculateOutcome::InputMissing);
     ASSERT_FALSE(result.ops.empty());
     EXPECT_EQ(result.ops.back().kind, RecordingDrawingSurface::Kind::Clear);
+}
+
+TEST_F(RecalculateTest, EveryRunDrawsTheLoadPicturesAndSetsTheCombinationButton)
+{
+    RecordingMainForm form;
+    RecordingDrawingSurface g, q1, q2;
+    MainFormView view(form, [&](const std::string& name) -> DrawingSurface* {
+        if (name == "Picegenlast") return &g;
+        if (name == "Picnyttelast") return &q1;
+        if (name == "Picnyttelast_2") return &q2;
+        return nullptr;
+    });
+    RecalculateContext context{messages, &form, &view, nullptr};
+    ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
+    // G over the beam with its span lengths, Q1 with its legend; Q2 has no line and stays clear.
+    EXPECT_NE(g.FindText("Permanent load (G):"), nullptr);
+    EXPECT_NE(g.FindText("5.000"), nullptr);
+    EXPECT_NE(q1.FindText("Variable load Q1:"), nullptr);
+    EXPECT_NE(q1.FindText("4.00  "), nullptr);
+    ASSERT_FALSE(q2.ops.empty());
+    EXPECT_EQ(q2.ops.back().kind, RecordingDrawingSurface::Kind::Clear);
+    // Two spans with Q1 loads: the combination explanation may be opened.
+    EXPECT_TRUE(form.controls["Cmd_loadcomb2"].enabled);
+}
+
+// With every group empty, ticking the self weight leads to a run that reads the loads first: the
+// "no loads" of the last reading no longer stands.
+TEST_F(RecalculateTest, SelfWeightTickedOnAnEmptyProjectCompletes)
+{
+    for (const LoadGroup group : {LoadGroup::G, LoadGroup::Q1, LoadGroup::Q2}) ClearLoadGroup(*model, group);
+    EXPECT_EQ(Run(), RecalculateOutcome::InputMissing);
+    ASSERT_TRUE(model->loadTables.NoLoadsAtAll);
+    messages.messages.clear();
+    ASSERT_TRUE(SetSelfWeightOption(*model, true).recalculate);
+    EXPECT_EQ(Run(), RecalculateOutcome::Completed);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_FALSE(model->loadTables.NoLoadsAtAll);
+    // HEA 200, A = 53.8 cm2 of steel at 78.5 kN/m3: g = 0.4226 kN/m; support moment of two 5 m
+    // spans 1.35 g L^2 / 8 = 1.35 x 0.4226 x 25 / 8 = 1.783 kNm.
+    EXPECT_NEAR(Extreme(model->analysisResults.MomentMax, model->analysisResults, 1, true), 1.783F, 0.005F);
 }
 
 // The closed sections with unequal flanges through a whole recalculation: the new project's two
