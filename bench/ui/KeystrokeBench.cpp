@@ -2,6 +2,7 @@
 // windows, pattern loading, IPE 600 with lateral-torsional buckling): a new length typed into the
 // first span box and Return pressed, until the window has been recalculated and repainted.
 #include "../LargestCase.h"
+#include "../QtBenchmarkMain.h"
 #include "app/ui/FrmMain.h"
 #include "app/ui/MainWindowHandlers.h"
 #include "platform/testing/FixedScreen.h"
@@ -67,12 +68,4 @@ BENCHMARK(BM_KeystrokeToRedrawnWindowLargestCase)->Unit(benchmark::kMillisecond)
 } // namespace
 
 // The main window on the offscreen platform unless the caller chose another.
-int main(int argc, char** argv)
-{
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zarvel::bench::RunQtBenchmarks(argc, argv); }
