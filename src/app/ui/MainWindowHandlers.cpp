@@ -7,10 +7,16 @@
 #include "app/MainFormView.h"
 #include "app/beam/MainOptions.h"
 #include "checks/ResultLabels.h"
+#include "files/CodePage1252.h"
 #include "graphics/BeamSketch.h"
 #include "graphics/StabilitySketch.h"
+#include "graphics/ui/FrmCombination.h"
+#include "graphics/ui/FrmResultGrid.h"
 #include "loads/PictureScale.h"
 #include "app/ui/FrmMain.h"
+#include "buckling/BucklingPictures.h"
+#include "buckling/ui/FrmMomAcc.h"
+#include "buckling/ui/FrmVipping.h"
 #include "files/DefaultsFile.h"
 #include "loads/ui/LoadWindows.h"
 #include "platform/Shell.h"
@@ -56,18 +62,10 @@ constexpr uint32_t BoxNormalColor = 16777215;
 
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
-    "cbuttsupport",     "cmd_detres",    "cmd_lat_buck", "Cmd_acc_moment", "Cmd_610a_b",
-    "Cmd_grid_krefter", "Cmd_loadcomb2",
+    "cbuttsupport", "cmd_detres", "Cmd_610a_b",
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
-
-std::string PadOrCut(const std::string& text, std::size_t length)
-{
-    std::string fixed = text.substr(0, std::min(text.size(), length));
-    fixed.resize(length, ' ');
-    return fixed;
-}
 
 // A focus loss that a message box or another window causes is no real leaving of the box.
 bool IsRealLeave(const QFocusEvent* event)
@@ -97,6 +95,10 @@ MainWindowHandlers::MainWindowHandlers(FrmMain& form, Model& model, MessageBox& 
 
     ConnectControls();
     WatchBoxes();
+    for (int level = 1; level <= 4; ++level) {
+        if (DrawingSurface* picture = form_.Picture("Pic_loadlevel" + std::to_string(level)))
+            DrawLoadLevelPicture(*picture, level);
+    }
     // Keep the windows that do not exist yet disabled after every recalculation.
     previousRecalculate_ = form_.OnRecalculate;
     form_.OnRecalculate = [this](MainForm& target) {
@@ -170,6 +172,30 @@ void MainWindowHandlers::ConnectControls()
     if (auto* grades = qobject_cast<QComboBox*>(form_.Control("cbofyk"))) {
         connect(grades, &QComboBox::activated, this, [this](int index) { ChooseSteelGrade(index); });
     }
+
+    onClick("cmd_lat_buck", [this] {
+        // Created afresh for every opening: its first showing selects span 1.
+        FrmVippingServices services{form_,
+                                    [this] { RunRecalculation(); },
+                                    [this](const std::string& name) { return form_.Picture(name); },
+                                    messages_,
+                                    form_.DpiX(),
+                                    form_.DpiY(),
+                                    form_.width() * 1440.0 / form_.DpiX(),
+                                    form_.height() * 1440.0 / form_.DpiY()};
+        FrmVipping window(model_, services, &form_);
+        window.exec();
+    });
+    onClick("Cmd_acc_moment", [this] {
+        FrmMomAcc window(model_.designSettings.LanguageCode, form_.DpiX(), form_.DpiY(),
+                         form_.width() * 1440.0 / form_.DpiX(), form_.height() * 1440.0 / form_.DpiY(), &form_);
+        window.exec();
+    });
+    // The result grid shows valid results only: its button is enabled after a completed run.
+    onClick("Cmd_grid_krefter", [this] {
+        if (model_.appState.ResultsValid) ShowResultGridWindow(model_, form_, form_.DpiX(), form_.DpiY());
+    });
+    onClick("Cmd_loadcomb2", [this] { ShowCombinationWindow(model_, form_, form_.DpiX(), form_.DpiY()); });
 
     // The load buttons and the G and Q1 load pictures open the load windows.
     onClick("Cmdegenlast", [this] { loadWindows_->Open(LoadGroup::G); });
@@ -625,7 +651,8 @@ void MainWindowHandlers::ShowSetupWindow()
 void MainWindowHandlers::LeaveNameBox(QLineEdit* box, std::string& name)
 {
     SetBoxColor(box, BoxNormalColor);
-    name = PadOrCut(box->text().toStdString(), FixedNameLength);
+    // Characters, not bytes: the project file keeps 60 of them, one byte each.
+    name = PadFixedChars(box->text().toStdString(), FixedNameLength);
 }
 
 } // namespace zarvel

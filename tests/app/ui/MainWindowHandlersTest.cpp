@@ -303,6 +303,32 @@ TEST(MainWindowInput, ProjectTextsAreStoredFixedLengthAndEnterWalksOn)
     EXPECT_EQ(w.recalculations, 0);
 }
 
+TEST(MainWindowInput, ALongNameIsCutAfterItsSixtiethLetterNeverInsideOne)
+{
+    // The project file keeps 60 characters of each name, one byte each. 59 letters and then "é"
+    // (two bytes in UTF-8) or "€" (three bytes): the sixtieth letter stays whole, the rest is cut.
+    Window w;
+    auto* project = w.Find<QLineEdit>("txtprosjekt");
+    auto* beam = w.Find<QLineEdit>("txtid");
+    const std::string letters(59, 'a');
+    w.ClickInto(project);
+    project->clear();
+    w.Type(project, QString::fromStdString(letters + "\xC3\xA9tage"));
+    w.ClickInto(beam);
+    EXPECT_EQ(w.model->appState.ProjectName, letters + "\xC3\xA9");
+    beam->clear();
+    std::string euros;
+    for (int i = 0; i < 61; ++i) euros += "\xE2\x82\xAC";
+    w.Type(beam, QString::fromStdString(euros));
+    w.ClickInto(project);
+    EXPECT_EQ(w.model->appState.BeamId, euros.substr(0, 3 * 60));
+    // A short text keeps its multi-byte letters and is padded to 60 characters.
+    project->clear();
+    w.Type(project, QString::fromStdString("Caf\xC3\xA9"));
+    w.ClickInto(beam);
+    EXPECT_EQ(w.model->appState.ProjectName, "Caf\xC3\xA9" + std::string(56, ' '));
+}
+
 TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
 {
     Window w;
@@ -310,7 +336,7 @@ TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
     w.Find<QRadioButton>("Opt_610b")->click();
     EXPECT_EQ(w.model->structureModel.CombinationRule, "610b");
     EXPECT_EQ(w.recalculations, 1);
-    for (const char* name : {"Cmd_loadcomb2", "cmd_detres", "cmd_lat_buck", "Cmd_grid_krefter"}) {
+    for (const char* name : {"cmd_detres", "Cmd_610a_b"}) {
         EXPECT_FALSE(w.Find<QWidget>(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(w.Find<QAction>("mnudefault")->isEnabled()) << "the settings window is built";
