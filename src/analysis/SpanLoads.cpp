@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zarvel {
 namespace {
@@ -217,6 +218,75 @@ double DistributedLoad::SpanDeflectionEIAt(double x) const
     return delta;
 }
 
+#if defined(__GNUC__)
+namespace {
+using Pair = double __attribute__((vector_size(16)));
+} // namespace
+#endif
+
+void DistributedLoad::AddSpanDeflectionsEI(const float* x, int count, double* deflectionEI) const
+{
+    int j = 1;
+#if defined(__GNUC__)
+    if (w_ > 0.0) {
+        // The strip terms as two equal lanes, so that the loop below multiplies pairs of stations.
+        std::array<Pair, Strips> lf, lb, lc, rf, rb, rc;
+        for (std::size_t i = 0; i < strips_.size(); ++i) {
+            const Strip& strip = strips_[i];
+            lf[i] = Pair{strip.leftFactor, strip.leftFactor};
+            lb[i] = Pair{strip.leftB, strip.leftB};
+            lc[i] = Pair{strip.leftC, strip.leftC};
+            rf[i] = Pair{strip.rightFactor, strip.rightFactor};
+            rb[i] = Pair{strip.rightB, strip.rightB};
+            rc[i] = Pair{strip.rightC, strip.rightC};
+        }
+        const Pair length{L_, L_};
+        // The strips left of a station: the centres ascend, so for ascending stations the count
+        // carries on from the last station instead of starting again at the first strip.
+        double lastX = -std::numeric_limits<double>::infinity();
+        std::size_t lastRight = 0;
+        const auto stripsLeftOf = [&](double at) {
+            std::size_t right = at >= lastX ? lastRight : 0;
+            while (right < strips_.size() && at > strips_[right].centre) {
+                ++right;
+            }
+            lastX = at;
+            lastRight = right;
+            return right;
+        };
+        for (; j + 1 <= count; j += 2) {
+            const double x0 = x[j];
+            const double x1 = x[j + 1];
+            const std::size_t right0 = stripsLeftOf(x0);
+            const std::size_t right1 = stripsLeftOf(x1);
+            const std::size_t both = std::min(right0, right1);
+            const std::size_t either = std::max(right0, right1);
+            const Pair xs{x0, x1};
+            const Pair y = length - xs;
+            Pair delta{0.0, 0.0};
+            std::size_t i = 0;
+            for (; i < both; ++i) {
+                delta += rf[i] * y * y * (rb[i] - rc[i] * y);
+            }
+            for (; i < either; ++i) {
+                // One station has the strip on its left, the other on its right.
+                const Pair rightTerm = rf[i] * y * y * (rb[i] - rc[i] * y);
+                const Pair leftTerm = lf[i] * xs * xs * (lb[i] - lc[i] * xs);
+                delta += Pair{i < right0 ? rightTerm[0] : leftTerm[0], i < right1 ? rightTerm[1] : leftTerm[1]};
+            }
+            for (; i < strips_.size(); ++i) {
+                delta += lf[i] * xs * xs * (lb[i] - lc[i] * xs);
+            }
+            deflectionEI[j] += delta[0];
+            deflectionEI[j + 1] += delta[1];
+        }
+    }
+#endif
+    for (; j <= count; ++j) {
+        deflectionEI[j] += SpanDeflectionEIAt(x[j]);
+    }
+}
+
 ShearAndMoment CalcDistributedLoadEndForces(double L, double x, double a, double b, double q1, double q2)
 {
     return DistributedLoad(L, a, b, q1, q2).EndForcesAt(x);
@@ -345,10 +415,9 @@ void CalcGroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoa
         const double q1 = t.TrapezoidLoadStart[ki];
         const double q2 = t.TrapezoidLoadEnd[ki];
         const DistributedLoad load(L, a, b, q1, q2);
-        AtEveryStation(r, span, [&](int j, double x) {
-            AddForces(e, j, load.EndForcesAt(x));
-            e.DeflectionEI[static_cast<std::size_t>(j)] += load.SpanDeflectionEIAt(x);
-        });
+        AtEveryStation(r, span, [&](int j, double x) { AddForces(e, j, load.EndForcesAt(x)); });
+        load.AddSpanDeflectionsEI(r.StationX[s].data(), std::clamp<int>(r.StationCount[s], 0, MaxStations),
+                                  e.DeflectionEI.data());
     });
 }
 

@@ -32,6 +32,9 @@ public:
     DistributedLoad(double L, double a, double b, double q1, double q2);
     ShearAndMoment EndForcesAt(double x) const;
     double SpanDeflectionEIAt(double x) const;
+    // Adds SpanDeflectionEIAt(x[j]) to deflectionEI[j] for j = 1..count, two stations at a time where
+    // the compiler offers two-lane vectors; every lane does the scalar arithmetic in the same order.
+    void AddSpanDeflectionsEI(const float* x, int count, double* deflectionEI) const;
 
 private:
     static constexpr int Strips = 20;
