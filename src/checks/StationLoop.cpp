@@ -16,41 +16,107 @@ struct StationResistance {
     ShearResistance shear;
 };
 
-StationResistance ResistancesAt(SectionFamily family, const CheckSection& s, const CheckMaterial& m,
-                                const WebStiffening& web, float vEd, float mSigned)
+ShearResistance ShearResistanceAt(SectionFamily family, const CheckSection& s, const CheckMaterial& m,
+                                  const WebStiffening& web, float mAbs)
 {
-    const float mAbs = std::abs(mSigned);
-    StationResistance r;
-    // Shear first: a web that buckles in shear also lowers the reference of the interaction.
+    ShearResistance shear;
     switch (family) {
     case SectionFamily::IShape:
-        r.shear = CalcShearResistanceI(s, m, web, mAbs);
+        shear = CalcShearResistanceI(s, m, web, mAbs);
         break;
     case SectionFamily::Hollow:
-        r.shear = CalcShearResistanceRhs(s, m, web);
+        shear = CalcShearResistanceRhs(s, m, web);
         break;
     case SectionFamily::MonoI:
-        r.shear = CalcShearResistanceMonoI(s, m, web, mAbs);
+        shear = CalcShearResistanceMonoI(s, m, web, mAbs);
         break;
     case SectionFamily::Hsq:
-        r.shear = CalcShearResistanceHsq(s, m, web, mAbs);
+        shear = CalcShearResistanceHsq(s, m, web, mAbs);
         break;
     case SectionFamily::Tube:
-        r.shear.VRd = s.SectVplRd;
+        shear.VRd = s.SectVplRd;
         break;
     case SectionFamily::General:
-        r.shear.VRd = s.SectVRd;
+        shear.VRd = s.SectVRd;
         break;
     case SectionFamily::None:
         break;
     }
+    return shear;
+}
+
+// What the stations of one span and combination share: the shear resistance where it does not
+// depend on the station's moment (a stocky web, the hollow, tube and general sections), and the
+// last bending resistance of the doubly symmetric families with the shear reduction it came from.
+// Both are pure functions of the section, the material and their key, so a value taken from here
+// is the value the station would have computed.
+class StationResistances {
+public:
+    StationResistances(SectionFamily family, const CheckSection& s, const CheckMaterial& m, const WebStiffening& web)
+        : family_(family), s_(s), m_(m), web_(web)
+    {
+        switch (family) {
+        case SectionFamily::IShape:
+        case SectionFamily::MonoI:
+        case SectionFamily::Hsq:
+            shearFixed_ = IsStockyWeb(s.SectHw, s.SectTw, s.Epsilon, m.Eta);
+            break;
+        case SectionFamily::Hollow:
+        case SectionFamily::Tube:
+        case SectionFamily::General:
+            shearFixed_ = true;
+            break;
+        case SectionFamily::None:
+            break;
+        }
+        if (shearFixed_) {
+            fixedShear_ = ShearResistanceAt(family, s, m, web, 0.0F);
+        }
+    }
+
+    StationResistance At(float vEd, float mSigned);
+
+private:
+    BendingResistance DoublySymmetricBending(float vEd, float vRef);
+
+    SectionFamily family_;
+    const CheckSection& s_;
+    const CheckMaterial& m_;
+    const WebStiffening& web_;
+    bool shearFixed_ = false;
+    ShearResistance fixedShear_;
+    bool bendingKept_ = false;
+    ShearReduction bendingKey_;
+    BendingResistance keptBending_;
+};
+
+BendingResistance StationResistances::DoublySymmetricBending(float vEd, float vRef)
+{
+    // The interaction depends on V_Ed and the reference only through the shear reduction.
+    const ShearReduction key = ShearReductionFactor(vEd, vRef);
+    if (bendingKept_ && key.reduced == bendingKey_.reduced && key.rho == bendingKey_.rho) {
+        return keptBending_;
+    }
+    keptBending_ = family_ == SectionFamily::IShape ? CalcMomentShearInteractionI(s_, m_, vEd, vRef)
+                                                    : CalcMomentShearInteractionRhs(s_, m_, vEd, vRef);
+    bendingKey_ = key;
+    bendingKept_ = true;
+    return keptBending_;
+}
+
+StationResistance StationResistances::At(float vEd, float mSigned)
+{
+    const SectionFamily family = family_;
+    const CheckSection& s = s_;
+    const CheckMaterial& m = m_;
+    StationResistance r;
+    // Shear first: a web that buckles in shear also lowers the reference of the interaction.
+    r.shear = shearFixed_ ? fixedShear_ : ShearResistanceAt(family, s, m, web_, std::abs(mSigned));
     const float vRef = InteractionShearResistance(r.shear, s.SectVplRd);
     switch (family) {
     case SectionFamily::IShape:
-        r.bending = CalcMomentShearInteractionI(s, m, vEd, vRef);
-        break;
     case SectionFamily::Hollow:
-        r.bending = CalcMomentShearInteractionRhs(s, m, vEd, vRef);
+        r.bending = DoublySymmetricBending(vEd, vRef);
         break;
     case SectionFamily::MonoI:
     case SectionFamily::Hsq: {
@@ -99,6 +165,7 @@ bool CheckSpanStations(SectionFamily family, const CheckSection& section, const 
     if (family == SectionFamily::None || stationCount < 1 || stationCount > MaxStations) {
         return false;
     }
+    StationResistances resistances(family, section, material, web);
     for (int j = 1; j <= stationCount; ++j) {
         const float vEd = std::abs(shear[j]);
         const float mSigned = moment[j];
@@ -106,7 +173,7 @@ bool CheckSpanStations(SectionFamily family, const CheckSection& section, const 
             return false;
         }
         const float mAbs = std::abs(mSigned);
-        const StationResistance r = ResistancesAt(family, section, material, web, vEd, mSigned);
+        const StationResistance r = resistances.At(vEd, mSigned);
         t.working.SectVEd = vEd;
         t.working.StationChecked = true;
 
