@@ -135,6 +135,14 @@ void RemoveDuplicateStations(StationArray<float>& list, int16_t count, int16_t& 
 void SortStations(StationArray<float>& list, int16_t count)
 {
     const int n = BoundedCount(count);
+    // Positions that are all non-zero numbers have one ascending order, whatever sort makes it.
+    // A zero (which of +0 and -0 comes first) or a NaN keeps the exchange sort below.
+    const auto first = list.begin() + 1;
+    const auto last = first + std::max(n, 0);
+    if (std::none_of(first, last, [](float x) { return x == 0.0F || std::isnan(x); })) {
+        std::sort(first, last);
+        return;
+    }
     for (int i = 1; i < n; ++i) {
         for (int j = i; j <= n; ++j) {
             if (list[static_cast<std::size_t>(i)] > list[static_cast<std::size_t>(j)]) {

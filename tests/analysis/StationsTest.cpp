@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <utility>
 #include <vector>
 
 namespace zarvel {
@@ -161,6 +163,38 @@ TEST(StationLists, DuplicateRemovalKeepsTheEarlierEntryAndClearsNearZeroChains)
     EXPECT_EQ(list[1], 1.0F);
     EXPECT_EQ(list[2], 1.5F);
     EXPECT_EQ(list[3], 2.0F);
+}
+
+// The exchange sort the station lists were always sorted with, as the reference of the fast path.
+StationArray<float> ExchangeSorted(StationArray<float> list, int n)
+{
+    for (int i = 1; i < n; ++i) {
+        for (int j = i; j <= n; ++j) {
+            if (list[static_cast<std::size_t>(i)] > list[static_cast<std::size_t>(j)]) {
+                std::swap(list[static_cast<std::size_t>(i)], list[static_cast<std::size_t>(j)]);
+            }
+        }
+    }
+    return list;
+}
+
+TEST(StationLists, SortingGivesTheExchangeSortsBitsWithAndWithoutSignedZeros)
+{
+    const std::vector<std::vector<float>> cases = {
+        {3.2F, 0.4F, 5.9F, 0.4F, 1.0F, 2.75F, 5.9F, 0.0001F}, // repeated positions, all non-zero
+        {2.0F, -0.0F, 1.0F, 0.0F, -0.0F, 3.0F},              // both zeros: their order is kept as before
+        {4.0F},
+    };
+    for (const auto& values : cases) {
+        StationArray<float> list{};
+        int16_t n = 0;
+        for (float v : values) {
+            list[static_cast<std::size_t>(++n)] = v;
+        }
+        const StationArray<float> expected = ExchangeSorted(list, n);
+        SortStations(list, n);
+        EXPECT_EQ(std::memcmp(list.data(), expected.data(), sizeof(list)), 0) << values.size() << " values";
+    }
 }
 
 } // namespace
