@@ -32,13 +32,38 @@ QPainter& QtImageSurface::BeginOperation()
 {
     // One painter for a run of drawing operations: beginning a painter on the image costs more than
     // most operations. Each operation starts from the painter's state as begun (Restore).
+    EndLineRun();
     if (painter_ == nullptr) painter_ = std::make_unique<QPainter>(&image_);
     painter_->save();
     return *painter_;
 }
 
+QPainter& QtImageSurface::BeginLine(Color color)
+{
+    if (!lineRun_) {
+        if (painter_ == nullptr) painter_ = std::make_unique<QPainter>(&image_);
+        painter_->save();
+        lineRun_ = true;
+    } else if (color == lineColor_ && drawWidth_ == lineWidth_) {
+        return *painter_;
+    }
+    SetUpPainter(*painter_, color);
+    lineColor_ = color;
+    lineWidth_ = drawWidth_;
+    return *painter_;
+}
+
+void QtImageSurface::EndLineRun() const
+{
+    if (lineRun_) {
+        lineRun_ = false;
+        painter_->restore();
+    }
+}
+
 void QtImageSurface::EndPainting() const
 {
+    EndLineRun();
     if (painter_ != nullptr) {
         painter_->end();
         painter_.reset();
@@ -54,6 +79,7 @@ const QImage& QtImageSurface::Image() const
 void QtImageSurface::ResizeImage(int pixelWidth, int pixelHeight)
 {
     EndPainting();
+    metrics_.reset();
     const int width = pixelWidth < 1 ? 1 : pixelWidth;
     const int height = pixelHeight < 1 ? 1 : pixelHeight;
     // Drawn at the device's pixels, so that the picture is sharp where a logical pixel is several;
@@ -106,14 +132,34 @@ double QtImageSurface::PixelsPerUnitY() const
 double QtImageSurface::ToPixelX(double x) const { return (x - scaleX1_) * PixelsPerUnitX(); }
 double QtImageSurface::ToPixelY(double y) const { return (y - scaleY1_) * PixelsPerUnitY(); }
 
-QFont QtImageSurface::MakeFont() const
+void QtImageSurface::SetFont(const FontSpec& font)
 {
-    QFont font(QString::fromStdString(font_.name));
-    font.setPointSizeF(font_.size > 0 ? font_.size : 8.0);
-    font.setBold(font_.bold);
-    font.setUnderline(font_.underline);
-    font.setItalic(font_.italic);
-    return font;
+    const bool same = font.name == font_.name && font.size == font_.size && font.bold == font_.bold &&
+                      font.underline == font_.underline && font.italic == font_.italic;
+    font_ = font;
+    if (!same) {
+        qtFont_.reset();
+        metrics_.reset();
+    }
+}
+
+const QFont& QtImageSurface::Font() const
+{
+    if (qtFont_ == nullptr) {
+        auto font = std::make_unique<QFont>(QString::fromStdString(font_.name));
+        font->setPointSizeF(font_.size > 0 ? font_.size : 8.0);
+        font->setBold(font_.bold);
+        font->setUnderline(font_.underline);
+        font->setItalic(font_.italic);
+        qtFont_ = std::move(font);
+    }
+    return *qtFont_;
+}
+
+const QFontMetricsF& QtImageSurface::Metrics() const
+{
+    if (metrics_ == nullptr) metrics_ = std::make_unique<QFontMetricsF>(Font(), &image_);
+    return *metrics_;
 }
 
 void QtImageSurface::SetUpPainter(QPainter& painter, Color penColor) const
@@ -128,12 +174,7 @@ void QtImageSurface::SetUpPainter(QPainter& painter, Color penColor) const
 void QtImageSurface::Line(double x1, double y1, double x2, double y2, Color color)
 {
     BeforeDrawing();
-    {
-        QPainter& painter = BeginOperation();
-        const Restore restore(painter);
-        SetUpPainter(painter, color);
-        painter.drawLine(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)));
-    }
+    BeginLine(color).drawLine(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)));
     current_ = {x2, y2};
     Changed();
 }
@@ -205,11 +246,9 @@ void QtImageSurface::Print(const std::string& text)
         QPainter& painter = BeginOperation();
         const Restore restore(painter);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
-        const QFont font = MakeFont();
-        painter.setFont(font);
+        painter.setFont(Font());
         painter.setPen(ToQColor(foreColor_));
-        const QFontMetricsF metrics(font, &image_);
-        painter.drawText(QPointF(ToPixelX(current_.x), ToPixelY(current_.y) + metrics.ascent()), qtext);
+        painter.drawText(QPointF(ToPixelX(current_.x), ToPixelY(current_.y) + Metrics().ascent()), qtext);
     }
     current_.x += (scaleX2_ >= scaleX1_ ? 1.0 : -1.0) * TextWidth(text);
     Changed();
@@ -219,16 +258,14 @@ double QtImageSurface::TextWidth(const std::string& text) const
 {
     const double perUnit = std::fabs(PixelsPerUnitX());
     if (perUnit == 0.0) return 0.0;
-    const QFontMetricsF metrics(MakeFont(), &image_);
-    return metrics.horizontalAdvance(QString::fromStdString(text)) / perUnit;
+    return Metrics().horizontalAdvance(QString::fromStdString(text)) / perUnit;
 }
 
 double QtImageSurface::TextHeight(const std::string&) const
 {
     const double perUnit = std::fabs(PixelsPerUnitY());
     if (perUnit == 0.0) return 0.0;
-    const QFontMetricsF metrics(MakeFont(), &image_);
-    return metrics.height() / perUnit;
+    return Metrics().height() / perUnit;
 }
 
 } // namespace zarvel

@@ -10,6 +10,7 @@
 #include <memory>
 
 class QFont;
+class QFontMetricsF;
 class QPainter;
 
 namespace zarvel {
@@ -41,7 +42,7 @@ public:
     void Circle(double cx, double cy, double r, Color color, double startAngle, double endAngle) override;
     void Polygon(const std::vector<PointF>& points) override;
 
-    void SetFont(const FontSpec& font) override { font_ = font; }
+    void SetFont(const FontSpec& font) override;
     void SetCurrentPoint(double x, double y) override { current_ = {x, y}; }
     PointF CurrentPoint() const override { return current_; }
     void Print(const std::string& text) override;
@@ -72,10 +73,18 @@ private:
     double ToPixelY(double y) const;
     double PixelsPerUnitX() const;
     double PixelsPerUnitY() const;
-    QFont MakeFont() const;
+    // The font of the font spec and its metrics on the image, made when first asked for after a
+    // change of the font or of the image.
+    const QFont& Font() const;
+    const QFontMetricsF& Metrics() const;
     void SetUpPainter(QPainter& painter, Color penColor) const;
     // The painter of the drawing operations, begun on first use, its state saved for the operation.
     QPainter& BeginOperation();
+    // A run of lines shares one saved state: the pen is set again only when the colour or the
+    // width changes. Any other operation, and the end of painting, first ends the run, so that it
+    // starts from the painter's state as begun, as it does after a single line.
+    QPainter& BeginLine(Color color);
+    void EndLineRun() const;
     void EndPainting() const;
     // Puts the painter back into the state saved by BeginOperation when the operation ends.
     struct Restore {
@@ -88,6 +97,11 @@ private:
 
     QImage image_;
     mutable std::unique_ptr<QPainter> painter_; // after image_: ended before the image goes
+    mutable bool lineRun_ = false;
+    Color lineColor_ = ColorBlack;
+    int lineWidth_ = 1;
+    mutable std::unique_ptr<QFont> qtFont_;
+    mutable std::unique_ptr<QFontMetricsF> metrics_;
     double scaleX1_ = 0.0, scaleY1_ = 0.0, scaleX2_ = 1.0, scaleY2_ = 1.0;
     int drawWidth_ = 1;
     Color foreColor_ = ColorBlack;

@@ -1,6 +1,11 @@
 // Tests of the Qt image surface read back by pixel: user scale, polygon fill, text and arcs.
 #include "platform/qt/QtImageSurface.h"
 
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPen>
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -92,6 +97,95 @@ TEST(QtImageSurface, ArcsAndCirclesUseTheXScaleForTheRadius)
     arc.Circle(50, 50, 30, ColorBlack, 0.0, 3.14159265);
     EXPECT_GT(InkedPixels(arc.Image(), QRect(10, 10, 80, 35)), 0);
     EXPECT_EQ(InkedPixels(arc.Image(), QRect(10, 55, 80, 40)), 0);
+}
+
+
+namespace {
+// The picture drawn as each operation was drawn before the surface kept its pen over a run of lines
+// and its font between texts: a painter state saved and restored around every operation, the pen
+// and font made anew each time.
+QImage DrawnOneOperationAtATime()
+{
+    QImage image(240, 160, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    const auto line = [&](QPointF a, QPointF b, Color color, int width) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(ToQColor(color));
+        pen.setCosmetic(true);
+        pen.setWidth(width);
+        painter.setPen(pen);
+        painter.drawLine(a, b);
+        painter.restore();
+    };
+    const auto text = [&](QPointF at, const QString& s, double size, bool bold) {
+        painter.save();
+        painter.setRenderHint(QPainter::TextAntialiasing, true);
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSizeF(size);
+        font.setBold(bold);
+        painter.setFont(font);
+        painter.setPen(ToQColor(ColorBlack));
+        const QFontMetricsF metrics(font, &image);
+        painter.drawText(QPointF(at.x(), at.y() + metrics.ascent()), s);
+        painter.restore();
+    };
+    for (int k = 0; k < 40; ++k) {
+        line(QPointF(3.3 * k, 10.0), QPointF(3.3 * k + 17.1, 90.0 - k), Rgb(255, 0, 0), 1);
+    }
+    for (int k = 0; k < 10; ++k) {
+        line(QPointF(10.0, 100.0 + 3.0 * k), QPointF(230.0, 95.0 + 4.5 * k), k < 7 ? Rgb(0, 0, 255) : Rgb(0, 128, 0),
+             k < 5 ? 1 : 2);
+    }
+    text(QPointF(20.0, 20.0), QStringLiteral("x = 3.850"), 8.0, false);
+    line(QPointF(0.0, 0.0), QPointF(239.0, 159.0), Rgb(255, 0, 0), 2);
+    text(QPointF(120.0, 60.0), QStringLiteral("-12.9"), 8.0, false);
+    text(QPointF(120.0, 80.0), QStringLiteral("Span 2"), 10.0, true);
+    line(QPointF(5.0, 150.0), QPointF(235.0, 150.0), Rgb(0, 0, 0), 1);
+    painter.end();
+    return image;
+}
+} // namespace
+
+TEST(QtImageSurface, RunsOfLinesAndTextsGiveThePixelsOfOneOperationAtATime)
+{
+    QtImageSurface surface(240, 160);
+    for (int k = 0; k < 40; ++k) {
+        surface.Line(3.3 * k, 10.0, 3.3 * k + 17.1, 90.0 - k, Rgb(255, 0, 0));
+    }
+    for (int k = 0; k < 10; ++k) {
+        surface.SetDrawWidth(k < 5 ? 1 : 2);
+        surface.Line(10.0, 100.0 + 3.0 * k, 230.0, 95.0 + 4.5 * k, k < 7 ? Rgb(0, 0, 255) : Rgb(0, 128, 0));
+    }
+    FontSpec font;
+    font.name = "Arial";
+    surface.SetFont(font);
+    surface.SetCurrentPoint(20.0, 20.0);
+    surface.Print("x = 3.850");
+    surface.Line(0.0, 0.0, 239.0, 159.0, Rgb(255, 0, 0));  // still two pixels wide
+    surface.SetFont(font);
+    surface.SetCurrentPoint(120.0, 60.0);
+    surface.Print("-12.9");
+    font.size = 10.0;
+    font.bold = true;
+    surface.SetFont(font);
+    surface.SetCurrentPoint(120.0, 80.0);
+    surface.Print("Span 2");
+    surface.SetDrawWidth(1);
+    surface.Line(5.0, 150.0, 235.0, 150.0, ColorBlack);
+
+    const QImage expected = DrawnOneOperationAtATime();
+    const QImage& drawn = surface.Image();
+    ASSERT_EQ(drawn.size(), expected.size());
+    int differing = 0;
+    for (int y = 0; y < drawn.height(); ++y)
+        for (int x = 0; x < drawn.width(); ++x)
+            if (drawn.pixel(x, y) != expected.pixel(x, y)) ++differing;
+    EXPECT_EQ(differing, 0);
+    EXPECT_GT(InkedPixels(drawn, QRect(0, 0, 240, 160)), 500);
 }
 
 } // namespace zarvel
