@@ -383,12 +383,7 @@ bool MainWindowHandlers::HandleSpanCountKey(int option, const QKeyEvent& event)
 void MainWindowHandlers::EnterBox(QLineEdit* box)
 {
     SetBoxColor(box, BoxFocusColor);
-    // A mouse click places the cursor after the focus arrives: select once it has.
-    QPointer<QLineEdit> guarded(box);
-    QTimer::singleShot(0, box, [guarded] {
-        if (guarded) guarded->selectAll();
-    });
-    box->selectAll();
+    SelectWholeText(box);
 }
 
 void MainWindowHandlers::SetBoxColor(QLineEdit* box, uint32_t color)

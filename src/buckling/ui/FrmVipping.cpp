@@ -21,10 +21,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -537,11 +535,7 @@ bool FrmVipping::eventFilter(QObject* watched, QEvent* event)
             for (int i = 1; i <= 3; ++i) {
                 if (name != CBox(flange, i)) continue;
                 SetCFactorsManual(model_, currentSpan_, flange);
-                QPointer<QLineEdit> guarded(box);
-                QTimer::singleShot(0, box, [guarded] {
-                    if (guarded) guarded->selectAll();
-                });
-                box->selectAll();
+                SelectWholeText(box);
             }
         }
         break;

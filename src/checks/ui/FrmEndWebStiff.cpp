@@ -18,9 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace zarvel {
 
@@ -261,11 +259,7 @@ bool FrmEndWebStiff::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::FocusIn: {
             SetBoxColor(BoxFocusColor);
-            QPointer<QLineEdit> box(spacing_);
-            QTimer::singleShot(0, this, [box] {
-                if (box) box->selectAll();
-            });
-            spacing_->selectAll();
+            SelectWholeText(spacing_);
             break;
         }
         case QEvent::FocusOut:

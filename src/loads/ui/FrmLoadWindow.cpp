@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace zarvel {
 
@@ -214,12 +213,7 @@ bool FrmLoadWindow::eventFilter(QObject* watched, QEvent* event)
         colourBeforeFocus_[box] = data != nullptr ? data->BackColor : LoadBoxWhite;
         EnterLoadBox(model_, group_, where.column, where.row);
         ShowBox(where.column, where.row);
-        // A mouse click places the cursor after the focus arrives: select once it has.
-        QPointer<QLineEdit> guarded(box);
-        QTimer::singleShot(0, box, [guarded] {
-            if (guarded) guarded->selectAll();
-        });
-        box->selectAll();
+        SelectWholeText(box);
         break;
     }
     case QEvent::FocusOut: {

@@ -1,5 +1,6 @@
 #include "platform/qt/FocusReturn.h"
 
+#include <QLineEdit>
 #include <QTimer>
 
 namespace zarvel {
@@ -16,6 +17,15 @@ void FocusReturn::Return(QWidget* widget)
         }
         if (returning_ == guarded) returning_ = nullptr;
     });
+}
+
+void SelectWholeText(QLineEdit* box)
+{
+    QPointer<QLineEdit> guarded(box);
+    QTimer::singleShot(0, box, [guarded] {
+        if (guarded) guarded->selectAll();
+    });
+    box->selectAll();
 }
 
 } // namespace zarvel

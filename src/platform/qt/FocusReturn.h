@@ -7,6 +7,8 @@
 #include <QPointer>
 #include <QWidget>
 
+class QLineEdit;
+
 namespace zarvel {
 
 class FocusReturn {
@@ -41,5 +43,9 @@ private:
     Activation activation_;
     QPointer<QWidget> returning_;
 };
+
+// Selects the whole text of a box that has just taken the focus, and once more when the event loop
+// runs again: a mouse click places the cursor after the focus has arrived.
+void SelectWholeText(QLineEdit* box);
 
 } // namespace zarvel

@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace zarvel {
 
@@ -202,11 +201,7 @@ void DimensionWindow::EnterField(QLineEdit* field)
     // The general profile's identification keeps its cursor; the numbers are selected whole, also
     // after a mouse click has placed the cursor.
     if (field->objectName() == "iident") return;
-    QPointer<QLineEdit> guarded(field);
-    QTimer::singleShot(0, field, [guarded] {
-        if (guarded) guarded->selectAll();
-    });
-    field->selectAll();
+    SelectWholeText(field);
 }
 
 bool DimensionWindow::LeaveField(QLineEdit* field)

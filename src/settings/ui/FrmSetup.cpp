@@ -16,10 +16,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -271,12 +269,7 @@ QLineEdit* FrmSetup::Field(QObject* watched) const
 void FrmSetup::EnterBox(QLineEdit* box)
 {
     SetFieldColor(box, FieldFocusColor);
-    // A mouse click places the cursor after the focus arrives: select once it has.
-    QPointer<QLineEdit> guarded(box);
-    QTimer::singleShot(0, box, [guarded] {
-        if (guarded) guarded->selectAll();
-    });
-    box->selectAll();
+    SelectWholeText(box);
 }
 
 bool FrmSetup::LeaveBox(QLineEdit* box)
