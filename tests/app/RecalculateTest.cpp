@@ -11,6 +11,7 @@
 #include "model/Model.h"
 #include "platform/testing/RecordingDrawingSurface.h"
 #include "platform/testing/RecordingMessageBox.h"
+#include "sections/TypedSections.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -400,14 +401,8 @@ protected:
         // h = 480 + 20, top plate 300 x 25, bottom flange 600 x 20, webs 10 (the hand section of
         // the section tests: class 3 top compressed, M_el,Rd = 1549.489 kNm; class 1 bottom
         // compressed, M_pl,Rd = 1964.969 kNm; stocky webs, V_Rd = 2311.94 kN).
+        testing::PutHsqSym(*model, 500, 300, 600, 10, 25, 20);
         SectionInputs& in = model->sectionInputs;
-        model->currentSection.SectionType = 24;
-        in.HsqSymHeight = 500;
-        in.HsqSymWidth1 = 300;
-        in.HsqSymWidth2 = 600;
-        in.HsqSymWebThickness = 10;
-        in.HsqSymFlangeThickness1 = 25;
-        in.HsqSymFlangeThickness2 = 20;
         in.HsqFlangeLoadPercent = 70;
         in.FlangeLoadingIgnored = 0;
     }
