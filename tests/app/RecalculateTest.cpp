@@ -7,6 +7,7 @@
 #include "app/beam/MainOptions.h"
 #include "app/testing/RecordingMainForm.h"
 #include "checks/ResultLabels.h"
+#include "files/ProjectFixture.h"
 #include "loads/LoadFormEditing.h"
 #include "model/Model.h"
 #include "platform/testing/RecordingDrawingSurface.h"
@@ -119,19 +120,7 @@ TEST_F(RecalculateTest, ALoadBoxThatHoldsNoNumberIsReportedAsAMismatch)
 
 TEST_F(RecalculateTest, PatternLoadingOfThreeSpansGivesTheGoverningSupportAndSpanMoments)
 {
-    StructureModel& s = model->structureModel;
-    s.SpanCount = 3;
-    s.SupportCount = 4;
-    s.ReactionSupportCount = 4;
-    s.SpanLength[3] = 5.0F;
-    s.SupportCode[3] = "R";
-    s.SupportCode[4] = "R";
-    s.EndSupportCode = "R";
-    model->loadFormTexts.G.UniformSpan[2].Text = "3";
-    model->loadFormTexts.G.UniformLoad[2].Text = "2";
-    model->loadFormTexts.Q1.UniformSpan[2].Text = "3";
-    model->loadFormTexts.Q1.UniformLoad[2].Text = "4";
-    s.LoadCombinationMode = 2;
+    testing::MakeThreeSpansUnderPatternLoading(*model);
     ASSERT_EQ(Run(), RecalculateOutcome::Completed);
     EXPECT_GT(model->analysisResults.LoadCaseCount, 1);
 
