@@ -494,14 +494,7 @@ TEST_F(UnequalFlangeRecalculation, EveryTypeIsCheckedWithItsOwnResistances)
     // have equal products: the bottom one contributes: c = 5000 (0.25 + 1.6 x 400 x 15^2 / (10 x
     // 565^2)) = 1475.55, V_bf = 400 x 225 x 355 / 1475.55 x (1 - (215.625 / 1173.286)^2) / 1000
     // = 20.9217; V_Rd = 2412.636, usage 0.089373. Moment 215.625 / 1807.349 = 0.119305.
-    model->currentSection.SectionType = 27;
-    in.BoxUnsymHeight = 600;
-    in.BoxUnsymWidth1 = 300;
-    in.BoxUnsymWidth2 = 400;
-    in.BoxUnsymWebThickness = 10;
-    in.BoxUnsymFlangeThickness1 = 20;
-    in.BoxUnsymFlangeThickness2 = 15;
-    in.BoxUnsymC = 20;
+    testing::PutUnequalFlangeBox(*model, 600, 300, 400, 10, 20, 15, 20);
     model->designSettings.SteelGradeIndex = 2;  // S355 in the shipped grade file
     ASSERT_EQ(Run(), RecalculateOutcome::Completed);
     EXPECT_FLOAT_EQ(model->designSettings.YieldStrength, 355.0F);

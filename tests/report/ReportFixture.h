@@ -127,14 +127,7 @@ inline std::unique_ptr<Model> SectionFamilyProject(const std::string& family)
         in.HsqFlangeLoadPercent = 70;
         in.FlangeLoadingIgnored = 0;
     } else if (family == "box27") {
-        type = 27;
-        in.BoxUnsymHeight = 600;
-        in.BoxUnsymWidth1 = 300;
-        in.BoxUnsymWidth2 = 400;
-        in.BoxUnsymWebThickness = 10;
-        in.BoxUnsymFlangeThickness1 = 20;
-        in.BoxUnsymFlangeThickness2 = 15;
-        in.BoxUnsymC = 20;
+        PutUnequalFlangeBox(*model, 600, 300, 400, 10, 20, 15, 20);
     } else if (family == "general") {
         PutTypedGeneralProfile(*model, 3);
     } else if (family == "mono I") {

@@ -18,6 +18,21 @@ inline void PutBox(Model& model, float h, float b, float tw, float tf, float a)
     model.currentSection.SectionType = 23;
 }
 
+// The box of unequal flanges (type 27): depth h, top and bottom flange widths, web thickness, top
+// and bottom flange thicknesses, and the webs' distance c from the flange edges.
+inline void PutUnequalFlangeBox(Model& model, float h, float b1, float b2, float tw, float tf1, float tf2, float c)
+{
+    SectionInputs& in = model.sectionInputs;
+    in.BoxUnsymHeight = h;
+    in.BoxUnsymWidth1 = b1;
+    in.BoxUnsymWidth2 = b2;
+    in.BoxUnsymWebThickness = tw;
+    in.BoxUnsymFlangeThickness1 = tf1;
+    in.BoxUnsymFlangeThickness2 = tf2;
+    in.BoxUnsymC = c;
+    model.currentSection.SectionType = 27;
+}
+
 // The welded I of equal flanges (type 21): depth h, flange width b, web and flange thicknesses.
 inline void PutWeldedI(Model& model, float h, float b, float tw, float tf)
 {
