@@ -4,9 +4,9 @@
 
 #include "app/Recalculate.h"
 #include "app/Startup.h"
+#include "loads/testing/FullLoadWindows.h"
 #include "model/Model.h"
 #include "platform/MessageBox.h"
-#include "text/NumberFormat.h"
 
 #include <benchmark/benchmark.h>
 
@@ -20,36 +20,6 @@ public:
     void Show(const std::string&, const std::string& text, MessageIcon) override { last = text; }
     std::string last;
 };
-
-inline std::string Text(double v) { return FormatNumber(v, "0.000"); }
-
-// Every box of a load window filled: a uniform load on each of the five 6 m spans, two trapezoids,
-// two point loads per span and six moments, at positions that no rule refuses.
-inline void FillGroupTexts(LoadGroupTexts& g, double scale, double shift)
-{
-    for (int k = 0; k < UniformRows; ++k) {
-        g.UniformSpan[static_cast<std::size_t>(k)].Text = std::to_string(k + 1);
-        g.UniformLoad[static_cast<std::size_t>(k)].Text = Text(5.0 * scale);
-    }
-    for (int k = 0; k < TrapezoidRows; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        const double start = k < 5 ? 0.5 : 3.0;
-        g.TrapezoidSpan[i].Text = std::to_string(k % 5 + 1);
-        g.TrapezoidLoadStart[i].Text = Text(2.0 * scale);
-        g.TrapezoidLoadEnd[i].Text = Text(6.0 * scale);
-        g.TrapezoidStart[i].Text = Text(start);
-        g.TrapezoidEnd[i].Text = Text(start + 2.0);
-        g.PointSpan[i].Text = std::to_string(k % 5 + 1);
-        g.PointLoad[i].Text = Text(12.0 * scale);
-        g.PointPos[i].Text = Text((k < 5 ? 1.37 : 4.11) + shift);
-    }
-    for (int k = 0; k < MomentRows; ++k) {
-        const auto i = static_cast<std::size_t>(k);
-        g.MomentSpan[i].Text = std::to_string(k % 5 + 1);
-        g.MomentLoad[i].Text = Text(4.0 * scale);
-        g.MomentPos[i].Text = Text((k < 5 ? 2.23 : 5.03) + shift);
-    }
-}
 
 // The largest case: five spans, full load tables in G, Q1 and Q2, pattern loading, an IPE 600,
 // lateral-torsional buckling with intermediate restraints on both flanges.
@@ -66,9 +36,9 @@ inline std::unique_ptr<Model> LargestCase(SilentMessageBox& messages)
     s.StartSupportCode = s.EndSupportCode = "R";
     s.LoadCombinationMode = 2;
     s.IncludeSelfWeight = true;
-    FillGroupTexts(model->loadFormTexts.G, 1.0, 0.0);
-    FillGroupTexts(model->loadFormTexts.Q1, 2.0, 0.11);
-    FillGroupTexts(model->loadFormTexts.Q2, 0.5, 0.23);
+    testing::FillLoadWindowTexts(model->loadFormTexts.G, 5, 1.0, 0.0);
+    testing::FillLoadWindowTexts(model->loadFormTexts.Q1, 5, 2.0, 0.11);
+    testing::FillLoadWindowTexts(model->loadFormTexts.Q2, 5, 0.5, 0.23);
     model->currentSection.SectionType = 4;
     model->sectionInputs.IpeIndex = 17; // IPE 600
     BucklingData& b = model->bucklingData;

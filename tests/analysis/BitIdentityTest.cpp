@@ -14,6 +14,7 @@
 //
 // Regenerate it only for a change that is meant to change results, and say so in the commit.
 #include "BeamFixture.h"
+#include "BitReference.h"
 
 #include "analysis/LoadCaseDrivers.h"
 #include "analysis/LoadFactors.h"
@@ -40,29 +41,7 @@ using testing::Beam;
 
 constexpr const char* ReferencePath = ZARVEL_SOURCE_DIR "/tests/analysis/data/AnalysisBitReference.txt";
 
-class Fnv1a {
-public:
-    template <typename T>
-    void Add(const T& object)
-    {
-        AddBytes(reinterpret_cast<const unsigned char*>(&object), sizeof(T));
-    }
-    void AddBytes(const unsigned char* p, std::size_t n)
-    {
-        for (std::size_t i = 0; i < n; ++i) {
-            hash_ = (hash_ ^ p[i]) * 0x100000001b3ULL;
-        }
-    }
-    std::string Hex() const
-    {
-        std::ostringstream out;
-        out << std::hex << hash_;
-        return out.str();
-    }
-
-private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
+using testing::Fnv1a;
 
 struct BeamCase {
     int spans = 1;
@@ -240,40 +219,14 @@ std::string AnalyseAndHash(const BeamCase& c)
            std::to_string(results.size());
 }
 
-std::map<std::string, std::string> ReadReference()
-{
-    std::map<std::string, std::string> lines;
-    std::ifstream in(ReferencePath);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines[line.substr(0, line.find(' '))] = line;
-        }
-    }
-    return lines;
-}
-
 TEST(AnalysisBitIdentity, EveryBeamOfTheTableGivesTheReferenceBits)
 {
     std::vector<std::string> lines;
     for (const BeamCase& c : Cases()) {
         lines.push_back(AnalyseAndHash(c));
     }
-    if (const char* target = std::getenv("ZARVEL_WRITE_ANALYSIS_REFERENCE")) {
-        std::ofstream out(target);
-        out << "# FNV-1a 64 hashes of the analysis results per beam; written by BitIdentityTest.cpp\n";
-        for (const auto& line : lines) {
-            out << line << '\n';
-        }
-        GTEST_SKIP() << "reference written to " << target;
-    }
-    const auto reference = ReadReference();
-    ASSERT_EQ(reference.size(), lines.size()) << "reference file " << ReferencePath;
-    for (const auto& line : lines) {
-        const std::string name = line.substr(0, line.find(' '));
-        const auto found = reference.find(name);
-        ASSERT_NE(found, reference.end()) << name;
-        EXPECT_EQ(line, found->second);
-    }
+    testing::ExpectReferenceLines(lines, ReferencePath, "ZARVEL_WRITE_ANALYSIS_REFERENCE",
+                                  "FNV-1a 64 hashes of the analysis results per beam; written by BitIdentityTest.cpp");
 }
 
 } // namespace

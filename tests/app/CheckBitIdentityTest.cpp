@@ -14,11 +14,12 @@
 // (both on one line).
 //
 // Regenerate it only for a change that is meant to change results, and say so in the commit.
+#include "analysis/BitReference.h"
 #include "app/Recalculate.h"
 #include "app/Startup.h"
 #include "model/Model.h"
 #include "platform/testing/RecordingMessageBox.h"
-#include "text/NumberFormat.h"
+#include "loads/testing/FullLoadWindows.h"
 
 #include <gtest/gtest.h>
 
@@ -35,27 +36,7 @@ namespace {
 
 constexpr const char* ReferencePath = ZARVEL_SOURCE_DIR "/tests/app/data/CheckBitReference.txt";
 
-class Fnv1a {
-public:
-    template <typename T>
-    Fnv1a& Add(const T& object)
-    {
-        const auto* p = reinterpret_cast<const unsigned char*>(&object);
-        for (std::size_t i = 0; i < sizeof(T); ++i) {
-            hash_ = (hash_ ^ p[i]) * 0x100000001b3ULL;
-        }
-        return *this;
-    }
-    std::string Hex() const
-    {
-        std::ostringstream out;
-        out << std::hex << hash_;
-        return out.str();
-    }
-
-private:
-    std::uint64_t hash_ = 0xcbf29ce484222325ULL;
-};
+using testing::Fnv1a;
 
 enum class Section { Ipe600, SlenderWeldedI, StiffenedWeldedI, MonoI, Hea, Rhs };
 
@@ -70,43 +51,6 @@ struct CheckCase {
         return std::to_string(spans) + "span-" + names[static_cast<int>(section)] + (buckling ? "-ltb" : "");
     }
 };
-
-std::string Text(double v) { return FormatNumber(v, "0.000"); }
-
-// The load windows of the five-span beam of the benchmarks (one uniform line, two trapezoids, two
-// point loads and one or two moments a span), without the lines of the spans the beam lacks.
-void FillGroupTexts(LoadGroupTexts& g, int spans, double scale, double shift)
-{
-    for (int k = 0; k < UniformRows; ++k) {
-        // The new project's own lines are cleared where the beam has no span for them.
-        g.UniformSpan[static_cast<std::size_t>(k)].Text = k < spans ? std::to_string(k + 1) : "";
-        g.UniformLoad[static_cast<std::size_t>(k)].Text = k < spans ? Text(5.0 * scale) : "";
-    }
-    for (int k = 0; k < TrapezoidRows; ++k) {
-        if (k % 5 >= spans) {
-            continue;
-        }
-        const auto i = static_cast<std::size_t>(k);
-        const double start = k < 5 ? 0.5 : 3.0;
-        g.TrapezoidSpan[i].Text = std::to_string(k % 5 + 1);
-        g.TrapezoidLoadStart[i].Text = Text(2.0 * scale);
-        g.TrapezoidLoadEnd[i].Text = Text(6.0 * scale);
-        g.TrapezoidStart[i].Text = Text(start);
-        g.TrapezoidEnd[i].Text = Text(start + 2.0);
-        g.PointSpan[i].Text = std::to_string(k % 5 + 1);
-        g.PointLoad[i].Text = Text(12.0 * scale);
-        g.PointPos[i].Text = Text((k < 5 ? 1.37 : 4.11) + shift);
-    }
-    for (int k = 0; k < MomentRows; ++k) {
-        if (k % 5 >= spans) {
-            continue;
-        }
-        const auto i = static_cast<std::size_t>(k);
-        g.MomentSpan[i].Text = std::to_string(k % 5 + 1);
-        g.MomentLoad[i].Text = Text(4.0 * scale);
-        g.MomentPos[i].Text = Text((k < 5 ? 2.23 : 5.03) + shift);
-    }
-}
 
 void ChooseSection(Model& m, const CheckCase& c)
 {
@@ -170,9 +114,9 @@ std::string RecalculateAndHash(const CheckCase& c)
     s.StartSupportCode = s.EndSupportCode = "R";
     s.LoadCombinationMode = 2;
     s.IncludeSelfWeight = true;
-    FillGroupTexts(m.loadFormTexts.G, c.spans, 1.0, 0.0);
-    FillGroupTexts(m.loadFormTexts.Q1, c.spans, 2.0 + 0.5 * c.spans, 0.11);
-    FillGroupTexts(m.loadFormTexts.Q2, c.spans, 0.5, 0.23);
+    testing::FillLoadWindowTexts(m.loadFormTexts.G, c.spans, 1.0, 0.0);
+    testing::FillLoadWindowTexts(m.loadFormTexts.Q1, c.spans, 2.0 + 0.5 * c.spans, 0.11);
+    testing::FillLoadWindowTexts(m.loadFormTexts.Q2, c.spans, 0.5, 0.23);
     ChooseSection(m, c);
     BucklingData& b = m.bucklingData;
     b.SkipLateralTorsionalBuckling = !c.buckling;
@@ -232,40 +176,15 @@ std::vector<CheckCase> Cases()
     return cases;
 }
 
-std::map<std::string, std::string> ReadReference()
-{
-    std::map<std::string, std::string> lines;
-    std::ifstream in(ReferencePath);
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line[0] != '#') {
-            lines[line.substr(0, line.find(' '))] = line;
-        }
-    }
-    return lines;
-}
-
 TEST(CheckBitIdentity, EveryBeamOfTheTableGivesTheReferenceBits)
 {
     std::vector<std::string> lines;
     for (const CheckCase& c : Cases()) {
         lines.push_back(RecalculateAndHash(c));
     }
-    if (const char* target = std::getenv("ZARVEL_WRITE_CHECK_REFERENCE")) {
-        std::ofstream out(target);
-        out << "# FNV-1a 64 hashes of the code-check and buckling results per beam; written by CheckBitIdentityTest.cpp\n";
-        for (const auto& line : lines) {
-            out << line << '\n';
-        }
-        GTEST_SKIP() << "reference written to " << target;
-    }
-    const auto reference = ReadReference();
-    ASSERT_EQ(reference.size(), lines.size()) << "reference file " << ReferencePath;
-    for (const auto& line : lines) {
-        const std::string name = line.substr(0, line.find(' '));
-        const auto found = reference.find(name);
-        ASSERT_NE(found, reference.end()) << name;
-        EXPECT_EQ(line, found->second);
-    }
+    testing::ExpectReferenceLines(
+        lines, ReferencePath, "ZARVEL_WRITE_CHECK_REFERENCE",
+        "FNV-1a 64 hashes of the code-check and buckling results per beam; written by CheckBitIdentityTest.cpp");
 }
 
 } // namespace
