@@ -14,6 +14,8 @@
 #include "files/DefaultsFile.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtImageSurface.h"
+#include "settings/CombinationWindows.h"
+#include "settings/ui/FrmLoadCombination.h"
 #include "settings/ui/FrmSetup.h"
 
 #include <QAction>
@@ -55,7 +57,7 @@ constexpr uint32_t BoxNormalColor = 16777215;
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
     "Cmdegenlast",   "Cmdnyttelast",   "Cmdnyttelast_2",  "cbuttsupport",    "cmd_detres",      "cmd_lat_buck",
-    "Cmd_acc_moment", "Cmd_610a_b",      "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnuutskrift",
+    "Cmd_acc_moment", "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnuutskrift",
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
@@ -158,6 +160,7 @@ void MainWindowHandlers::ConnectControls()
         window.setObjectName("frm_Z_dom_last");
         window.exec();
     });
+    onClick("Cmd_610a_b", [this] { ShowCombinationWindow(); });
     if (auto* setup = qobject_cast<QAction*>(form_.Control("mnudefault"))) {
         connect(setup, &QAction::triggered, this, [this] { ShowSetupWindow(); });
     }
@@ -584,6 +587,16 @@ void MainWindowHandlers::ShowSetupWindow()
     window.exec();
     // A yield strength typed in the settings window shows in the main window's box too.
     ShowSteelGrade();
+}
+
+// The combination expressions of the annex in force, or the user window's table of factors.
+void MainWindowHandlers::ShowCombinationWindow()
+{
+    if (model_.appState.LoadingInProgress) return;
+    const std::string name = CombinationWindowName(model_.designSettings.AnnexCode);
+    if (name.empty()) return;
+    FrmLoadCombination window(name, model_.designSettings.LanguageCode, &form_, form_, form_.DpiX(), form_.DpiY());
+    window.exec();
 }
 
 // ---- Project names ----

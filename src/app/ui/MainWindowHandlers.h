@@ -73,6 +73,7 @@ private:
     void RedrawStabilitySketch(float bottomFlangeY);
     void ChooseSteelGrade(int listIndex);
     void LeaveYieldStrengthBox();
+    void ShowCombinationWindow();
     void ShowSetupWindow();
     void LeaveNameBox(QLineEdit* box, std::string& name);
 

@@ -176,9 +176,9 @@ TEST(SettingsWindow, SetupOpensItModallySizedFromTheMainWindowWithSaveFocused)
         EXPECT_EQ(Text(w, "Txt_emod"), "2.10E+5");
         EXPECT_EQ(Text(w, "ifyk"), "355");
         EXPECT_FALSE(Find<QWidget>(w, "ifyk")->isEnabled());
-        // The psi0 tables and the example of user factors are windows still to come.
-        EXPECT_FALSE(Find<QWidget>(w, "Cmd_psi0")->isEnabled());
-        EXPECT_FALSE(Find<QWidget>(w, "Cmd_user")->isEnabled());
+        // The psi0 table and the example of user factors open from here.
+        EXPECT_TRUE(Find<QWidget>(w, "Cmd_psi0")->isEnabled());
+        EXPECT_TRUE(Find<QWidget>(w, "Cmd_user")->isEnabled());
         // Enter in a field never presses a button; Escape closes nothing.
         Press(Find<QWidget>(w, "Cmd_save"), Qt::Key_Escape);
         EXPECT_TRUE(w.isVisible());
