@@ -31,7 +31,8 @@ test)
     ctest --test-dir "$root/build" --output-on-failure -j "$jobs" --timeout 300
     ;;
 sanitize)
-    # AddressSanitizer and UndefinedBehaviorSanitizer over the program and its tests.
+    # AddressSanitizer and UndefinedBehaviorSanitizer over the program and its tests, the replay of
+    # the fuzz corpora (FuzzCorpus.*) among them.
     cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZARVEL_SANITIZE=ON -DZARVEL_BUILD_BENCH=OFF
     cmake --build "$root/build-asan" -j "$jobs"
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \

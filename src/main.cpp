@@ -12,6 +12,7 @@
 #include "platform/qt/QtScreen.h"
 #include "platform/qt/QtSettingsStore.h"
 #include "platform/qt/QtShell.h"
+#include "report/ui/PrintCommand.h"
 #include "sectionforms/ui/SectionWindows.h"
 
 #include <QApplication>
@@ -47,6 +48,7 @@ int main(int argc, char** argv)
     zarvel::QtFileDialogs fileDialogs(&window);
     zarvel::QtSettingsStore settings;
     zarvel::FileMenu fileMenu(window, handlers, *model, messageBox, fileDialogs, settings);
+    zarvel::ConnectPrintCommand(window, *model, messageBox);
     handlers.ShowBeam();
     handlers.ShowSteelGrade();
     // After the handlers, so that it is taken down before them.

@@ -104,26 +104,34 @@ int OpenForReading(AnalysisResults& results, const char* name)
     return path.empty() ? -1 : ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
 }
 
+// Creates a private folder (mode 0700) under the system temporary folder; empty on failure.
+std::string MakePrivateFolder()
+{
+    std::error_code error;
+    const std::filesystem::path base = std::filesystem::temp_directory_path(error);
+    if (error) {
+        return {};
+    }
+    std::string pattern = (base / "zarvel-ec3-XXXXXX").string();
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    if (::mkdtemp(buffer.data()) == nullptr) {
+        return {};
+    }
+    return buffer.data();
+}
+
 // Removes the process folder and its two files at exit.
 struct ScratchFolderOwner {
-    std::string path;
+    std::string path = MakePrivateFolder();
 
-    ScratchFolderOwner()
-    {
-        std::error_code error;
-        const std::filesystem::path base = std::filesystem::temp_directory_path(error);
-        if (error) {
-            return;
-        }
-        std::string pattern = (base / "zarvel-ec3-XXXXXX").string();
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        if (::mkdtemp(buffer.data()) != nullptr) {
-            path = buffer.data();
-        }
-    }
+    ScratchFolderOwner() = default;
+    ScratchFolderOwner(const ScratchFolderOwner&) = delete;
+    ScratchFolderOwner& operator=(const ScratchFolderOwner&) = delete;
 
-    ~ScratchFolderOwner()
+    ~ScratchFolderOwner() { Remove(); }
+
+    void Remove() const
     {
         if (path.empty()) {
             return;
@@ -133,7 +141,25 @@ struct ScratchFolderOwner {
         std::filesystem::remove(std::filesystem::path(path) / GeometryFileName, error);
         std::filesystem::remove(path, error);
     }
+
+    // A folder that vanished while the program runs (a temporary-file cleaner) is made anew, under
+    // a new private name: the old name may meanwhile belong to someone else.
+    void RenewIfGone()
+    {
+        std::error_code error;
+        const auto status = std::filesystem::symlink_status(path, error);
+        if (!path.empty() && !error && std::filesystem::is_directory(status)) {
+            return;
+        }
+        path = MakePrivateFolder();
+    }
 };
+
+ScratchFolderOwner& ProcessFolderOwner()
+{
+    static ScratchFolderOwner owner;
+    return owner;
+}
 
 bool IsCaseNumber(int caseNumber)
 {
@@ -176,8 +202,7 @@ void DecodeGeometryRecord(const GeometryRecordBytes& bytes, GeometryRecord& reco
 
 const std::string& ProcessScratchFolder()
 {
-    static const ScratchFolderOwner owner;
-    return owner.path;
+    return ProcessFolderOwner().path;
 }
 
 std::string ScratchFilePath(AnalysisResults& results, const char* name)
@@ -196,6 +221,13 @@ ScratchRecordWriter::~ScratchRecordWriter() { Close(); }
 bool ScratchRecordWriter::Open(Model& model, MessageBox& messages)
 {
     Close();
+    // The process's own folder is made again when it has gone; a folder set by the caller is not.
+    AnalysisResults& analysis = model.analysisResults;
+    ScratchFolderOwner& owner = ProcessFolderOwner();
+    if (analysis.ScratchFolder.empty() || analysis.ScratchFolder == owner.path) {
+        owner.RenewIfGone();
+        analysis.ScratchFolder = owner.path;
+    }
     const std::string results = ScratchFilePath(model.analysisResults, ResultCaseFileName);
     const std::string geometry = ScratchFilePath(model.analysisResults, GeometryFileName);
     if (!results.empty() && !geometry.empty()) {

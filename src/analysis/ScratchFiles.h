@@ -59,7 +59,8 @@ void DecodeResultRecord(const ResultRecordBytes& bytes, ResultCaseRecord& record
 void DecodeGeometryRecord(const GeometryRecordBytes& bytes, GeometryRecord& record);
 
 // The private folder of this process (created with mkdtemp under the system temporary folder on
-// first use, removed with the two files at exit); empty when it cannot be created.
+// first use, removed with the two files at exit); empty when it cannot be created. When it has
+// vanished, the next ScratchRecordWriter::Open makes a new one and the model follows it.
 const std::string& ProcessScratchFolder();
 
 // Full path of a scratch file in the model's scratch folder (filled with the process folder when

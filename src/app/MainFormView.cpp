@@ -7,6 +7,9 @@
 #include "checks/ResultLabels.h"
 #include "graphics/BeamSketch.h"
 #include "graphics/EnvelopeDiagrams.h"
+#include "graphics/LoadDiagrams.h"
+#include "loads/LoadReading.h"
+#include "loads/PictureScale.h"
 #include "graphics/StabilitySketch.h"
 #include "model/Model.h"
 
@@ -61,6 +64,43 @@ void MainFormView::DrawBeamSketches(Model& model)
         const StabilitySketchOutcome outcome = DrawStabilitySketch(*stability, model, 1.5F, 30.0F);
         if (outcome.DisableBucklingCommand) form_.SetEnabled("cmd_lat_buck", false);
     }
+}
+
+const char* LoadPictureName(int group)
+{
+    static constexpr const char* names[] = {"Picegenlast", "Picnyttelast", "Picnyttelast_2"};
+    return group >= 0 && group < LoadGroupCount ? names[group] : "";
+}
+
+void DrawLoadPicture(DrawingSurface& picture, const Model& model, int group)
+{
+    // The loads stand over the beam, margin 2 at each end; the G rows start above the beam line.
+    constexpr float Margin = 2.0F;
+    picture.Clear();
+    if (group == static_cast<int>(LoadGroup::G)) {
+        DrawSpansAndSupports(picture, model, Margin, 10.0F);
+        SetPictureScale(picture, 0, 100, 100, 0);
+        DrawLoadDiagram(picture, model, LoadGroup::G, Margin, 20.0F);
+    } else {
+        DrawLoadDiagram(picture, model, static_cast<LoadGroup>(group), Margin, 10.0F);
+    }
+    SetPictureScale(picture, 0, 100, 100, 0);
+}
+
+void MainFormView::DrawLoadPictures(const Model& model, const LoadReadingResult& reading)
+{
+    for (int group = 0; group < LoadGroupCount; ++group) {
+        const LoadPictureState state = reading.pictures[static_cast<std::size_t>(group)];
+        DrawingSurface* picture = Picture(LoadPictureName(group));
+        if (picture != nullptr && state == LoadPictureState::Cleared) picture->Clear();
+        if (picture != nullptr && state == LoadPictureState::Drawn) DrawLoadPicture(*picture, model, group);
+    }
+}
+
+void MainFormView::ShowLoadReading(const Model& model, const LoadReadingResult& reading)
+{
+    DrawLoadPictures(model, reading);
+    if (loadWindows_) loadWindows_(reading);
 }
 
 void MainFormView::ClearEnvelopes()

@@ -26,7 +26,15 @@ public:
         : form_(form), pictures_(std::move(pictures))
     {
     }
+    // The load windows' part of a reading: Q1 and Q2 windows hidden once their lines pass, the
+    // window of a refused line shown with its box focused. Set by the owner of the windows.
+    using LoadWindowsHook = std::function<void(const LoadReadingResult&)>;
+    void SetLoadWindowsHook(LoadWindowsHook hook) { loadWindows_ = std::move(hook); }
+
     void DrawBeamSketches(Model& model) override;
+    void ShowLoadReading(const Model& model, const LoadReadingResult& reading) override;
+    // Each group's load picture cleared or drawn as the reading left it.
+    void DrawLoadPictures(const Model& model, const LoadReadingResult& reading);
     void ClearEnvelopes() override;
     void PlotEnvelopes(const Model& model) override;
     void ShowResultLabels(const Model& model, const CodeCheckLabels& labels) override;
@@ -36,6 +44,13 @@ protected:
 
     MainForm& form_;
     PictureLookup pictures_;
+    LoadWindowsHook loadWindows_;
 };
+
+// The load picture of a group on the main window: Picegenlast, Picnyttelast, Picnyttelast_2.
+const char* LoadPictureName(int group);
+
+// Draws a group's load picture from the tables: G over the beam with its supports.
+void DrawLoadPicture(DrawingSurface& picture, const Model& model, int group);
 
 } // namespace zarvel

@@ -129,8 +129,10 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
 
     if (context.view != nullptr) context.view->DrawBeamSketches(model);
 
-    // 1. Missing input: no calculation, and the old results are no longer shown as valid.
-    if (HasInputError(model)) {
+    // 1. Missing input: no calculation, and the old results are no longer shown as valid. Whether
+    // there are loads at all is decided by the reading below, not by the flag of the last one: a
+    // self weight ticked on an empty project must reach the reading.
+    if (model.appState.BeamUnstable || model.appState.SpanLengthMissing) {
         ShowMessageEnglish(messages, 500);
         return Stop(model, context, RecalculateOutcome::InputMissing);
     }
@@ -162,6 +164,7 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
 
     // 9. The loads. A refused line never reaches the analysis.
     const LoadReadingResult loads = ReadAllLoads(model, messages);
+    if (context.view != nullptr) context.view->ShowLoadReading(model, loads);
     if (loads.refusal.has_value()) {
         // A box that holds no number has no numbered message of its own.
         if (loads.refusal->inputMismatch) ShowInputMismatchMessage(messages, ds.LanguageCode);
@@ -173,6 +176,7 @@ RecalculateOutcome Recalculate(Model& model, RecalculateContext& context)
         const LoadTables& lt = model.loadTables;
         context.form->SetEnabled("Opt_loadcomb1", lt.Opt_loadcomb1Enabled);
         context.form->SetEnabled("Opt_loadcomb2", lt.Opt_loadcomb2Enabled);
+        context.form->SetEnabled("Cmd_loadcomb2", lt.Cmd_loadcomb2Enabled);
         context.form->SetChecked(s.LoadCombinationMode == 2 ? "Opt_loadcomb2" : "Opt_loadcomb1", true);
     }
     if (model.loadTables.NoLoadsAtAll) {

@@ -11,6 +11,7 @@ class MainForm;
 class MessageBox;
 class LtbCheck;
 struct CodeCheckLabels;
+struct LoadReadingResult;
 
 // Why a recalculation ended.
 enum class RecalculateOutcome {
@@ -35,6 +36,9 @@ public:
     // The envelope diagrams on Picresult (moment, shear) and Picdisp (deflection).
     virtual void ClearEnvelopes() {}
     virtual void PlotEnvelopes(const Model&) {}
+    // What a reading of the loads shows: each group's load picture cleared or drawn, the Q1 and Q2
+    // windows hidden once their lines read without error.
+    virtual void ShowLoadReading(const Model&, const LoadReadingResult&) {}
     // The load window of a group whose line was refused (0 G, 1 Q1, 2 Q2).
     virtual void ShowLoadWindow(int /*group*/) {}
     // The result labels of the code check.

@@ -66,7 +66,10 @@ void StartupModel(Model& model, const StartupFolders& folders, MessageBox& messa
     app.ProjectFileExt = "zec3";
 
     const std::filesystem::path folder(folders.programFolder);
-    ReadDefaultsFile(ds, {folders.userDefaultsFile, (folder / DefaultsFileName).string()}, messages);
+    // The grade table first: a defaults record whose grade lies outside it is not used.
+    ReadMaterialFile(model.sectionTables.SteelGrades, folder, app.DecimalSeparator());
+    ReadDefaultsFile(ds, {folders.userDefaultsFile, (folder / DefaultsFileName).string()},
+                     model.sectionTables.SteelGrades.SteelGradeLastIndex, messages);
     SetMaterialFactors(model); // the user's own factors under "Use"
     // The language follows the annex: Norwegian for the Norwegian annex, English otherwise.
     ds.LanguageCode = ds.AnnexCode == "Nor" ? "Nor" : "Eng";
@@ -77,8 +80,6 @@ void StartupModel(Model& model, const StartupFolders& folders, MessageBox& messa
     app.LoadingInProgress = true;
     InitNewProject(model);
     InitSteelState(model);
-    const char separator = app.DecimalSeparator();
-    ReadMaterialFile(model.sectionTables.SteelGrades, folder, separator);
     ReadAllProfileTables(model.sectionTables, folder);
 
     const std::vector<std::string> missing = IncompleteDataFiles(model);

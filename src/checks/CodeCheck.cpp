@@ -31,6 +31,17 @@ bool RecordsDescribeBeam(const Model& model)
     return true;
 }
 
+// A span whose length or station positions in the geometry record are not numbers (a damaged
+// record) cannot be checked: its results would stand at no position.
+bool HasFiniteGeometry(const AnalysisResults& a, int span)
+{
+    if (!std::isfinite(a.GeometrySpanLength[span])) return false;
+    for (int j = 1; j <= a.GeometryStationCount[span]; ++j) {
+        if (!std::isfinite(a.GeometryStationX[span][j])) return false;
+    }
+    return true;
+}
+
 void FormLtbSpanMaxima(Model& model, const LtbCheck& ltb, int spanCount, int combinationCount)
 {
     SpanCombinationTable<float> top{};
@@ -147,7 +158,7 @@ bool RunCodeCheck(Model& model, ScratchRecordReader& reader, const LtbCheck& ltb
     const bool sectionCheckable = model.currentSection.SectionValid && IsSectionTypeAvailable(section.SectionType)
                                   && IsCheckableSection(family, section, material);
     for (int s = 1; s <= spanCount; ++s) {
-        results.SpanCheckComputable[s] = sectionCheckable;
+        results.SpanCheckComputable[s] = sectionCheckable && HasFiniteGeometry(analysis, s);
     }
     const bool ltbRuns = ltb.Runs(model);
 
@@ -191,6 +202,12 @@ bool RunCodeCheck(Model& model, ScratchRecordReader& reader, const LtbCheck& ltb
     FormSpanMaxima(results, spanCount, combinationCount);
     if (ltbRuns) {
         FormLtbSpanMaxima(model, ltb, spanCount, combinationCount);
+        for (int s = 1; s <= spanCount; ++s) {
+            if (!HasFiniteGeometry(analysis, s)) {
+                model.checkResults.SpanLtbTopComputable[s] = false;
+                model.checkResults.SpanLtbBottomComputable[s] = false;
+            }
+        }
     }
 
     if (working.StationChecked) {

@@ -7,6 +7,9 @@
 #include "platform/MessageBox.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
+#include <limits>
 #include <filesystem>
 #include <iterator>
 
@@ -18,10 +21,19 @@ constexpr const char* ReadFailureText = "Error occurred trying to Use open Zarve
 constexpr const char* WriteFailureText = "Error occurred trying to Use write Zarvel_EC3_defaultdata  , please retry.";
 constexpr const char* MessageTitle = "Zarvel EC3";
 
+// The twelve user load factors in record order.
+template <typename Settings>
+auto UserLoadFactors(Settings& d)
+{
+    return std::array{&d.UserLoadFactorGSlsA,  &d.UserLoadFactorGSlsB,  &d.UserLoadFactorGUlsA,  &d.UserLoadFactorGUlsB,
+                      &d.UserLoadFactorQ1SlsA, &d.UserLoadFactorQ1SlsB, &d.UserLoadFactorQ1UlsA, &d.UserLoadFactorQ1UlsB,
+                      &d.UserLoadFactorQ2SlsA, &d.UserLoadFactorQ2SlsB, &d.UserLoadFactorQ2UlsA, &d.UserLoadFactorQ2UlsB};
+}
+
 // Reads one defaults file; a file that does not exist is not an error.
 enum class ReadOutcome { Read, Missing, Unusable };
 
-ReadOutcome TryRead(const std::string& path, DesignSettings& settings, MessageBox& messages)
+ReadOutcome TryRead(const std::string& path, DesignSettings& settings, int16_t gradeLastIndex, MessageBox& messages)
 {
     std::error_code ec;
     if (path.empty() || !std::filesystem::exists(path, ec)) return ReadOutcome::Missing;
@@ -31,7 +43,33 @@ ReadOutcome TryRead(const std::string& path, DesignSettings& settings, MessageBo
         return ReadOutcome::Unusable;
     }
     // A short file (one that an interrupted save or another program left) holds no usable record.
-    return DecodeDefaultsRecord(*bytes, settings) ? ReadOutcome::Read : ReadOutcome::Unusable;
+    return DecodeDefaultsRecord(*bytes, settings, gradeLastIndex) ? ReadOutcome::Read : ReadOutcome::Unusable;
+}
+
+// Both limits included; false for a value that is not a number.
+bool Within(float v, float low, float high) { return v >= low && v <= high; }
+bool InRange(int16_t v, int low, int high) { return v >= low && v <= high; }
+
+// The fields of the record, from one settings object to another.
+void CopyRecordFields(const DesignSettings& from, DesignSettings& to)
+{
+    to.LanguageCode = from.LanguageCode;
+    to.AnnexCode = from.AnnexCode;
+    to.EtaUser = from.EtaUser;
+    to.GammaM0User = from.GammaM0User;
+    to.GammaM1User = from.GammaM1User;
+    to.SteelGradeIndex = from.SteelGradeIndex;
+    to.YieldStrength = from.YieldStrength;
+    to.EModulusInput = from.EModulusInput;
+    to.Psi0Q1Index = from.Psi0Q1Index;
+    to.Psi0Q2Index = from.Psi0Q2Index;
+    to.SwedenSafetyClass = from.SwedenSafetyClass;
+    to.NorwayReliabilityClass = from.NorwayReliabilityClass;
+    to.FinlandSafetyClass = from.FinlandSafetyClass;
+    to.DenmarkSafetyClass = from.DenmarkSafetyClass;
+    const auto source = UserLoadFactors(from);
+    const auto target = UserLoadFactors(to);
+    for (std::size_t i = 0; i < source.size(); ++i) *target[i] = *source[i];
 }
 
 } // namespace
@@ -87,15 +125,11 @@ std::vector<uint8_t> EncodeDefaultsRecord(const DesignSettings& s)
     w.Int16(s.NorwayReliabilityClass);
     w.Int16(s.FinlandSafetyClass);
     w.Int16(s.DenmarkSafetyClass);
-    for (float f : {s.UserLoadFactorGSlsA, s.UserLoadFactorGSlsB, s.UserLoadFactorGUlsA, s.UserLoadFactorGUlsB,
-                    s.UserLoadFactorQ1SlsA, s.UserLoadFactorQ1SlsB, s.UserLoadFactorQ1UlsA, s.UserLoadFactorQ1UlsB,
-                    s.UserLoadFactorQ2SlsA, s.UserLoadFactorQ2SlsB, s.UserLoadFactorQ2UlsA, s.UserLoadFactorQ2UlsB}) {
-        w.Real(f);
-    }
+    for (const float* f : UserLoadFactors(s)) w.Real(*f);
     return w.Bytes();
 }
 
-bool DecodeDefaultsRecord(const std::vector<uint8_t>& record, DesignSettings& s)
+bool DecodeDefaultsRecord(const std::vector<uint8_t>& record, DesignSettings& s, int16_t steelGradeLastIndex)
 {
     if (record.size() < DefaultsRecordLength) return false;
     RecordReader r(record.data(), DefaultsRecordLength);
@@ -114,26 +148,44 @@ bool DecodeDefaultsRecord(const std::vector<uint8_t>& record, DesignSettings& s)
     d.NorwayReliabilityClass = r.Int16();
     d.FinlandSafetyClass = r.Int16();
     d.DenmarkSafetyClass = r.Int16();
-    for (float* f : {&d.UserLoadFactorGSlsA, &d.UserLoadFactorGSlsB, &d.UserLoadFactorGUlsA, &d.UserLoadFactorGUlsB,
-                     &d.UserLoadFactorQ1SlsA, &d.UserLoadFactorQ1SlsB, &d.UserLoadFactorQ1UlsA, &d.UserLoadFactorQ1UlsB,
-                     &d.UserLoadFactorQ2SlsA, &d.UserLoadFactorQ2SlsB, &d.UserLoadFactorQ2UlsA, &d.UserLoadFactorQ2UlsB}) {
-        *f = r.Real();
-    }
-    if (r.Failed()) return false;
-    // A record with an annex or a language the program does not know is not a defaults record.
-    static constexpr const char* Annexes[] = {"Euc", "Nor", "Swe", "Fin", "Den", "Uk ", "Use"};
-    const bool knownAnnex = std::find(std::begin(Annexes), std::end(Annexes), d.AnnexCode) != std::end(Annexes);
-    if (!knownAnnex || (d.LanguageCode != "Eng" && d.LanguageCode != "Nor")) return false;
+    for (float* f : UserLoadFactors(d)) *f = r.Real();
+    if (r.Failed() || !IsValidDefaultsRecord(d, steelGradeLastIndex)) return false;
     s = d;
     return true;
 }
 
-void ReadDefaultsFile(DesignSettings& settings, const DefaultsLocations& where, MessageBox& messages)
+bool IsValidDefaultsRecord(const DesignSettings& d, int16_t steelGradeLastIndex)
 {
-    if (TryRead(where.userFile, settings, messages) == ReadOutcome::Read) return;
-    if (TryRead(where.shippedFile, settings, messages) == ReadOutcome::Read) return;
-    const DesignSettings shipped = ShippedDefaultSettings();
-    DecodeDefaultsRecord(EncodeDefaultsRecord(shipped), settings);
+    // A record with an annex or a language the program does not know is not a defaults record.
+    static constexpr const char* Annexes[] = {"Euc", "Nor", "Swe", "Fin", "Den", "Uk ", "Use"};
+    const bool knownAnnex = std::find(std::begin(Annexes), std::end(Annexes), d.AnnexCode) != std::end(Annexes);
+    if (!knownAnnex || (d.LanguageCode != "Eng" && d.LanguageCode != "Nor")) return false;
+    // A class or psi0 choice outside its table would leave its factor at 0 in every combination.
+    if (!InRange(d.Psi0Q1Index, 0, 8) || !InRange(d.Psi0Q2Index, 0, 8) || !InRange(d.NorwayReliabilityClass, 1, 2) ||
+        !InRange(d.SwedenSafetyClass, 1, 3) || !InRange(d.FinlandSafetyClass, 1, 3) ||
+        !InRange(d.DenmarkSafetyClass, 1, 3)) {
+        return false;
+    }
+    // The settings window's ranges: eta 1.0 to 1.2, gammaM0 and gammaM1 1.0 to 1.5.
+    if (!Within(d.EtaUser, 1.0F, 1.2F) || !Within(d.GammaM0User, 1.0F, 1.5F) || !Within(d.GammaM1User, 1.0F, 1.5F)) {
+        return false;
+    }
+    // The settings window refuses a load factor of 0.01 or less.
+    for (const float* f : UserLoadFactors(d)) {
+        if (!(std::isfinite(*f) && *f > 0.01F)) return false;
+    }
+    if (!Within(d.YieldStrength, 50.0F, 2000.0F)) return false;
+    if (!(std::isfinite(d.EModulusInput) && d.EModulusInput >= 1000.0F)) return false;
+    const int lastGrade = steelGradeLastIndex >= 0 ? steelGradeLastIndex : std::numeric_limits<int16_t>::max();
+    return InRange(d.SteelGradeIndex, 0, lastGrade);
+}
+
+void ReadDefaultsFile(DesignSettings& settings, const DefaultsLocations& where, int16_t steelGradeLastIndex,
+                      MessageBox& messages)
+{
+    if (TryRead(where.userFile, settings, steelGradeLastIndex, messages) == ReadOutcome::Read) return;
+    if (TryRead(where.shippedFile, settings, steelGradeLastIndex, messages) == ReadOutcome::Read) return;
+    CopyRecordFields(ShippedDefaultSettings(), settings);
 }
 
 bool WriteDefaultsFile(const DesignSettings& settings, const DefaultsLocations& where, MessageBox& messages)

@@ -2,6 +2,7 @@
 // annex and project file name.
 #include "files/ProgramTitle.h"
 
+#include "files/CodePage1252.h"
 #include "model/Model.h"
 
 #include <array>
@@ -9,12 +10,7 @@
 
 namespace zarvel {
 
-std::string PadFixed(const std::string& text, std::size_t length)
-{
-    std::string s = text.substr(0, length);
-    s.resize(length, ' ');
-    return s;
-}
+std::string PadFixed(const std::string& text, std::size_t length) { return PadFixedChars(text, length); }
 
 std::string UpdateProgramTitle(Model& model)
 {

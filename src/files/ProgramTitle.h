@@ -10,7 +10,8 @@ struct Model;
 
 inline constexpr std::size_t ProgramTitleLength = 25;
 
-// Text padded with blanks or cut to a fixed length, as the fixed-length texts of the model are.
+// Text padded with blanks or cut to a fixed number of characters, as the fixed-length texts of the
+// model are; a cut never splits a multi-byte letter.
 std::string PadFixed(const std::string& text, std::size_t length);
 
 // Sets ProgramTitle and TitleSuffix from the language and annex, and returns the main window's

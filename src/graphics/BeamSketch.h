@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Limits.h"
+#include "graphics/PolyPoint.h"
 #include "graphics/SpanLayout.h"
 #include "model/Model.h"
 #include "platform/DrawingSurface.h"
@@ -10,13 +11,6 @@
 #include <array>
 
 namespace zarvel {
-
-// Corners of a filled support triangle, in pixels with y growing downwards.
-struct PolyPoint {
-    int32_t X = 0;
-    int32_t Y = 0;
-};
-using SymbolPoints = std::array<PolyPoint, 10>;
 
 // The main window's beam sketch: the spans side by side at equal widths (room for five spans),
 // span numbers, support symbols with their numbers and one overall dimension line with the total

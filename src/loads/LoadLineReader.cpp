@@ -31,6 +31,16 @@ LoadGroupTexts& GroupTexts(LoadFormTexts& texts, LoadGroup group)
     return texts.G;
 }
 
+const LoadGroupTable& GroupTable(const LoadTables& tables, LoadGroup group)
+{
+    return GroupTable(const_cast<LoadTables&>(tables), group);
+}
+
+const LoadGroupTexts& GroupTexts(const LoadFormTexts& texts, LoadGroup group)
+{
+    return GroupTexts(const_cast<LoadFormTexts&>(texts), group);
+}
+
 LoadLineReader::LoadLineReader(Model& model_, MessageBox& messages, LoadReadingResult& result, LoadGroup group_,
                                LoadKind kind_)
     : model(model_), tables(model_.loadTables), table(GroupTable(model_.loadTables, group_)),

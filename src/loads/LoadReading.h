@@ -94,6 +94,8 @@ bool ReadVariableLoad2Moments(Model& model, MessageBox& messages, LoadReadingRes
 
 // The load lists and the box texts of one group.
 LoadGroupTable& GroupTable(LoadTables& tables, LoadGroup group);
+const LoadGroupTable& GroupTable(const LoadTables& tables, LoadGroup group);
+const LoadGroupTexts& GroupTexts(const LoadFormTexts& texts, LoadGroup group);
 LoadGroupTexts& GroupTexts(LoadFormTexts& texts, LoadGroup group);
 
 } // namespace zarvel

@@ -36,6 +36,9 @@ struct AppState {
     bool CombinationKind2On = false;
     bool CombinationKind3On = false;
     int16_t CurrentDetailSpan = 1;
+    // The printed report's kind: "" the code check, "max2" with the forces and deflections along
+    // the beam. Kept between prints; only the print window writes it.
+    std::string ReportMode;
     // Set once at start-up from the locale: 0 when the locale writes a decimal point.
     int16_t DecimalCommaLocale = 0;
 

@@ -1,6 +1,7 @@
 // The member table of the rolled, hollow and British section windows as data.
 #include "sectionforms/SectionWindowSpecs.h"
 
+#include "graphics/SectionSketch.h"
 #include "model/Model.h"
 
 namespace zarvel {
@@ -148,31 +149,7 @@ std::string ColdFormedRadiusHint()
 
 std::string SectionWindowSketch(const SectionWindowSpec& spec, const Model& model)
 {
-    const SectionInputs& in = model.sectionInputs;
-    switch (spec.sectionType) {
-    case 1: return "pic01";
-    case 2: return "pic02";
-    case 3: return "pic03";
-    case 4: return "pic04";
-    case 5: return "pic05";
-    case 6: return "pic06";
-    case 7: return in.RhsUpright == 1 ? "pic07" : "pic07_90";
-    case 8: return "pic08";
-    case 9: return in.RhsUpright == 1 ? "pic09" : "pic09_90";
-    case 15: return "pic15";
-    case 16: return "pic16";
-    case 101:
-        if (in.UkBeamSeries == 1) return "picub";
-        if (in.UkBeamSeries == 2) return "picuc";
-        if (in.UkBeamSeries == 3) return "picubp";
-        return "";
-    case 102: return "picj";
-    case 103:
-        if (in.UkChannelSeries == 1) return "picpfc";
-        if (in.UkChannelSeries == 2) return "picch";
-        return "";
-    default: return "";
-    }
+    return SectionSketchKey(spec.sectionType, model.sectionInputs);
 }
 
 } // namespace zarvel

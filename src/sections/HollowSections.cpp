@@ -133,7 +133,7 @@ int16_t ClassifyHollowSection(CurrentSection& s)
     return std::max(s.SectWebClass, s.SectFlangeClass);
 }
 
-void CalcHollowEffective(CurrentSection& s)
+WebEffectiveValues CalcHollowEffective(CurrentSection& s)
 {
     const double cf = s.SectFlangeC, cw = s.SectWebC, A = s.SectArea, h = s.SectH, Iy = s.SectIy;
     const double tf = s.SectTf, tw = s.SectTw, eps = s.Epsilon, a = s.SectFlangeOverhang;
@@ -161,9 +161,15 @@ void CalcHollowEffective(CurrentSection& s)
     double rhoW = 1.0;
     double psi = 0.0;
     // A web without a compressed flat part has nothing to buckle.
+    double k = 0.0;
+    // With the compression flange unreduced the axis stays at mid-depth, and a flat web part that
+    // lies symmetrically about it (c_w = h - 3 tf: every tabulated hollow section) is in pure
+    // bending: psi is -1 exactly, not the rounded quotient just below it (which would take the
+    // 5.98 (1 - psi)^2 branch of the buckling factor).
+    const bool pureBending = lostWidth == 0.0 && s.SectWebC == ToFloat(h - 3.0 * tf);
     if (x > 0.0 && cw > 0.0) {
-        psi = (x - cw) / x;
-        const double k = InternalElementBucklingFactor(psi);
+        psi = pureBending ? -1.0 : (x - cw) / x;
+        k = InternalElementBucklingFactor(psi);
         const double lambdaW = (cw / tw) / (28.4 * eps * std::sqrt(k));
         const double limit = AsSingle(0.5 + std::sqrt(0.085 - 0.055 * psi));
         if (!(lambdaW <= limit)) rhoW = std::min(1.0, (lambdaW - 0.055 * (3.0 + psi)) / (lambdaW * lambdaW));
@@ -179,6 +185,7 @@ void CalcHollowEffective(CurrentSection& s)
                         lostWidth * tf * tf * tf / 12.0 - lostWidth * tf * (tf / 2.0) * (tf / 2.0);
     const double Ieff = Itop - Aeff * zEff * zEff;
     s.SectWeffY = ToFloat(Ieff / zEff);
+    return {std::min(rhoF, rhoO), psi, k, rhoW};
 }
 
 void CalcHollowResistance(Model& model)

@@ -6,6 +6,7 @@
 
 #include "model/Model.h"
 #include "sections/ProfileRow.h"
+#include "sections/RolledISections.h"
 
 #include <cstdint>
 #include <string>
@@ -35,7 +36,7 @@ int16_t ClassifyHollowSection(CurrentSection& s);
 // flange between the webs (k_sigma = 4), its outstands (k_sigma = 0.43) and the compressed flat
 // part of each web under the stress ratio of the reduced section. Equals Wel when nothing is
 // reduced.
-void CalcHollowEffective(CurrentSection& s);
+WebEffectiveValues CalcHollowEffective(CurrentSection& s);
 
 // Classification, governing modulus and bending resistances, shear area, V_c,Rd (with shear
 // buckling of a slender web, non-rigid end post) and V_pl,Rd.

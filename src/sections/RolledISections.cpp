@@ -86,7 +86,7 @@ double OutstandReductionFactor(double c, double t, double epsilon)
     return std::min(1.0, (lambdaP - 0.188) / (lambdaP * lambdaP));
 }
 
-void CalcISectionEffective(CurrentSection& s)
+WebEffectiveValues CalcISectionEffective(CurrentSection& s)
 {
     const double cf = s.SectFlangeC, cw = s.SectWebC, A = s.SectArea, h = s.SectH, Iy = s.SectIy;
     const double tf = s.SectTf, tw = s.SectTw, r = s.SectR, eps = s.Epsilon;
@@ -99,7 +99,10 @@ void CalcISectionEffective(CurrentSection& s)
     const double A1 = A - 2.0 * lostFlange;
     const double z1 = (A * h / 2.0 - lostFlange * tf) / A1;  // from the compressed fibre
     const double cc = z1 - tf - r;                           // compressed part of the flat web
-    const double psi = -(cw - cc) / cc;
+    // With the flanges unreduced the axis stays at mid-depth and the web is in pure bending:
+    // psi is -1 exactly, not the rounded quotient just below it (which would take the
+    // 5.98 (1 - psi)^2 branch of the buckling factor).
+    const double psi = rhoF == 1.0 ? -1.0 : -(cw - cc) / cc;
 
     const double k = InternalElementBucklingFactor(psi);
     const double lambdaW = (cw / tw) / (28.4 * eps * std::sqrt(k));
@@ -121,6 +124,7 @@ void CalcISectionEffective(CurrentSection& s)
                         2.0 * (1.0 - rhoF) * cf * tf * tf * tf / 12.0 - 2.0 * lostFlange * (tf / 2.0) * (tf / 2.0);
     const double Ieff = Itop - Aeff * zEff * zEff;
     s.SectWeffY = ToFloat(Ieff / zEff);
+    return {rhoF, psi, k, rhoW};
 }
 
 void CalcISectionResistance(Model& model)

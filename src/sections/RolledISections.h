@@ -37,9 +37,18 @@ double InternalElementBucklingFactor(double psi);
 // (lambda_p - 0.188) / lambda_p^2, at most 1.
 double OutstandReductionFactor(double c, double t, double epsilon);
 
+// Working values of an effective section (EN 1993-1-5 4.4 and Table 4.1): the I sections' and
+// the rectangular hollow sections'.
+struct WebEffectiveValues {
+    double rhoFlange = 1.0;   // reduction factor of the compression flange (the smaller of a box's two)
+    double psi = -1.0;        // stress ratio of the flat web
+    double kSigma = 23.88;    // buckling factor of the web
+    double rhoWeb = 1.0;      // reduction factor of the web
+};
+
 // Effective modulus Weff,y of a doubly symmetric I with the compression flange at the top.
 // Equals Wel when nothing is reduced.
-void CalcISectionEffective(CurrentSection& s);
+WebEffectiveValues CalcISectionEffective(CurrentSection& s);
 
 // Class, governing modulus, bending resistances and shear resistance of I sections and
 // channels (the channel shear area for types 5, 16 and 103, the welded web area for type 21).

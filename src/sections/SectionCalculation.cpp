@@ -118,6 +118,16 @@ bool HasFiniteResistances(const CurrentSection& s)
                    s.SectVcRd, s.SectVplRd, s.SectShearArea, s.SectWDesign});
 }
 
+// A row that passed the dimension test can still be no section (a width of 1e30 overflows the
+// moduli, an area of 1e-30 leaves a negative shear area): the check needs finite values and
+// positive resistances (closed sections have no lateral-torsional buckling resistance, 0).
+bool HasUsableResistances(const CurrentSection& s)
+{
+    return HasFiniteResistances(s) && Positive(s.SectMcRd) && Positive(s.SectVcRd) && Positive(s.SectVplRd) &&
+           Positive(s.SectShearArea) && Positive(s.SectWDesign) &&
+           (IsClosedSectionType(s.SectionType) || Positive(s.SectMRdLtb));
+}
+
 bool IsChannel(int16_t type) { return type == 5 || type == 16 || type == 103; }
 
 // Loads the row of an open rolled section and returns its designation; false when the stored
@@ -214,7 +224,7 @@ bool CalculateOpenRolledSection(Model& model, MessageBox& box)
         CalcISectionEffective(s);
     }
     CalcISectionResistance(model);
-    if (!HasFiniteResistances(s)) return Refuse(model, box, Refusal::InvalidDimensions);
+    if (!HasUsableResistances(s)) return Refuse(model, box, Refusal::InvalidDimensions);
     return true;
 }
 
@@ -245,7 +255,7 @@ bool CalculateWeldedISection(Model& model, MessageBox& box)
                                        s.SectMeffRdBottomCompressed, s.SectWDesignTopCompressed,
                                        s.SectWDesignBottomCompressed, s.SectMRdLtbTopCompressed,
                                        s.SectMRdLtbBottomCompressed, s.SectMfRd, s.SectVcRd, s.SectVplRd})
-                             : HasFiniteResistances(s);
+                             : HasUsableResistances(s);
     if (!finite) return Refuse(model, box, Refusal::InvalidDimensions);
     return true;
 }
@@ -266,7 +276,7 @@ bool CalculateGeneralProfile(Model& model, MessageBox& box)
     if (!SetSectionSteelStrength(model)) return Refuse(model, box, Refusal::NoYieldStrength);
     if (!HasPositiveFactors(model.designSettings)) return Refuse(model, box, Refusal::NoPartialFactors);
     if (!CalcGeneralResistance(model)) return Refuse(model, box, Refusal::NoYieldStrength);
-    if (!Finite({s.SectMcRd, s.SectMRdLtb, s.SectVcRd, s.SectMass})) return Refuse(model, box, Refusal::InvalidDimensions);
+    if (!HasUsableResistances(s) || !std::isfinite(s.SectMass)) return Refuse(model, box, Refusal::InvalidDimensions);
     return true;
 }
 
@@ -316,7 +326,7 @@ bool CalculateClosedRectangle(Model& model, MessageBox& box)
     if (!SetSteelAndFactors(model, box)) return false;
     CalcHollowEffective(s);
     CalcHollowResistance(model);
-    if (!HasFiniteResistances(s)) return Refuse(model, box, Refusal::InvalidDimensions);
+    if (!HasUsableResistances(s)) return Refuse(model, box, Refusal::InvalidDimensions);
     return true;
 }
 

@@ -2,6 +2,8 @@
 // locale's decimal separator.
 #include "sections/SectionTexts.h"
 
+#include "text/NumberFormat.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -37,11 +39,9 @@ std::string PlainNumberText(float value, char decimalSeparator)
 std::string FormatAtLeastTwoDigits(float value)
 {
     if (!std::isfinite(value)) return "00";
-    const long long whole = std::llround(static_cast<double>(value));
-    const long long magnitude = whole < 0 ? -whole : whole;
-    std::string digits = std::to_string(magnitude);
-    if (digits.size() < 2) digits.insert(0, "0");
-    return whole < 0 ? "-" + digits : digits;
+    // The decimal formatter works on the exact value, so a size number beyond any integer type
+    // (a damaged table row) still prints its digits.
+    return FormatNumber(value, "00");
 }
 
 } // namespace zarvel

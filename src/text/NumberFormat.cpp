@@ -193,11 +193,14 @@ void AppendScientific(std::string& out, DigitString d, const Pattern& p, char se
     } else if (p.exponentAlwaysSigned) {
         out += '+';
     }
-    char digits[8];
-    const int length = std::snprintf(digits, sizeof digits, "%0*d", p.minExponentDigits, exponent < 0 ? -exponent : exponent);
-    // The exponent of a double has at most four digits; "E+#" prints no digit for exponent 0.
+    // The exponent of a double has at most four digits; the pattern may ask for more places, which
+    // are zeros. "E+#" prints no digit for exponent 0.
+    const std::string digits = std::to_string(exponent < 0 ? -exponent : exponent);
     if (exponent != 0 || p.minExponentDigits > 0) {
-        out.append(digits, static_cast<std::size_t>(length));
+        if (digits.size() < static_cast<std::size_t>(p.minExponentDigits)) {
+            out.append(static_cast<std::size_t>(p.minExponentDigits) - digits.size(), '0');
+        }
+        out.append(digits);
     }
 }
 

@@ -125,6 +125,15 @@ TEST(AnnexFactors, MaterialFactorsAndEtaAtTheYieldStrengthLimit)
     SetMaterialFactors(*m);
     EXPECT_FLOAT_EQ(d.GammaM0, 1.1F);
     EXPECT_FLOAT_EQ(d.GammaM1, 1.2F);
+    // The United Kingdom annex (NA to BS EN 1993-1-5, NA.2.4) takes eta = 1.0 for every steel.
+    d.AnnexCode = "Uk ";
+    d.YieldStrength = 235.0F;
+    SetMaterialFactors(*m);
+    EXPECT_FLOAT_EQ(d.GammaM0, 1.0F);
+    EXPECT_FLOAT_EQ(d.Eta, 1.0F);
+    d.AnnexCode = "Euc";
+    SetMaterialFactors(*m);
+    EXPECT_FLOAT_EQ(d.Eta, 1.2F);
     d.AnnexCode = "Use";
     d.GammaM0User = 1.07F;
     d.GammaM1User = 1.13F;

@@ -4,8 +4,10 @@
 #include "app/MainFormView.h"
 #include "app/Recalculate.h"
 #include "app/Startup.h"
+#include "app/beam/MainOptions.h"
 #include "app/testing/RecordingMainForm.h"
 #include "checks/ResultLabels.h"
+#include "loads/LoadFormEditing.h"
 #include "model/Model.h"
 #include "platform/testing/RecordingDrawingSurface.h"
 #include "platform/testing/RecordingMessageBox.h"
@@ -13,6 +15,7 @@
 #include <cmath>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
 #include <unistd.h>
 
 namespace zarvel {
@@ -227,6 +230,65 @@ TEST_F(RecalculateTest, UserDefinedAnnexTakesTheUsersPartialFactors)
     EXPECT_NEAR(model->checkResults.SpanMaxMomentUsage[1], 21.5625 / (152.47 / 1.1), 0.0015);
 }
 
+// Shear resistance of one section under one annex, as the whole recalculation reaches the check.
+struct AnnexShearCase {
+    const char* annex;
+    int16_t sectionType;  // 101 UB, 41 general profile
+    int16_t grade;        // row of the shipped grade list: 0 S235, 2 S355
+    float eta;            // EN 1993-1-5 5.1(2) under the annex
+    float shearArea;      // mm2
+    float vplRd;          // kN
+};
+
+TEST_F(RecalculateTest, EtaOfTheAnnexSetsTheShearAreaAndTheShearResistanceOfTheCheck)
+{
+    // UB 254x102x22 (BS 4-1: h 254, b 101.6, tw 5.7, tf 6.8, r 7.6) in S235. The table's area from
+    // these dimensions: A = 2 b tf + (h - 2 tf) tw + (4 - pi) r^2 = 1381.76 + 1370.28 + 49.58
+    // = 2801.62 mm2 (published 28.0 cm2, which would give 1560.4 mm2 and 211.7 kN below).
+    // hw = 254 - 2 x 6.8 = 240.4, A - 2 b tf + (tw + 2r) tf = 2801.62 - 1381.76 + 142.12 = 1561.98 mm2.
+    //   "Euc": eta = 1.2, eta hw tw = 1.2 x 240.4 x 5.7 = 1644.3 mm2 governs; Vpl,Rd = 1644.3 x 235 /
+    //   sqrt(3) = 223.1 kN.
+    //   "Uk ": eta = 1.0 (NA to BS EN 1993-1-5, NA.2.4), hw tw = 1370.3 < 1561.98; Vpl,Rd = 1561.98 x 235
+    //   / sqrt(3) = 211.93 kN. hw / tw = 42.2 < 72 eps / eta either way: no shear buckling.
+    // General profile with Az = 2568 mm2 in S355 under "Uk ": Av = 1.0 x 2568, Vpl,Rd = 2568 x 355 /
+    // sqrt(3) = 526.3 kN (1.2 x 2568 would give 631.6 kN).
+    const AnnexShearCase cases[] = {
+        {"Euc", 101, 0, 1.2F, 1644.3F, 223.09F},
+        {"Uk ", 101, 0, 1.0F, 1561.98F, 211.93F},
+        {"Uk ", 41, 2, 1.0F, 2568.0F, 526.34F},
+    };
+    for (const AnnexShearCase& c : cases) {
+        SCOPED_TRACE(std::string(c.annex) + " type " + std::to_string(c.sectionType));
+        messages.messages.clear();
+        SetUp();
+        model->designSettings.AnnexCode = c.annex;
+        model->designSettings.SteelGradeIndex = c.grade;
+        model->currentSection.SectionType = c.sectionType;
+        model->sectionInputs.UbIndex = 6;  // 254x102x22
+        SectionInputs& in = model->sectionInputs;
+        in.GeneralIdent = "Typed  ";
+        in.GeneralArea = 7000.0F;
+        in.GeneralShearAreaZ = 2568.0F;
+        in.GeneralIy = 1.0e8F;
+        in.GeneralIz = 1.0e7F;
+        in.GeneralIt = 1.0e5F;
+        in.GeneralIw = 1.0e10F;
+        in.GeneralWelY = 6.0e5F;
+        in.GeneralWplY = 7.0e5F;
+        ASSERT_EQ(Run(), RecalculateOutcome::Completed) << (messages.messages.empty() ? "" : messages.messages[0].text);
+        EXPECT_FLOAT_EQ(model->designSettings.Eta, c.eta);
+        const CurrentSection& s = model->currentSection;
+        EXPECT_NEAR(s.SectShearArea, c.shearArea, 0.1);
+        EXPECT_NEAR(s.SectVplRd, c.vplRd, 0.02);
+        EXPECT_NEAR(s.SectVcRd, c.vplRd, 0.02);
+        // The usage shown is the design shear over that resistance.
+        const CheckResults& r = model->checkResults;
+        const int comb = r.SpanMaxShearComb[1];
+        EXPECT_NEAR(r.ShearRd[1][static_cast<std::size_t>(comb)], c.vplRd, 0.02);
+        EXPECT_NEAR(r.SpanMaxShearUsage[1], r.ShearEd[1][static_cast<std::size_t>(comb)] / c.vplRd, 2e-5);
+    }
+}
+
 TEST(Startup, MissingDataFilesAreNamedAndTheirSectionsRefused)
 {
     char pattern[] = "/tmp/zarvel-empty-XXXXXX";
@@ -287,6 +349,46 @@ TEST_F(RecalculateTest, EveryRunRedrawsTheSketchesAndTheEnvelopeDiagrams)
     EXPECT_EQ(Recalculate(*model, context), RecalculateOutcome::InputMissing);
     ASSERT_FALSE(result.ops.empty());
     EXPECT_EQ(result.ops.back().kind, RecordingDrawingSurface::Kind::Clear);
+}
+
+TEST_F(RecalculateTest, EveryRunDrawsTheLoadPicturesAndSetsTheCombinationButton)
+{
+    RecordingMainForm form;
+    RecordingDrawingSurface g, q1, q2;
+    MainFormView view(form, [&](const std::string& name) -> DrawingSurface* {
+        if (name == "Picegenlast") return &g;
+        if (name == "Picnyttelast") return &q1;
+        if (name == "Picnyttelast_2") return &q2;
+        return nullptr;
+    });
+    RecalculateContext context{messages, &form, &view, nullptr};
+    ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
+    // G over the beam with its span lengths, Q1 with its legend; Q2 has no line and stays clear.
+    EXPECT_NE(g.FindText("Permanent load (G):"), nullptr);
+    EXPECT_NE(g.FindText("5.000"), nullptr);
+    EXPECT_NE(q1.FindText("Variable load Q1:"), nullptr);
+    EXPECT_NE(q1.FindText("4.00  "), nullptr);
+    ASSERT_FALSE(q2.ops.empty());
+    EXPECT_EQ(q2.ops.back().kind, RecordingDrawingSurface::Kind::Clear);
+    // Two spans with Q1 loads: the combination explanation may be opened.
+    EXPECT_TRUE(form.controls["Cmd_loadcomb2"].enabled);
+}
+
+// With every group empty, ticking the self weight leads to a run that reads the loads first: the
+// "no loads" of the last reading no longer stands.
+TEST_F(RecalculateTest, SelfWeightTickedOnAnEmptyProjectCompletes)
+{
+    for (const LoadGroup group : {LoadGroup::G, LoadGroup::Q1, LoadGroup::Q2}) ClearLoadGroup(*model, group);
+    EXPECT_EQ(Run(), RecalculateOutcome::InputMissing);
+    ASSERT_TRUE(model->loadTables.NoLoadsAtAll);
+    messages.messages.clear();
+    ASSERT_TRUE(SetSelfWeightOption(*model, true).recalculate);
+    EXPECT_EQ(Run(), RecalculateOutcome::Completed);
+    EXPECT_TRUE(messages.messages.empty());
+    EXPECT_FALSE(model->loadTables.NoLoadsAtAll);
+    // HEA 200, A = 53.8 cm2 of steel at 78.5 kN/m3: g = 0.4226 kN/m; support moment of two 5 m
+    // spans 1.35 g L^2 / 8 = 1.35 x 0.4226 x 25 / 8 = 1.783 kNm.
+    EXPECT_NEAR(Extreme(model->analysisResults.MomentMax, model->analysisResults, 1, true), 1.783F, 0.005F);
 }
 
 // The closed sections with unequal flanges through a whole recalculation: the new project's two

@@ -59,7 +59,7 @@ TEST_F(DefaultsFileTest, WrittenRecordReadsBackFieldForField)
     EXPECT_EQ(fs::file_size(where.userFile), 88U);
 
     DesignSettings back;
-    ReadDefaultsFile(back, where, messages);
+    ReadDefaultsFile(back, where, -1, messages);
     EXPECT_EQ(back.AnnexCode, "Nor");
     EXPECT_EQ(back.LanguageCode, "Nor");
     EXPECT_FLOAT_EQ(back.YieldStrength, 420.0F);
@@ -75,7 +75,7 @@ TEST_F(DefaultsFileTest, MissingOrShortFilesGiveTheShippedValuesNeverZeros)
     ASSERT_TRUE(WriteFileAtomically(where.userFile, std::vector<uint8_t>(40, 0)));
     DesignSettings s;
     s.EModulusInput = 0.0F;
-    ReadDefaultsFile(s, where, messages);
+    ReadDefaultsFile(s, where, -1, messages);
     EXPECT_EQ(s.AnnexCode, "Euc");
     EXPECT_EQ(s.LanguageCode, "Eng");
     EXPECT_FLOAT_EQ(s.EModulusInput, 210000.0F);
@@ -85,14 +85,14 @@ TEST_F(DefaultsFileTest, MissingOrShortFilesGiveTheShippedValuesNeverZeros)
     DesignSettings odd = ShippedDefaultSettings();
     odd.AnnexCode = "Xyz";
     ASSERT_TRUE(WriteFileAtomically(where.userFile, EncodeDefaultsRecord(odd)));
-    ReadDefaultsFile(s, where, messages);
+    ReadDefaultsFile(s, where, -1, messages);
     EXPECT_EQ(s.AnnexCode, "Euc");
 
     // With a shipped copy present it is used when the user copy is unusable.
     DesignSettings shipped = ShippedDefaultSettings();
     shipped.AnnexCode = "Swe";
     ASSERT_TRUE(WriteFileAtomically(where.shippedFile, EncodeDefaultsRecord(shipped)));
-    ReadDefaultsFile(s, where, messages);
+    ReadDefaultsFile(s, where, -1, messages);
     EXPECT_EQ(s.AnnexCode, "Swe");
 }
 

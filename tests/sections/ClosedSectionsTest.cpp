@@ -205,6 +205,27 @@ TEST(HollowSections, HotFinishedRhsByHand)
     EXPECT_FLOAT_EQ(s.SectMRdLtb, 0.0F);  // closed: no lateral-torsional buckling
 }
 
+TEST(HollowSections, AnUnreducedFlangeLeavesTheWebInPureBendingWithPsiExactlyMinusOne)
+{
+    // A 400x200x8.8 row in S355 (eps = 0.81362): flange c = 200 - 3 x 8.8 = 173.6, c/t = 19.73,
+    // lambda_p = 19.73 / (28.4 x 0.81362 x 2) = 0.427 <= 0.673: nothing is reduced, the axis
+    // stays at mid-depth and the flat web (c_w = 400 - 26.4 = 373.6 mm, from 13.2 mm below the
+    // top to 13.2 mm above the bottom) is in pure bending: psi = -1 and
+    // k_sigma = 7.81 + 6.29 + 9.78 = 23.88 (EN 1993-1-5 Table 4.1). (8.8 is not exact in single
+    // precision: the literal quotient (x - c_w) / x gives -1 - 4e-8 and 5.98 (1 + 1)^2 = 23.92.)
+    Model model = MakeSectionModel(GradeS355);
+    SetRow(model.sectionTables.RhsTable, 0, {400, 200, 8.8F, 100.7F, 21300, 7380, 1330, 840, 18000});
+    model.sectionInputs.RhsHotIndex = 0;
+    model.currentSection.SectionType = 7;
+    Calculate(model);
+    ASSERT_TRUE(model.currentSection.SectionValid);
+
+    const WebEffectiveValues v = CalcHollowEffective(model.currentSection);
+    EXPECT_EQ(v.rhoFlange, 1.0);
+    EXPECT_EQ(v.psi, -1.0);
+    EXPECT_NEAR(v.kSigma, 23.88, 1e-12);
+}
+
 TEST(HollowSections, ATurnedRhsSwapsTheAxesAndKeepsTheRest)
 {
     Model model = ShippedTablesModel();

@@ -242,6 +242,14 @@ TEST(RolledISections, WebExactlyAtTheShearBucklingLimitTakesTheSlenderBranch)
     CalcISectionResistance(model);
     EXPECT_NEAR(model.currentSection.SectShearArea, 7188.0, 0.01);
     EXPECT_NEAR(model.currentSection.SectVcRd, 975.249, 0.01);
+
+    // With eta = 1.0 (United Kingdom annex) the limit is 72 eps / 1.0 = 72: hw/tw = 60 is stocky,
+    // Av = 1.0 x 6000 mm2, Vc,Rd = 6000 x 235 / sqrt(3) = 814.06 kN.
+    model.designSettings.Eta = 1.0F;
+    model.currentSection = ShearRecord(600.0F);
+    CalcISectionResistance(model);
+    EXPECT_NEAR(model.currentSection.SectShearArea, 6000.0, 0.01);
+    EXPECT_NEAR(model.currentSection.SectVcRd, 814.064, 0.01);
 }
 
 } // namespace
@@ -279,6 +287,30 @@ TEST(RolledISections, Class4WebUsesTheEffectiveWebOfEN1993_1_5)
     // Slender in shear: lambda_w = 960 / (86.4 x 0.8136 x 6) = 2.2761, chi_w = 0.36466;
     // Vb,Rd = 0.36466 x 5760 x 355 / sqrt(3) / 1000 = 430.51 kN.
     EXPECT_NEAR(s.SectVcRd, 430.51, 0.02);
+}
+
+TEST(RolledISections, UnreducedFlangesLeaveTheWebInPureBendingWithPsiExactlyMinusOne)
+{
+    // Plate girder row: h 1000, b 300, tf 15.9, tw 6, r 0, S355 (eps = 0.81362).
+    // A = 2 x 300 x 15.9 + 968.2 x 6 = 15 349.2 mm2, Iy = (300 x 1000^3 - 294 x 968.2^3) / 12
+    // = 2763.76e6 mm4. Flange lambda_p = (147 / 15.9) / (28.4 x 0.81362 x sqrt(0.43)) = 0.610
+    // <= 0.748: nothing reduced, the axis stays at mid-depth and psi = -1, so
+    // k_sigma = 7.81 + 6.29 + 9.78 = 23.88 (EN 1993-1-5 Table 4.1), not 5.98 (1 + 1)^2 = 23.92.
+    // (tf = 15.9 is not exact in single precision: the literal quotient -(c_w - c_c) / c_c gives
+    // -1 - 2e-8.) Web: lambda_p = (968.2 / 6) / (28.4 x 0.81362 x sqrt(23.88)) = 1.42909,
+    // rho = (1.42909 - 0.055 x 2) / 1.42909^2 = 0.64589.
+    Model model = MakeSectionModel(GradeS355);
+    SetRow(model.sectionTables.HeaTable, 0, {1000, 1000, 300, 15.9F, 6, 0, 15349.2F, 2763.76F, 71.6F, 1.0F, 1.0e4F});
+    model.sectionInputs.HeaIndex = 0;
+    model.currentSection.SectionType = 1;
+    Calculate(model);
+    ASSERT_EQ(model.currentSection.SectWebClass, 4);
+
+    const WebEffectiveValues v = CalcISectionEffective(model.currentSection);
+    EXPECT_EQ(v.rhoFlange, 1.0);
+    EXPECT_EQ(v.psi, -1.0);
+    EXPECT_NEAR(v.kSigma, 23.88, 1e-12);
+    EXPECT_NEAR(v.rhoWeb, 0.64589, 5e-6);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 // Tests of the number texts of designations and captions.
 #include "sections/SectionTexts.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace zarvel {
@@ -21,6 +22,10 @@ TEST(SectionTexts, CaptionNumbersHaveAtLeastTwoDigits)
     EXPECT_EQ(FormatAtLeastTwoDigits(5.0F), "05");
     EXPECT_EQ(FormatAtLeastTwoDigits(1000.0F), "1000");
     EXPECT_EQ(FormatAtLeastTwoDigits(99.6F), "100");
+    // Size numbers beyond every integer type (a damaged table row) keep their digits.
+    EXPECT_EQ(FormatAtLeastTwoDigits(-9223372036854775808.0F), "-9223372036854775808");
+    EXPECT_EQ(FormatAtLeastTwoDigits(3.0e38F), "300000000549775575777803994281145270272");
+    EXPECT_EQ(FormatAtLeastTwoDigits(std::nanf("")), "00");
 }
 
 } // namespace

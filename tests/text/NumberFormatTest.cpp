@@ -104,7 +104,10 @@ INSTANTIATE_TEST_SUITE_P(Exponents, FormatNumberTable, ::testing::Values(
     FormatCase{1.2345, "0.000E+0", "1.234E+0"},
     FormatCase{0.125, "0.0E+0", "1.3E-1"},
     // The smallest double, 4.94065645841246544e-324: exact expansion of 1074 decimals.
-    FormatCase{std::numeric_limits<double>::denorm_min(), "0.000E+0", "4.941E-324"}));
+    FormatCase{std::numeric_limits<double>::denorm_min(), "0.000E+0", "4.941E-324"},
+    // More exponent places than any exponent of a double has digits: leading zeros.
+    FormatCase{12345.0, "0.0E+00000000", "1.2E+00000004"},
+    FormatCase{1.0e-300, "0E-0000000000", "1E-0000000300"}));
 
 TEST(FormatNumber, NonFiniteValuesAreNotShownAsNumbers)
 {

@@ -5,6 +5,7 @@
 #include "analysis/Stations.h"
 #include "text/NumberFormat.h"
 #include "files/ProgramTitle.h"
+#include "loads/LoadFormEditing.h"
 #include "loads/LoadReading.h"
 #include "loads/PictureScale.h"
 #include "model/Model.h"
@@ -30,12 +31,6 @@ void WriteDefaultUniformLoads(Model& model, LoadGroup group, float q)
 }
 
 } // namespace
-
-void ClearLoadGroup(Model& model, LoadGroup group)
-{
-    GroupTexts(model.loadFormTexts, group) = LoadGroupTexts{};
-    GroupTable(model.loadTables, group) = LoadGroupTable{};
-}
 
 void InitNewProject(Model& model)
 {

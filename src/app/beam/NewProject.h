@@ -14,7 +14,4 @@ struct Model;
 // design settings, the self weight option and the section are left as they are.
 void InitNewProject(Model& model);
 
-// Empties one load group: its texts and its tables.
-void ClearLoadGroup(Model& model, LoadGroup group);
-
 } // namespace zarvel

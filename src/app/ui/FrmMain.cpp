@@ -9,6 +9,7 @@
 #include "app/Recalculate.h"
 #include "app/layout/StartupWindow.h"
 #include "app/ui/FrmAbout.h"
+#include "checks/ResultLabels.h"
 #include "platform/HelpViewer.h"
 #include "platform/Screen.h"
 #include "platform/qt/FrameBox.h"
@@ -162,6 +163,19 @@ void FrmMain::Start()
     Recalculate();
     if (auto* project = qobject_cast<QWidget*>(Control("txtprosjekt"))) project->setFocus();
     model_.appState.LoadingInProgress = false;
+}
+
+void FrmMain::SetLoadWindowsHook(std::function<void(const LoadReadingResult&)> hook)
+{
+    view_->SetLoadWindowsHook(std::move(hook));
+}
+
+void FrmMain::ShowRefusedLoadReading(const LoadReadingResult& reading)
+{
+    view_->DrawLoadPictures(model_, reading);
+    model_.appState.ResultsValid = false;
+    view_->ClearEnvelopes();
+    view_->ShowResultLabels(model_, ClearedResultLabels());
 }
 
 void FrmMain::Recalculate()

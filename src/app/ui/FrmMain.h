@@ -4,6 +4,7 @@
 
 #include "layout/ControlLayout.h"
 #include "app/MainForm.h"
+#include "app/MainFormView.h"
 #include "app/Recalculate.h"
 #include "model/Model.h"
 
@@ -57,6 +58,12 @@ public:
     void ShowHelpContents();
     void ShowAbout();
 
+    // The load windows' part of every reading of the loads (see MainFormView).
+    void SetLoadWindowsHook(std::function<void(const LoadReadingResult&)> hook);
+    // A load window's OK that ended on a refused line: the load pictures as the reading left them
+    // and no result shown as valid.
+    void ShowRefusedLoadReading(const LoadReadingResult& reading);
+
     // The widget, picture or menu entry of a control name; nullptr for an unknown name.
     QObject* Control(const std::string& name) const;
     DrawingSurface* Picture(const std::string& name) const;
@@ -92,7 +99,7 @@ private:
     int dpiX_ = 96;
     int dpiY_ = 96;
     bool recalculating_ = false;
-    std::unique_ptr<RecalculateView> view_;
+    std::unique_ptr<MainFormView> view_;
     std::unordered_map<std::string, QObject*> controls_;
     std::unordered_map<std::string, TwipsRect> rects_;
 };

@@ -7,12 +7,15 @@
 #include "app/MainFormView.h"
 #include "app/beam/MainOptions.h"
 #include "checks/ResultLabels.h"
+#include "files/CodePage1252.h"
 #include "graphics/BeamSketch.h"
 #include "graphics/StabilitySketch.h"
 #include "loads/PictureScale.h"
 #include "app/ui/FrmMain.h"
 #include "files/DefaultsFile.h"
+#include "loads/ui/LoadWindows.h"
 #include "platform/Shell.h"
+#include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/QtImageSurface.h"
 #include "settings/CombinationWindows.h"
 #include "settings/ui/FrmLoadCombination.h"
@@ -56,18 +59,11 @@ constexpr uint32_t BoxNormalColor = 16777215;
 
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
-    "Cmdegenlast",   "Cmdnyttelast",   "Cmdnyttelast_2",  "cbuttsupport",    "cmd_detres",      "cmd_lat_buck",
-    "Cmd_acc_moment", "Cmd_grid_krefter", "Cmd_loadcomb2",  "mnuutskrift",
+    "cbuttsupport",     "cmd_detres",    "cmd_lat_buck", "Cmd_acc_moment",
+    "Cmd_grid_krefter", "Cmd_loadcomb2",
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
-
-std::string PadOrCut(const std::string& text, std::size_t length)
-{
-    std::string fixed = text.substr(0, std::min(text.size(), length));
-    fixed.resize(length, ' ');
-    return fixed;
-}
 
 // A focus loss that a message box or another window causes is no real leaving of the box.
 bool IsRealLeave(const QFocusEvent* event)
@@ -80,6 +76,21 @@ bool IsRealLeave(const QFocusEvent* event)
 MainWindowHandlers::MainWindowHandlers(FrmMain& form, Model& model, MessageBox& messages, Shell& shell)
     : QObject(nullptr), form_(form), model_(model), messages_(messages), shell_(shell)
 {
+    // The load windows are laid out once, from the main window as it stands at start-up.
+    LoadWindowHost host;
+    host.recalculate = [this] { RunRecalculation(); };
+    host.readingRefused = [this](const LoadReadingResult& reading) { form_.ShowRefusedLoadReading(reading); };
+    host.clearPictures = [this](const std::vector<std::string>& names) {
+        for (const std::string& name : names) {
+            if (DrawingSurface* picture = form_.Picture(name)) picture->Clear();
+        }
+    };
+    const QRect outer = form_.frameGeometry();
+    const TwipsRect mainTwips{outer.x() * 1440.0 / form_.DpiX(), outer.y() * 1440.0 / form_.DpiY(),
+                              outer.width() * 1440.0 / form_.DpiX(), outer.height() * 1440.0 / form_.DpiY()};
+    loadWindows_ = std::make_unique<LoadWindows>(model_, messages_, host, mainTwips, form_.DpiX(), form_.DpiY());
+    form_.SetLoadWindowsHook([this](const LoadReadingResult& reading) { loadWindows_->ShowReading(reading); });
+
     ConnectControls();
     WatchBoxes();
     // Keep the windows that do not exist yet disabled after every recalculation.
@@ -94,6 +105,7 @@ MainWindowHandlers::MainWindowHandlers(FrmMain& form, Model& model, MessageBox& 
 MainWindowHandlers::~MainWindowHandlers()
 {
     form_.OnRecalculate = previousRecalculate_;
+    form_.SetLoadWindowsHook({});
     for (int i = 0; i < SpanBoxCount; ++i) {
         if (QLineEdit* box = SpanBox(i)) box->removeEventFilter(this);
     }
@@ -153,6 +165,16 @@ void MainWindowHandlers::ConnectControls()
 
     if (auto* grades = qobject_cast<QComboBox*>(form_.Control("cbofyk"))) {
         connect(grades, &QComboBox::activated, this, [this](int index) { ChooseSteelGrade(index); });
+    }
+
+    // The load buttons and the G and Q1 load pictures open the load windows.
+    onClick("Cmdegenlast", [this] { loadWindows_->Open(LoadGroup::G); });
+    onClick("Cmdnyttelast", [this] { loadWindows_->Open(LoadGroup::Q1); });
+    onClick("Cmdnyttelast_2", [this] { loadWindows_->Open(LoadGroup::Q2); });
+    for (const auto& [name, group] : {std::pair{"Picegenlast", LoadGroup::G}, std::pair{"Picnyttelast", LoadGroup::Q1}}) {
+        if (auto* picture = qobject_cast<QtDrawingWidget*>(form_.Control(name))) {
+            connect(picture, &QtDrawingWidget::clicked, this, [this, group] { loadWindows_->Open(group); });
+        }
     }
 
     onClick("cmd_dom_last", [this] {
@@ -604,7 +626,8 @@ void MainWindowHandlers::ShowCombinationWindow()
 void MainWindowHandlers::LeaveNameBox(QLineEdit* box, std::string& name)
 {
     SetBoxColor(box, BoxNormalColor);
-    name = PadOrCut(box->text().toStdString(), FixedNameLength);
+    // Characters, not bytes: the project file keeps 60 of them, one byte each.
+    name = PadFixedChars(box->text().toStdString(), FixedNameLength);
 }
 
 } // namespace zarvel

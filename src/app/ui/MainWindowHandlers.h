@@ -8,6 +8,7 @@
 #include <QObject>
 
 #include <functional>
+#include <memory>
 
 #include <string>
 
@@ -18,6 +19,7 @@ class QWidget;
 namespace zarvel {
 
 class FrmMain;
+class LoadWindows;
 class MainForm;
 class MessageBox;
 class Shell;
@@ -45,6 +47,9 @@ public:
     // The buckling controls for the check switched on or off: load-level picture and distance,
     // moment option labels, the not-applicable labels and the stability sketch.
     void ShowBucklingOption(bool ticked);
+
+    // The three load-input windows, built hidden with the handlers.
+    LoadWindows& Loads() { return *loadWindows_; }
 
     // Windows that the program does not have yet: their buttons and menu items stay disabled,
     // also after a recalculation has enabled them.
@@ -93,6 +98,7 @@ private:
     QWidget* returningFocus_ = nullptr;
     // The window's recalculation before these handlers added their step; given back at the end.
     std::function<void(MainForm&)> previousRecalculate_;
+    std::unique_ptr<LoadWindows> loadWindows_;
 };
 
 } // namespace zarvel

@@ -11,6 +11,7 @@
 #include "platform/testing/RecordingMessageBox.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/testing/RecordingShell.h"
+#include "platform/ui/UserInput.h"
 
 #include <QAction>
 #include <QApplication>
@@ -92,29 +93,13 @@ struct Window {
     QLineEdit* SpanBox(int i) const { return Find<QLineEdit>("Txtfelt_" + std::to_string(i)); }
     QString FocusName() const
     {
-        QWidget* focused = QApplication::focusWidget();
-        return focused != nullptr ? focused->objectName() : QString();
+        return testing::FocusedName();
     }
 
     // The user clicks into a box (its text becomes selected), types and presses a key.
-    void ClickInto(QWidget* box)
-    {
-        box->setFocus(Qt::MouseFocusReason);
-        QApplication::processEvents();
-    }
-    static void Type(QWidget* box, const QString& text)
-    {
-        for (const QChar c : text) {
-            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-            QApplication::sendEvent(box, &press);
-        }
-    }
-    static void Press(QWidget* widget, int key)
-    {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(widget, &press);
-        QApplication::processEvents();
-    }
+    static void ClickInto(QWidget* box) { testing::ClickInto(box); }
+    static void Type(QWidget* box, const QString& text) { testing::TypeText(box, text); }
+    static void Press(QWidget* widget, int key) { testing::PressKey(widget, key); }
     static void ClickRow(QListWidget* list, int row)
     {
         const QPoint at = list->visualItemRect(list->item(row)).center();
@@ -128,14 +113,7 @@ struct Window {
     }
     static QColor BoxColor(QLineEdit* box) { return box->palette().color(QPalette::Base); }
     // Pixels of a picture that are not background white.
-    int DrawnPixels(const char* picture) const
-    {
-        const QImage& image = static_cast<QtImageSurface*>(static_cast<QtDrawingWidget*>(form->Picture(picture)))->Image();
-        int drawn = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x) drawn += image.pixelColor(x, y) != QColor(Qt::white) ? 1 : 0;
-        return drawn;
-    }
+    int DrawnPixels(const char* picture) const { return testing::DrawnPixels(form->Picture(picture)); }
 
     FixedScreen screen{96};
     RecordingHelpViewer help;
@@ -325,6 +303,32 @@ TEST(MainWindowInput, ProjectTextsAreStoredFixedLengthAndEnterWalksOn)
     EXPECT_EQ(w.recalculations, 0);
 }
 
+TEST(MainWindowInput, ALongNameIsCutAfterItsSixtiethLetterNeverInsideOne)
+{
+    // The project file keeps 60 characters of each name, one byte each. 59 letters and then "é"
+    // (two bytes in UTF-8) or "€" (three bytes): the sixtieth letter stays whole, the rest is cut.
+    Window w;
+    auto* project = w.Find<QLineEdit>("txtprosjekt");
+    auto* beam = w.Find<QLineEdit>("txtid");
+    const std::string letters(59, 'a');
+    w.ClickInto(project);
+    project->clear();
+    w.Type(project, QString::fromStdString(letters + "\xC3\xA9tage"));
+    w.ClickInto(beam);
+    EXPECT_EQ(w.model->appState.ProjectName, letters + "\xC3\xA9");
+    beam->clear();
+    std::string euros;
+    for (int i = 0; i < 61; ++i) euros += "\xE2\x82\xAC";
+    w.Type(beam, QString::fromStdString(euros));
+    w.ClickInto(project);
+    EXPECT_EQ(w.model->appState.BeamId, euros.substr(0, 3 * 60));
+    // A short text keeps its multi-byte letters and is padded to 60 characters.
+    project->clear();
+    w.Type(project, QString::fromStdString("Caf\xC3\xA9"));
+    w.ClickInto(beam);
+    EXPECT_EQ(w.model->appState.ProjectName, "Caf\xC3\xA9" + std::string(56, ' '));
+}
+
 TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
 {
     Window w;
@@ -332,11 +336,11 @@ TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
     w.Find<QRadioButton>("Opt_610b")->click();
     EXPECT_EQ(w.model->structureModel.CombinationRule, "610b");
     EXPECT_EQ(w.recalculations, 1);
-    for (const char* name : {"Cmdegenlast", "cmd_detres", "cmd_lat_buck", "Cmd_grid_krefter"}) {
+    for (const char* name : {"Cmd_loadcomb2", "cmd_detres", "cmd_lat_buck", "Cmd_grid_krefter"}) {
         EXPECT_FALSE(w.Find<QWidget>(name)->isEnabled()) << name;
     }
-    EXPECT_FALSE(w.Find<QAction>("mnuutskrift")->isEnabled());
     EXPECT_TRUE(w.Find<QAction>("mnudefault")->isEnabled()) << "the settings window is built";
+    EXPECT_TRUE(w.Find<QAction>("mnuutskrift")->isEnabled()) << "the print window is built";
     EXPECT_TRUE(w.Find<QWidget>("CheckElastic")->isEnabled());
     w.Find<QAction>("mnuTheory")->trigger();
     ASSERT_EQ(w.shell.opened.size(), 1U);
