@@ -2,6 +2,9 @@
 // decimal separator and the flags that block or validate a calculation.
 #pragma once
 
+#include "model/Limits.h"
+
+#include <array>
 #include <cstdint>
 #include <string>
 
@@ -36,6 +39,10 @@ struct AppState {
     bool CombinationKind2On = false;
     bool CombinationKind3On = false;
     int16_t CurrentDetailSpan = 1;
+    // Result grid rows of the first and last station row of each span's block (spans 1..5): written
+    // by every filling of the grid for its spans, kept for the others, read when the grid scrolls.
+    SpanArray<int16_t> GridSpanFirstRow{};
+    SpanArray<int16_t> GridSpanLastRow{};
     // The printed report's kind: "" the code check, "max2" with the forces and deflections along
     // the beam. Kept between prints; only the print window writes it.
     std::string ReportMode;

@@ -69,6 +69,7 @@ public:
     DrawingSurface* Picture(const std::string& name) const;
     int DpiX() const { return dpiX_; }
     int DpiY() const { return dpiY_; }
+    MessageBox& Messages() const { return services_.messageBox; }
 
     // MainForm
     bool HasControl(const std::string& control) const override;

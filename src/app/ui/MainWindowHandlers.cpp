@@ -10,6 +10,8 @@
 #include "files/CodePage1252.h"
 #include "graphics/BeamSketch.h"
 #include "graphics/StabilitySketch.h"
+#include "graphics/ui/FrmCombination.h"
+#include "graphics/ui/FrmResultGrid.h"
 #include "loads/PictureScale.h"
 #include "app/ui/FrmMain.h"
 #include "files/DefaultsFile.h"
@@ -59,8 +61,7 @@ constexpr uint32_t BoxNormalColor = 16777215;
 
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
-    "cbuttsupport",     "cmd_detres",    "cmd_lat_buck", "Cmd_acc_moment",
-    "Cmd_grid_krefter", "Cmd_loadcomb2",
+    "cbuttsupport", "cmd_detres", "cmd_lat_buck", "Cmd_acc_moment",
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
@@ -166,6 +167,12 @@ void MainWindowHandlers::ConnectControls()
     if (auto* grades = qobject_cast<QComboBox*>(form_.Control("cbofyk"))) {
         connect(grades, &QComboBox::activated, this, [this](int index) { ChooseSteelGrade(index); });
     }
+
+    // The result grid shows valid results only: its button is enabled after a completed run.
+    onClick("Cmd_grid_krefter", [this] {
+        if (model_.appState.ResultsValid) ShowResultGridWindow(model_, form_, form_.DpiX(), form_.DpiY());
+    });
+    onClick("Cmd_loadcomb2", [this] { ShowCombinationWindow(model_, form_, form_.DpiX(), form_.DpiY()); });
 
     // The load buttons and the G and Q1 load pictures open the load windows.
     onClick("Cmdegenlast", [this] { loadWindows_->Open(LoadGroup::G); });

@@ -9,6 +9,8 @@
 #include "model/Model.h"
 #include "platform/qt/QtImageSurface.h"
 #include "sectionforms/SectionWindowSteps.h"
+#include "sectionforms/DimensionWindowSpecs.h"
+#include "sectionforms/ui/DimensionWindow.h"
 #include "sectionforms/ui/SectionListWindow.h"
 #include "sections/SectionCalculation.h"
 
@@ -22,7 +24,8 @@ namespace zarvel {
 
 bool SectionWindows::HasWindow(int16_t sectionType)
 {
-    return FindSectionWindowSpec(sectionType) != nullptr && IsSectionTypeAvailable(sectionType);
+    return (FindSectionWindowSpec(sectionType) != nullptr || FindDimensionWindowSpec(sectionType) != nullptr) &&
+           IsSectionTypeAvailable(sectionType);
 }
 
 SectionWindows::SectionWindows(FrmMain& form, Model& model) : QObject(nullptr), form_(form), model_(model)
@@ -59,7 +62,7 @@ void SectionWindows::ConnectMenus()
 
 void SectionWindows::EnableMenus()
 {
-    // The dimension windows and the families still to come stay disabled.
+    // Types without a window stay disabled.
     for (const SectionMenuItem& item : SectionMenuItems()) {
         form_.SetEnabled(item.name, HasWindow(static_cast<int16_t>(item.sectionType)));
     }
@@ -78,6 +81,10 @@ SectionWindow* SectionWindows::CreateWindow(int16_t sectionType)
     const auto recalculate = [this] { form_.Recalculate(); };
     if (const SectionWindowSpec* spec = FindSectionWindowSpec(sectionType)) {
         return new SectionListWindow(*spec, model_, form_, recalculate, form_.DpiX(), form_.DpiY(), &form_);
+    }
+    if (const DimensionWindowSpec* spec = FindDimensionWindowSpec(sectionType)) {
+        return new DimensionWindow(*spec, model_, form_, form_.Messages(), recalculate, form_.DpiX(), form_.DpiY(),
+                                   &form_);
     }
     return nullptr;
 }

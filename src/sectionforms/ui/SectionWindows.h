@@ -19,8 +19,9 @@ class MainForm;
 class SectionWindow;
 struct Model;
 
-// Owns the section windows: today those of the table-based sections (rolled, hollow and British
-// profiles); a window family joins by being created in CreateWindow. The menu opens them
+// Owns the section windows: those of the table-based sections (rolled, hollow and British
+// profiles) and those that take dimensions (welded I, boxes, HSQ beams, tube, general profile).
+// The menu opens them
 // modally, the British ones beside the main window; the section-picture button opens the window of
 // the current type modally. A British window open beside the main window makes its type current
 // again whenever the user returns to it from another window of the program.

@@ -28,6 +28,7 @@ struct Stacked {
 };
 constexpr Stacked StackedOnPurpose[] = {
     {"Txtfelt", "Picfelt", "the span lengths are typed on the span picture, one box over each span"},
+    {"Cmdok", "Fra_loadcomb2", "the pattern window's OK stands on the window over the frame's lower part, below the picture"},
 };
 
 std::string BaseName(const std::string& name)

@@ -2,9 +2,9 @@
 // window, the main window's section caption, yield strength and utilisations checked by hand.
 #include "sectionforms/ui/SectionWindows.h"
 
-#include "app/ui/StartedProgram.h"
 #include "platform/ui/LayoutWalk.h"
 #include "sectionforms/ui/SectionListWindow.h"
+#include "sectionforms/ui/SectionWindowProgram.h"
 
 #include <QAction>
 #include <QApplication>
@@ -25,29 +25,10 @@
 namespace zarvel {
 namespace {
 
-// The program as started: two 5 m spans on rollers under the default loads of a new project
-// (2.0 kN/m permanent, 4.0 kN/m imposed, no self weight), S355, the recommended values, 6.10a:
-//   q = 1.35 x 2.0 + 1.5 x 0.7 x 4.0 = 6.9 kN/m;
-//   moment over the inner support qL^2/8 = 6.9 x 25 / 8 = 21.56 kNm, shear there 5qL/8 = 21.56 kN.
-// Every utilisation below is one of these two divided by a resistance computed by hand.
-constexpr double SupportMoment = 21.5625;  // kNm
-constexpr double SupportShear = 21.5625;   // kN
+struct Program : SectionWindowProgram {
+    using SectionWindowProgram::SectionWindowProgram;
 
-struct Program : StartedProgram {
-    explicit Program(Resolution resolution = Resolution::Fixed96) : StartedProgram(resolution)
-    {
-        sections = std::make_unique<SectionWindows>(*form, *model);
-        Start();
-    }
-    ~Program() override { sections.reset(); }
-    SectionListWindow* FromMenu(const char* entry, int16_t type)
-    {
-        auto* action = form->findChild<QAction*>(entry);
-        EXPECT_TRUE(action->isEnabled()) << entry;
-        action->trigger();
-        QApplication::processEvents();
-        return qobject_cast<SectionListWindow*>(sections->Window(type));
-    }
+    SectionListWindow* FromMenu(const char* entry, int16_t type) { return OpenFromMenu<SectionListWindow>(entry, type); }
     // The user opens the list and picks the entry that reads `text`.
     static void Pick(SectionListWindow* window, const QString& text)
     {
@@ -57,23 +38,6 @@ struct Program : StartedProgram {
         list->setCurrentIndex(index);
         QApplication::processEvents();
     }
-    static std::string WindowLabel(SectionListWindow* window, const char* name)
-    {
-        return window->findChild<QLabel*>(name)->text().toStdString();
-    }
-    // The number at the start of a value label ("223.1 kNm").
-    static double WindowValue(SectionListWindow* window, const char* name)
-    {
-        return std::stod(WindowLabel(window, name));
-    }
-    static std::string Usage(double value)
-    {
-        char text[16];
-        std::snprintf(text, sizeof text, "%.2f", value);
-        return text;
-    }
-
-    std::unique_ptr<SectionWindows> sections;
 };
 
 TEST(SectionWindows, TheProgramStartsWithHea200NamedOnTheMainWindow)
@@ -85,9 +49,9 @@ TEST(SectionWindows, TheProgramStartsWithHea200NamedOnTheMainWindow)
     EXPECT_TRUE(button->isEnabled());
     EXPECT_EQ(button->property("sectionPicture").toString(), "pic_hea");
     EXPECT_FALSE(button->icon().isNull());
-    // The families whose windows come later stay disabled; the British submenu is there.
-    EXPECT_FALSE(p.form->findChild<QAction*>("mnup21")->isEnabled());
-    EXPECT_FALSE(p.form->findChild<QAction*>("mnup41")->isEnabled());
+    // Every family has its window; the British submenu is there.
+    EXPECT_TRUE(p.form->findChild<QAction*>("mnup21")->isEnabled());
+    EXPECT_TRUE(p.form->findChild<QAction*>("mnup41")->isEnabled());
     EXPECT_TRUE(p.form->findChild<QAction*>("mnuu")->isEnabled());
 }
 
