@@ -189,7 +189,7 @@ void MainWindowHandlers::ConnectControls()
         window.setObjectName("frm_Z_dom_last");
         window.exec();
     });
-    onClick("Cmd_610a_b", [this] { ShowCombinationWindow(); });
+    onClick("Cmd_610a_b", [this] { ShowCombinationExpressions(); });
     if (auto* setup = qobject_cast<QAction*>(form_.Control("mnudefault"))) {
         connect(setup, &QAction::triggered, this, [this] { ShowSetupWindow(); });
     }
@@ -619,7 +619,7 @@ void MainWindowHandlers::ShowSetupWindow()
 }
 
 // The combination expressions of the annex in force, or the user window's table of factors.
-void MainWindowHandlers::ShowCombinationWindow()
+void MainWindowHandlers::ShowCombinationExpressions()
 {
     if (model_.appState.LoadingInProgress) return;
     const std::string name = CombinationWindowName(model_.designSettings.AnnexCode);

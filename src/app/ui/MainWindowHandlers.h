@@ -78,7 +78,7 @@ private:
     void RedrawStabilitySketch(float bottomFlangeY);
     void ChooseSteelGrade(int listIndex);
     void LeaveYieldStrengthBox();
-    void ShowCombinationWindow();
+    void ShowCombinationExpressions();
     void ShowSetupWindow();
     void LeaveNameBox(QLineEdit* box, std::string& name);
 
