@@ -175,9 +175,4 @@ void PrintSectionPicture(Report& report, float x, float y, float width, float he
     report.pen.MoveTo(current.x, current.y);
 }
 
-void PrintSectionData(Report&, float, float, float)
-{
-    // The data blocks of the section families are printed by their own printers (to come).
-}
-
 } // namespace zarvel

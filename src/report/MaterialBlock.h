@@ -1,5 +1,5 @@
 // Section 1.0 and the head of section 2.0 of the report: the material block, the section's
-// designation on the heading line, and the section's sketch.
+// designation on the heading line, and the section's sketch (the data block: SectionDataBlocks).
 #pragma once
 
 #include "report/Report.h"
@@ -20,8 +20,5 @@ void PrintSectionDesignation(Report& report, float x, float y);
 std::string SectionSketchName(const Model& model);
 // The sketch with its top-left corner at (x, y), width by height, extending downwards.
 void PrintSectionPicture(Report& report, float x, float y, float width, float height);
-
-// The section data block in the column from x0 (each family's block; none printed yet).
-void PrintSectionData(Report& report, float x0, float y0, float step);
 
 } // namespace zarvel

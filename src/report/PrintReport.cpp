@@ -3,6 +3,7 @@
 #include "report/PrintReport.h"
 
 #include "analysis/Stations.h"
+#include "report/BucklingTables.h"
 #include "report/CodeCheckPages.h"
 #include "report/LoadListing.h"
 #include "report/LoadPlots.h"
@@ -11,6 +12,7 @@
 #include "report/PrintedEnvelopes.h"
 #include "report/RestraintPlot.h"
 #include "report/ResultTables.h"
+#include "report/SectionDataBlocks.h"
 
 namespace zarvel {
 namespace {
@@ -86,8 +88,15 @@ bool PrintPageTwo(Report& report, PagePlan& plan)
     if (!plan.NextPage()) return false;
     PrintHeadingStiffeners(report, Left, HeadingY(StiffenerBandOffset), size);
     PrintHeadingBuckling(report, 69, HeadingY(BucklingBandOffset), size);
-    // The stiffener and buckling-parameter tables of sections 4.0 and 5.0 have their own printers
-    // (to come); the restraint plot stands where the buckling table leaves off.
+    const float tablesY = HeadingY(StiffenerBandOffset + TableGap);
+    PrintStiffenerTable(report, Left, tablesY, size);
+    const BucklingData& buckling = model.bucklingData;
+    if (!buckling.SkipLateralTorsionalBuckling && !buckling.LtbNotApplicable) {
+        PrintBucklingTable(report, 69, tablesY, size);
+        PrintLoadLevelPicture(report, 167, tablesY);
+    } else {
+        PrintBucklingTableNone(report, 69, tablesY, size);
+    }
     PrintRestraintPlot(report, Left, RestraintPlotY);
     PrintRestraintPlotTitle(report, 80, 218);
     PrintHeadingResults(report, Left, HeadingY(ResultsBandOffset), size);

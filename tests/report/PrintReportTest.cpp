@@ -137,7 +137,10 @@ TEST(ReportPagePlan, PagesFollowTheMemberCountAndTheReportModeWithAHeaderOnEvery
             EXPECT_EQ(labels[0]->font.name, "Arial");
             EXPECT_DOUBLE_EQ(labels[0]->font.size, 7.0);
             EXPECT_TRUE(labels[0]->font.bold);
-            EXPECT_EQ(Find(p->printer, 2, " 4"), nullptr);
+            // Page 2 has no member 4 (its tables of 4.0 and 5.0 number every span).
+            for (const Op* op : p->printer.PageTexts(2)) {
+                EXPECT_FALSE(op->text == " 4" && std::fabs(op->points[0].x - labels[1]->points[0].x) < Tol);
+            }
         }
     }
 }

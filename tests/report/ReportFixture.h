@@ -99,4 +99,102 @@ inline std::unique_ptr<Model> OneSpanProject(const char* start, const char* end)
     return model;
 }
 
+// The new project's beam with the section of one family, typed as the section windows leave it,
+// recalculated. `family` names the case: "HEA200", "welded I", "RHS", "box", "UPE", "CH", "HSQ",
+// "box27", "general", "mono I", "tube".
+inline std::unique_ptr<Model> SectionFamilyProject(const std::string& family)
+{
+    auto model = BlankProject();
+    SectionInputs& in = model->sectionInputs;
+    int16_t& type = model->currentSection.SectionType;
+    if (family == "welded I") {
+        type = 21;
+        in.WeldedIHeight = 1000;
+        in.WeldedIWidth = 300;
+        in.WeldedIWebThickness = 8;
+        in.WeldedIFlangeThickness = 20;
+    } else if (family == "RHS") {
+        type = 7;
+    } else if (family == "box") {
+        type = 23;
+        in.BoxHeight = 500;
+        in.BoxWidth = 300;
+        in.BoxWebThickness = 10;
+        in.BoxFlangeThickness = 20;
+        in.BoxFlangeOverhang = 25;
+        in.BoxWeldOption = 1;
+    } else if (family == "UPE") {
+        type = 5;
+        in.UpeIndex = 5;
+    } else if (family == "CH") {
+        type = 103;
+        in.UkChannelSeries = 2;
+        in.ChIndex = 5;
+    } else if (family == "HSQ") {
+        type = 24;
+        in.HsqSymHeight = 500;
+        in.HsqSymWidth1 = 300;
+        in.HsqSymWidth2 = 600;
+        in.HsqSymWebThickness = 10;
+        in.HsqSymFlangeThickness1 = 25;
+        in.HsqSymFlangeThickness2 = 20;
+        in.HsqFlangeLoadPercent = 70;
+        in.FlangeLoadingIgnored = 0;
+    } else if (family == "box27") {
+        type = 27;
+        in.BoxUnsymHeight = 600;
+        in.BoxUnsymWidth1 = 300;
+        in.BoxUnsymWidth2 = 400;
+        in.BoxUnsymWebThickness = 10;
+        in.BoxUnsymFlangeThickness1 = 20;
+        in.BoxUnsymFlangeThickness2 = 15;
+        in.BoxUnsymC = 20;
+    } else if (family == "general") {
+        type = 41;
+        in.GeneralIdent = "Typed  ";
+        in.GeneralArea = 5000;
+        in.GeneralShearAreaZ = 2000;
+        in.GeneralIt = 1.0e5F;
+        in.GeneralIy = 1.0e8F;
+        in.GeneralIz = 2.0e7F;
+        in.GeneralIw = 1.0e11F;
+        in.GeneralWelY = 5.0e5F;
+        in.GeneralWplY = 6.0e5F;
+        in.GeneralClass = 3;
+    } else if (family == "mono I") {
+        type = 22;
+        in.MonoIHeight = 600;
+        in.MonoIWidth1 = 200;
+        in.MonoIWidth2 = 300;
+        in.MonoIWebThickness = 10;
+        in.MonoIFlangeThickness1 = 15;
+        in.MonoIFlangeThickness2 = 20;
+    } else if (family == "tube") {
+        type = 31;
+        in.TubeDiameter = 168.3F;
+        in.TubeThickness = 6.3F;
+    }
+    EXPECT_TRUE(Recalculated(*model)) << family;
+    return model;
+}
+
+// Two spans of the new project, buckling checked: two intermediate restraints on the top flange
+// of span 1, typed C factors for the bottom flange of span 2, k = 0.7 on span 2's top flange.
+inline std::unique_ptr<Model> RestrainedProject()
+{
+    auto model = BlankProject();
+    BucklingData& b = model->bucklingData;
+    b.SkipLateralTorsionalBuckling = false;
+    b.TopRestraintCount[1] = 2;
+    b.TopRestraintPattern[2] = 3;
+    b.TopBucklingLengthFactor[2] = 0.7F;
+    b.SpanLtbState[2] = true;
+    b.BottomCFactorsManual[2] = true;
+    b.BottomC1[2] = 1.5F;
+    b.BottomC2[2] = 0.25F;
+    b.BottomC3[2] = 0.5F;
+    EXPECT_TRUE(Recalculated(*model));
+    return model;
+}
+
 } // namespace zarvel::testing
