@@ -41,6 +41,12 @@ struct ControlEntry {
 class ControlLayout {
 public:
     void Add(ControlEntry entry);
+    // A design entry: name, container, kind, rectangle, design caption, shown or not.
+    void Add(const std::string& name, const std::string& parent, ControlKind kind, TwipsRect rect,
+             const std::string& text = {}, bool visible = true)
+    {
+        Add(ControlEntry{name, parent, kind, rect, visible, text});
+    }
     bool Contains(const std::string& name) const { return index_.count(name) != 0; }
     // Throws std::out_of_range for a name that is not in the layout.
     TwipsRect& operator[](const std::string& name);

@@ -14,6 +14,9 @@
 #include "graphics/ui/FrmResultGrid.h"
 #include "loads/PictureScale.h"
 #include "app/ui/FrmMain.h"
+#include "buckling/BucklingPictures.h"
+#include "buckling/ui/FrmMomAcc.h"
+#include "buckling/ui/FrmVipping.h"
 #include "files/DefaultsFile.h"
 #include "loads/ui/LoadWindows.h"
 #include "platform/Shell.h"
@@ -61,7 +64,7 @@ constexpr uint32_t BoxNormalColor = 16777215;
 
 // Buttons and menu entries of windows that are not part of the program yet.
 constexpr std::array UnbuiltWindowControls{
-    "cbuttsupport", "cmd_detres", "cmd_lat_buck", "Cmd_acc_moment",
+    "cbuttsupport", "cmd_detres",
 };
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
@@ -94,6 +97,10 @@ MainWindowHandlers::MainWindowHandlers(FrmMain& form, Model& model, MessageBox& 
 
     ConnectControls();
     WatchBoxes();
+    for (int level = 1; level <= 4; ++level) {
+        if (DrawingSurface* picture = form_.Picture("Pic_loadlevel" + std::to_string(level)))
+            DrawLoadLevelPicture(*picture, level);
+    }
     // Keep the windows that do not exist yet disabled after every recalculation.
     previousRecalculate_ = form_.OnRecalculate;
     form_.OnRecalculate = [this](MainForm& target) {
@@ -168,6 +175,24 @@ void MainWindowHandlers::ConnectControls()
         connect(grades, &QComboBox::activated, this, [this](int index) { ChooseSteelGrade(index); });
     }
 
+    onClick("cmd_lat_buck", [this] {
+        // Created afresh for every opening: its first showing selects span 1.
+        FrmVippingServices services{form_,
+                                    [this] { RunRecalculation(); },
+                                    [this](const std::string& name) { return form_.Picture(name); },
+                                    messages_,
+                                    form_.DpiX(),
+                                    form_.DpiY(),
+                                    form_.width() * 1440.0 / form_.DpiX(),
+                                    form_.height() * 1440.0 / form_.DpiY()};
+        FrmVipping window(model_, services, &form_);
+        window.exec();
+    });
+    onClick("Cmd_acc_moment", [this] {
+        FrmMomAcc window(model_.designSettings.LanguageCode, form_.DpiX(), form_.DpiY(),
+                         form_.width() * 1440.0 / form_.DpiX(), form_.height() * 1440.0 / form_.DpiY(), &form_);
+        window.exec();
+    });
     // The result grid shows valid results only: its button is enabled after a completed run.
     onClick("Cmd_grid_krefter", [this] {
         if (model_.appState.ResultsValid) ShowResultGridWindow(model_, form_, form_.DpiX(), form_.DpiY());

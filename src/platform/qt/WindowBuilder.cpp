@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
+#include <QStyleOption>
 
 #include <algorithm>
 #include <stdexcept>
@@ -70,8 +71,17 @@ QString WrapCaption(const QString& text, const QFont& font, int width)
 void SetButtonCaption(QAbstractButton* button, const QString& text)
 {
     button->setProperty(CaptionProperty, text);
-    // A push button keeps a few pixels of margin; a check box or option its indicator.
-    const int indicator = qobject_cast<QPushButton*>(button) != nullptr ? 8 : 22;
+    // A push button keeps a few pixels of margin; a check box or option its indicator and the
+    // spacing after it, as the style draws them (at least 22 pixels).
+    int indicator = 8;
+    if (qobject_cast<QPushButton*>(button) == nullptr) {
+        const bool option = qobject_cast<QRadioButton*>(button) != nullptr;
+        QStyleOptionButton style;
+        style.initFrom(button);
+        const QRect contents = button->style()->subElementRect(
+            option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, button);
+        indicator = std::max(22, contents.left() + 1);
+    }
     button->setText(WrapCaption(text, button->font(), button->width() - indicator));
 }
 

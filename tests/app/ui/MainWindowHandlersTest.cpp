@@ -336,7 +336,7 @@ TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
     w.Find<QRadioButton>("Opt_610b")->click();
     EXPECT_EQ(w.model->structureModel.CombinationRule, "610b");
     EXPECT_EQ(w.recalculations, 1);
-    for (const char* name : {"cmd_detres", "cmd_lat_buck"}) {
+    for (const char* name : {"cmd_detres", "Cmd_610a_b"}) {
         EXPECT_FALSE(w.Find<QWidget>(name)->isEnabled()) << name;
     }
     EXPECT_TRUE(w.Find<QAction>("mnudefault")->isEnabled()) << "the settings window is built";
