@@ -336,9 +336,8 @@ TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
     w.Find<QRadioButton>("Opt_610b")->click();
     EXPECT_EQ(w.model->structureModel.CombinationRule, "610b");
     EXPECT_EQ(w.recalculations, 1);
-    for (const char* name : {"cmd_detres", "Cmd_610a_b"}) {
-        EXPECT_FALSE(w.Find<QWidget>(name)->isEnabled()) << name;
-    }
+    EXPECT_FALSE(w.Find<QWidget>("cmd_detres")->isEnabled());
+    EXPECT_TRUE(w.Find<QWidget>("Cmd_610a_b")->isEnabled()) << "the combination expressions are built";
     EXPECT_TRUE(w.Find<QAction>("mnudefault")->isEnabled()) << "the settings window is built";
     EXPECT_TRUE(w.Find<QAction>("mnuutskrift")->isEnabled()) << "the print window is built";
     EXPECT_TRUE(w.Find<QWidget>("CheckElastic")->isEnabled());
