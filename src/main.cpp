@@ -53,6 +53,7 @@ int main(int argc, char** argv)
     handlers.ShowSteelGrade();
     // After the handlers, so that it is taken down before them.
     zarvel::SectionWindows sectionWindows(window, *model);
+    handlers.ShowSectionForm = [&sectionWindows] { sectionWindows.ShowSectionForm(); };
     window.Start();
     return QApplication::exec();
 }

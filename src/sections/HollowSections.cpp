@@ -178,7 +178,7 @@ WebEffectiveValues CalcHollowEffective(CurrentSection& s)
 
     const double hole = (1.0 - rhoW) * x;  // ineffective zone of one web
     const double Aeff = A1 - 2.0 * tw * hole;
-    // The effective part 0.6 rho x lies next to the neutral axis, the hole just above it.
+    // The effective zone of 0.6 rho x lies next to the neutral axis, the hole just above it.
     const double d = z1 - 0.6 * rhoW * x - hole / 2.0;
     const double zEff = (A * h / 2.0 - lostWidth * tf * tf / 2.0 - 2.0 * tw * hole * d) / Aeff;
     const double Itop = Iy + A * h * h / 4.0 - 2.0 * tw * hole * hole * hole / 12.0 - 2.0 * tw * hole * d * d -

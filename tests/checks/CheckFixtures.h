@@ -3,9 +3,11 @@
 
 #include "checks/CodeCheck.h"
 #include "model/Model.h"
+#include "sections/ProfileTables.h"
 #include "sections/SteelGrades.h"
 
 #include <functional>
+#include <memory>
 
 namespace zarvel::testing {
 
@@ -131,6 +133,25 @@ inline void SetIpe300S235(Model& model)
     for (int s = 1; s <= MaxSpans; ++s) {
         model.checkResults.WebStiffenerSpacing[s] = 6000.0F;
     }
+}
+
+// HEA 1000 (row 23 of the shipped table: h 990, b 300, tw 16.5, tf 31, r 30, A 34 685 mm2) in
+// S460 under the Danish factors gammaM0 = 1.1, gammaM1 = 1.2, eta = 1.2 (fy <= 460).
+inline std::unique_ptr<Model> Hea1000S460Danish()
+{
+    auto model = std::make_unique<Model>();
+    ReadMaterialText(model->sectionTables.SteelGrades, "S460\t460\t430\nTyped\t0\t0\n");
+    ReadAllProfileTables(model->sectionTables, ZARVEL_BIN_DIR);
+    DesignSettings& d = model->designSettings;
+    d.AnnexCode = "Den";
+    d.SteelGradeIndex = 0;
+    d.GammaM0 = 1.1F;
+    d.GammaM1 = 1.2F;
+    model->structureModel.SpanCount = 1;
+    model->sectionInputs.HeaIndex = 23;
+    model->currentSection.SectionType = 1;
+    model->checkResults.WebStiffenerSpacing[1] = 10000.0F;  // a = L, no intermediate stiffeners
+    return model;
 }
 
 } // namespace zarvel::testing

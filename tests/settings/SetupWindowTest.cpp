@@ -118,7 +118,7 @@ TEST(SetupActivation, CaptionsFollowTheLanguageAndTheNorwegianAnnexKeepsNorwegia
     EXPECT_EQ(s.form.Text("Cmd_save"), "Save to file");
 }
 
-// Part 1.114's tables: gammaM0, gammaM1 and eta of each annex for S355 (eta 1.0 under the UK annex,
+// The annexes' partial factors: gammaM0, gammaM1 and eta of each annex for S355 (eta 1.0 under the UK annex,
 // NA to BS EN 1993-1-5 NA.2.4), with the shipped classes (Sweden 3, Norway 2, Finland 2, Denmark 2)
 // and psi0 = 0.7 for Q1 and Q2.
 struct AnnexCase {

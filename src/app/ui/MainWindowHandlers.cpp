@@ -17,8 +17,11 @@
 #include "buckling/BucklingPictures.h"
 #include "buckling/ui/FrmMomAcc.h"
 #include "buckling/ui/FrmVipping.h"
+#include "checks/ui/FrmDetailedResult.h"
+#include "checks/ui/FrmEndWebStiff.h"
 #include "files/DefaultsFile.h"
 #include "loads/ui/LoadWindows.h"
+#include "sectionforms/ui/SectionWindows.h"
 #include "platform/Shell.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/QtImageSurface.h"
@@ -27,9 +30,11 @@
 #include "settings/ui/FrmSetup.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
+#include <QEventLoop>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -63,9 +68,7 @@ constexpr uint32_t BoxFocusColor = 65280;
 constexpr uint32_t BoxNormalColor = 16777215;
 
 // Buttons and menu entries of windows that are not part of the program yet.
-constexpr std::array UnbuiltWindowControls{
-    "cbuttsupport", "cmd_detres",
-};
+constexpr std::array<const char*, 0> UnbuiltWindowControls{};
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
 
@@ -193,6 +196,8 @@ void MainWindowHandlers::ConnectControls()
                          form_.width() * 1440.0 / form_.DpiX(), form_.height() * 1440.0 / form_.DpiY(), &form_);
         window.exec();
     });
+    onClick("cmd_detres", [this] { OpenDetailedResults(); });
+    onClick("cbuttsupport", [this] { OpenStiffenerWindow(); });
     // The result grid shows valid results only: its button is enabled after a completed run.
     onClick("Cmd_grid_krefter", [this] {
         if (model_.appState.ResultsValid) ShowResultGridWindow(model_, form_, form_.DpiX(), form_.DpiY());
@@ -238,6 +243,49 @@ void MainWindowHandlers::WatchBoxes()
 void MainWindowHandlers::DisableUnbuiltWindows()
 {
     for (const char* name : UnbuiltWindowControls) form_.SetEnabled(name, false);
+}
+
+// The detailed-result window opens at span 1; its section picture button closes it, opens the
+// section window and shows the results of that span again.
+void MainWindowHandlers::OpenDetailedResults()
+{
+    model_.appState.CurrentDetailSpan = 1;
+    const double width = form_.width() * 1440.0 / form_.DpiX();
+    const double height = form_.height() * 1440.0 / form_.DpiY();
+    for (;;) {
+        const bool sectionWindow = ShowSectionForm && SectionWindows::HasWindow(model_.currentSection.SectionType);
+        FrmDetailedResult window(model_, width, height, form_.DpiX(), form_.DpiY(), sectionWindow, &form_);
+        if (window.exec() != FrmDetailedResult::ReopenResult || !sectionWindow) return;
+        ShowSectionForm();
+        WaitWhileModalWindowOpen();
+    }
+}
+
+// The section windows open modally and return at once; the detailed results come back when the
+// window is closed.
+void MainWindowHandlers::WaitWhileModalWindowOpen()
+{
+    if (QApplication::activeModalWidget() == nullptr) return;
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(50);
+    connect(&poll, &QTimer::timeout, &loop, [&loop] {
+        if (QApplication::activeModalWidget() == nullptr) loop.quit();
+    });
+    poll.start();
+    loop.exec();
+}
+
+void MainWindowHandlers::OpenStiffenerWindow()
+{
+    const double height = form_.height() * 1440.0 / form_.DpiY();
+    // Every accepted change redraws the stiffeners on the stability sketch and recalculates.
+    const auto refresh = [this] {
+        RedrawStabilitySketch(StabilitySketchBottom);
+        RunRecalculation();
+    };
+    FrmEndWebStiff window(model_, messages_, form_, refresh, height, form_.DpiX(), form_.DpiY(), &form_);
+    window.exec();
 }
 
 void MainWindowHandlers::RunRecalculation()

@@ -48,6 +48,10 @@ public:
     // moment option labels, the not-applicable labels and the stability sketch.
     void ShowBucklingOption(bool ticked);
 
+    // Opens the section window of the current type (the detailed-result window's section
+    // picture button); without it, or for a type without a window, that button is disabled.
+    std::function<void()> ShowSectionForm;
+
     // The three load-input windows, built hidden with the handlers.
     LoadWindows& Loads() { return *loadWindows_; }
 
@@ -62,6 +66,9 @@ private:
     void ConnectControls();
     void WatchBoxes();
     void RunRecalculation();
+    void OpenDetailedResults();
+    void OpenStiffenerWindow();
+    void WaitWhileModalWindowOpen();
 
     // Span boxes between the window and the beam input.
     SpanFields ReadSpanFields() const;
