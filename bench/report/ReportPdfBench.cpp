@@ -1,6 +1,7 @@
 // Benchmark of the printed report of the largest case (five spans, full load tables, pattern
 // loading, lateral-torsional buckling) written to a PDF file, detailed page included.
 #include "../LargestCase.h"
+#include "../QtBenchmarkMain.h"
 #include "platform/qt/QtPrinter.h"
 #include "report/PrintReport.h"
 
@@ -40,12 +41,4 @@ BENCHMARK(BM_PrintLargestCaseToPdf)->Unit(benchmark::kMillisecond)->Repetitions(
 } // namespace
 
 // The printer needs a running application for its fonts; no window is shown.
-int main(int argc, char** argv)
-{
-    if (std::getenv("QT_QPA_PLATFORM") == nullptr) setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
+int main(int argc, char** argv) { return zarvel::bench::RunQtBenchmarks(argc, argv); }

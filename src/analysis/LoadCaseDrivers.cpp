@@ -10,6 +10,7 @@
 #include "analysis/StiffnessSolver.h"
 #include "analysis/Supports.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zarvel {
@@ -62,22 +63,20 @@ void PostProcessTotalGroup(Model& model, LoadGroup group)
     CombineSupportReactions(model, group);
 }
 
-// Method 2: post-processing of one solved group of a pattern case. The case's record is written
-// once, after its last group (Q2 for case 1, Q1 otherwise), with the geometry record during case 1:
-// the earlier writes of a case would be overwritten before anything reads the file.
+// Method 2: post-processing of one solved group of a pattern case, every station of a span in one
+// pass (forces, deflections, combination and envelopes). The case's record is written once, after
+// its last group (Q2 for case 1, Q1 otherwise), with the geometry record during case 1: the earlier
+// writes of a case would be overwritten before anything reads the file.
 enum class RecordWrite { Defer, Now };
 
-bool PostProcessLoadCase(Run& run, LoadGroup group, int16_t caseNumber, RecordWrite write)
+bool PostProcessLoadCase(Run& run, LoadGroup group, int16_t caseNumber, RecordWrite write,
+                         const SpanArray<const SpanLoadEffects*>& effects, const CombinationBase* base)
 {
     Model& model = run.model;
     SolveGroup(model);
+    const GroupFactors factors = FactorsOfGroup(model, group);
     for (int span = 1; span <= Spans(model); ++span) {
-        CalcEndForcesAndReactions(model, span);
-        CalcStationForces(model, span);
-        AddNodalDeflections(model, span);
-        CombineSpanResults(model, group, span);
-        UpdateSpanEnvelope(model, span);
-        UpdateCombinationEnvelope(model, span);
+        PostProcessGroupSpan(model, span, factors, effects[static_cast<std::size_t>(span)], base);
     }
     CombineSupportReactions(model, group);
     UpdateReactionEnvelope(model);
@@ -90,27 +89,25 @@ bool PostProcessLoadCase(Run& run, LoadGroup group, int16_t caseNumber, RecordWr
     return run.writer.WriteResultRecord(model, run.messages, caseNumber);
 }
 
+std::string_view AllSpans(const Model& model)
+{
+    return std::string_view("12345").substr(0, static_cast<std::size_t>(std::clamp(Spans(model), 0, MaxSpans)));
+}
+
 bool SolvePermanentAndVariableLoad2Case(Run& run, int16_t caseNumber)
 {
     Model& model = run.model;
-    BuildPermanentLoadVector(model);
-    CalcPermanentSpanResults(model);
-    if (!PostProcessLoadCase(run, LoadGroup::G, caseNumber, RecordWrite::Defer)) {
+    AnalysisResults& r = model.analysisResults;
+    SpanArray<const SpanLoadEffects*> effects{};
+    StartLoadGroup(model, LoadGroup::G, AllSpans(model), effects);
+    NotePermanentLoads(model);
+    if (!PostProcessLoadCase(run, LoadGroup::G, caseNumber, RecordWrite::Defer, effects, nullptr)) {
         return false;
     }
-    ClearLoadCaseResultsInUse(model);
-    for (int span = 1; span <= Spans(model); ++span) {
-        BuildGroupOnSpan(model, LoadGroup::Q2, span);
-    }
-    return PostProcessLoadCase(run, LoadGroup::Q2, caseNumber, caseNumber == 1 ? RecordWrite::Now : RecordWrite::Defer);
-}
-
-bool SolveVariableLoad1Pattern(Run& run, int16_t caseNumber, std::string_view spans)
-{
-    for (char digit : spans) {
-        BuildGroupOnSpan(run.model, LoadGroup::Q1, digit - '0');
-    }
-    return PostProcessLoadCase(run, LoadGroup::Q1, caseNumber, RecordWrite::Now);
+    StartLoadGroup(model, LoadGroup::Q2, AllSpans(model), effects);
+    const CombinationBase current{&r.CombinedShear, &r.CombinedMoment, &r.CombinedDeflection};
+    return PostProcessLoadCase(run, LoadGroup::Q2, caseNumber, caseNumber == 1 ? RecordWrite::Now : RecordWrite::Defer,
+                               effects, &current);
 }
 
 bool TotalLoadCase(Run& run)
@@ -154,15 +151,27 @@ struct PermanentAndQ2Combination {
         supportMoment = r.CombinedSupportMoment;
     }
 
-    void Restore(AnalysisResults& r) const
+    // The station values are not copied back: the Q1 group of a case adds to them where it writes.
+    void RestoreReactions(AnalysisResults& r) const
     {
-        r.CombinedShear = shear;
-        r.CombinedMoment = moment;
-        r.CombinedDeflection = deflection;
         r.CombinedSupportForce = supportForce;
         r.CombinedSupportMoment = supportMoment;
     }
+
+    CombinationBase Base() const { return {&shear, &moment, &deflection}; }
 };
+
+// Q1 on the spans of a pattern case, added to the kept combination of G and Q2.
+bool SolveVariableLoad1Pattern(Run& run, int16_t caseNumber, std::string_view spans,
+                               const PermanentAndQ2Combination& permanentAndQ2)
+{
+    Model& model = run.model;
+    SpanArray<const SpanLoadEffects*> effects{};
+    StartLoadGroup(model, LoadGroup::Q1, spans, effects);
+    permanentAndQ2.RestoreReactions(model.analysisResults);
+    const CombinationBase base = permanentAndQ2.Base();
+    return PostProcessLoadCase(run, LoadGroup::Q1, caseNumber, RecordWrite::Now, effects, &base);
+}
 
 // Every case combines G and Q2 on all spans and then Q1 on its pattern. G and Q2 do not change
 // from case to case, so they are solved once, in case 1: solving them again would give the same
@@ -176,7 +185,6 @@ bool PatternLoadCases(Run& run)
     }
     const int16_t cases = PatternCaseCount(spans);
     model.analysisResults.LoadCaseCount = cases;
-    ClearLoadCaseResultsInUse(model);
     ClearCombinationResultsInUse(model);
     if (!SolvePermanentAndVariableLoad2Case(run, 1)) {
         return false;
@@ -184,9 +192,7 @@ bool PatternLoadCases(Run& run)
     PermanentAndQ2Combination permanentAndQ2;
     permanentAndQ2.Take(model.analysisResults);
     for (int16_t c = 2; c <= cases; ++c) {
-        permanentAndQ2.Restore(model.analysisResults);
-        ClearLoadCaseResultsInUse(model);
-        if (!SolveVariableLoad1Pattern(run, c, PatternLoadedSpans(spans, c))) {
+        if (!SolveVariableLoad1Pattern(run, c, PatternLoadedSpans(spans, c), permanentAndQ2)) {
             return false;
         }
     }

@@ -40,6 +40,10 @@ std::size_t Cell(int span, int station)
 
 void PutFloat(unsigned char* p, float v)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        std::memcpy(p, &v, 4);
+        return;
+    }
     const auto bits = std::bit_cast<std::uint32_t>(v);
     p[0] = static_cast<unsigned char>(bits);
     p[1] = static_cast<unsigned char>(bits >> 8U);
@@ -49,6 +53,11 @@ void PutFloat(unsigned char* p, float v)
 
 float GetFloat(const unsigned char* p)
 {
+    if constexpr (std::endian::native == std::endian::little) {
+        float v;
+        std::memcpy(&v, p, 4);
+        return v;
+    }
     const std::uint32_t bits = static_cast<std::uint32_t>(p[0]) | (static_cast<std::uint32_t>(p[1]) << 8U) |
                                (static_cast<std::uint32_t>(p[2]) << 16U) | (static_cast<std::uint32_t>(p[3]) << 24U);
     return std::bit_cast<float>(bits);
@@ -239,6 +248,9 @@ bool ScratchRecordWriter::Open(Model& model, MessageBox& messages)
         messages.Show("", WriteErrorText, MessageIcon::Exclamation);
         return false;
     }
+    // Zeroed once per run: every record of a run fills the same elements (the spans, stations and
+    // supports do not change during it), so the rest stays 0 from here.
+    resultBytes_.fill(0);
     return true;
 }
 
@@ -262,7 +274,6 @@ bool ScratchRecordWriter::WriteResultRecord(const Model& model, MessageBox& mess
     }
     const AnalysisResults& r = model.analysisResults;
     unsigned char* bytes = resultBytes_.data();
-    std::memset(bytes, 0, resultBytes_.size());
     bool finite = true; // an overflowing result is not handed to the check as a number
     const int spans = AnalysedSpanCount(model.structureModel);
     for (int i = 1; i <= spans; ++i) {

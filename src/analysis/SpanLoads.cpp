@@ -68,20 +68,9 @@ void AddUniform(const AnalysisResults& r, int span, double L, double q, SpanLoad
     });
 }
 
-// The prepared effects of a group on a span, or nullptr when the span is not analysed or unloaded.
-const SpanLoadEffects* PreparedEffects(const Model& model, LoadGroup group, int span)
-{
-    if (!IsSpanIndex(span) || span > AnalysedSpanCount(model.structureModel)) {
-        return nullptr;
-    }
-    const SpanLoadEffects& e =
-        model.analysisResults.GroupLoadEffects[static_cast<std::size_t>(group)][static_cast<std::size_t>(span)];
-    return e.Loaded ? &e : nullptr;
-}
-
 void AddPreparedForces(Model& model, LoadGroup group, int span)
 {
-    const SpanLoadEffects* prepared = PreparedEffects(model, group, span);
+    const SpanLoadEffects* prepared = PreparedGroupEffects(model, group, span);
     if (prepared == nullptr) {
         return;
     }
@@ -99,7 +88,7 @@ void AddPreparedForces(Model& model, LoadGroup group, int span)
 
 void AddPreparedDeflections(Model& model, LoadGroup group, int span)
 {
-    const SpanLoadEffects* prepared = PreparedEffects(model, group, span);
+    const SpanLoadEffects* prepared = PreparedGroupEffects(model, group, span);
     if (prepared == nullptr) {
         return;
     }
@@ -114,6 +103,16 @@ void AddPreparedDeflections(Model& model, LoadGroup group, int span)
 }
 
 } // namespace
+
+const SpanLoadEffects* PreparedGroupEffects(const Model& model, LoadGroup group, int span)
+{
+    if (!IsSpanIndex(span) || span > AnalysedSpanCount(model.structureModel)) {
+        return nullptr;
+    }
+    const SpanLoadEffects& e =
+        model.analysisResults.GroupLoadEffects[static_cast<std::size_t>(group)][static_cast<std::size_t>(span)];
+    return e.Loaded ? &e : nullptr;
+}
 
 ShearAndMoment CalcPointLoadEndForces(double L, double x, double P, double& c)
 {
@@ -369,8 +368,42 @@ void BuildPermanentLoadVector(Model& model)
     for (int span = 1; span <= AnalysedSpanCount(model.structureModel); ++span) {
         AddPreparedForces(model, LoadGroup::G, span);
     }
+    NotePermanentLoads(model);
+}
+
+void NotePermanentLoads(Model& model)
+{
     if (model.loadTables.G.UniformCount > 0 || model.structureModel.IncludeSelfWeight) {
         model.loadTables.NoPermanentLoads = false;
+    }
+}
+
+void StartLoadGroup(Model& model, LoadGroup group, std::string_view spans, SpanArray<const SpanLoadEffects*>& effects)
+{
+    AnalysisResults& r = model.analysisResults;
+    r.LoadVector.fill(0.0);
+    r.NodeDisplacement.fill(0.0);
+    r.CaseSupportForce.fill(0.0F);
+    r.CaseSupportMoment.fill(0.0F);
+    effects.fill(nullptr);
+    for (char digit : spans) {
+        const int span = digit - '0';
+        const SpanLoadEffects* e = PreparedGroupEffects(model, group, span);
+        if (e == nullptr) {
+            continue;
+        }
+        const auto s = static_cast<std::size_t>(span);
+        effects[s] = e;
+        r.LoadVector[2 * s] += e->StartNodeMoment;
+        r.LoadVector[2 * s + 2] += e->EndNodeMoment;
+    }
+    // The span ends' clamped forces, which the load vector needs; the station kernel writes the rest.
+    for (int span = 1; span <= AnalysedSpanCount(model.structureModel); ++span) {
+        const auto s = static_cast<std::size_t>(span);
+        auto& row = r.FixedEndStationForces[s];
+        for (std::size_t c = 1; c <= 4; ++c) {
+            row[c] = effects[s] != nullptr ? 0.0F + effects[s]->Forces[c] : 0.0F;
+        }
     }
 }
 

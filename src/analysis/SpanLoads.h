@@ -5,6 +5,7 @@
 #include "model/Model.h"
 
 #include <array>
+#include <string_view>
 
 namespace zarvel {
 
@@ -73,6 +74,20 @@ void BuildVariableLoad1Vector(Model& model, int span);
 void CalcVariableLoad1SpanResults(Model& model, int span);
 void BuildVariableLoad2Vector(Model& model, int span);
 void CalcVariableLoad2SpanResults(Model& model, int span);
+
+// The prepared effects of a group on a span, or nullptr when the span is not analysed or unloaded.
+const SpanLoadEffects* PreparedGroupEffects(const Model& model, LoadGroup group, int span);
+
+// Clears what BuildPermanentLoadVector records about the permanent loads (NoPermanentLoads).
+void NotePermanentLoads(Model& model);
+
+// Starts a load group of a pattern case on the spans named by the digits of `spans`, in place of
+// ClearLoadCaseResults and the group's builders: zeroes the load and displacement vectors and the
+// case reactions, adds the support moments of the loads to LoadVector, writes the clamped end forces
+// (columns 1 to 4 of FixedEndStationForces) of every span, and gives per span the effects that
+// act on it (nullptr for none). The station kernel (PostProcessGroupSpan) writes every other
+// per-case value of the stations in use, so nothing else needs zeroing.
+void StartLoadGroup(Model& model, LoadGroup group, std::string_view spans, SpanArray<const SpanLoadEffects*>& effects);
 
 // Adds the equivalent nodal loads (the clamping reactions reversed) of every span to LoadVector.
 void AssembleLoadVector(Model& model);

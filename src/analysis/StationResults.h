@@ -2,6 +2,7 @@
 // support reactions, and the zeroing of the per-case, combination and envelope arrays.
 #pragma once
 
+#include "analysis/Combinations.h"
 #include "model/Model.h"
 
 namespace zarvel {
@@ -18,6 +19,22 @@ void CalcStationForces(Model& model, int span);
 void AddNodalDeflections(Model& model, int span);
 // The three operations above for one span, in that order.
 void PostProcessTotalCase(Model& model, int span);
+
+// The combination a group of a pattern case adds to, by span row: the current combination (Q2), a
+// kept one (Q1 of a later pattern case adds to the kept G + Q2), or none (G replaces).
+struct CombinationBase {
+    const StationValueTable* shear = nullptr;
+    const StationValueTable* moment = nullptr;
+    const StationValueTable* deflection = nullptr;
+};
+
+// The whole station work of a solved load group on one span in a single pass, for the pattern
+// method: what CalcEndForcesAndReactions, CalcStationForces, AddNodalDeflections,
+// CombineSpanResults, UpdateSpanEnvelope and UpdateCombinationEnvelope do one after the other, with
+// the same arithmetic and the same per-case arrays. `effects` is the group's clamped-span effects on
+// the span (nullptr when it carries none, see StartLoadGroup); `base` is nullptr for G.
+void PostProcessGroupSpan(Model& model, int span, const GroupFactors& factors, const SpanLoadEffects* effects,
+                          const CombinationBase* base);
 
 // Zero the per-load-case arrays, the combined values and the envelopes over their full bounds.
 void ClearLoadCaseResults(AnalysisResults& results);

@@ -51,6 +51,8 @@ public:
     // annex frames, result labels and their colours). Until that is wired in, it writes the
     // captions and the annex frames only.
     void Recalculate();
+    // True while a recalculation runs (a nested Recalculate does nothing).
+    bool IsRecalculating() const { return recalculating_; }
     std::function<void(MainForm&)> OnRecalculate;
 
     // Language buttons: stores the language, writes both caption sets and recalculates.

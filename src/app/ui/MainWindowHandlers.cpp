@@ -540,6 +540,12 @@ void MainWindowHandlers::LeaveSpanBox(int index)
     const InputOutcome outcome = StoreSpanLength(model_, messages_, index, fields);
     WriteSpanFields(fields);
     if (!outcome.accepted) return;
+    // A recalculation draws both sketches itself, first of all: drawing them here as well would
+    // draw each picture twice for one keystroke.
+    if (outcome.recalculate && !form_.IsRecalculating()) {
+        RunRecalculation();
+        return;
+    }
     RedrawSpanSketch();
     RedrawStabilitySketch(StabilitySketchBottom);
     if (outcome.recalculate) RunRecalculation();

@@ -46,12 +46,29 @@ void FrameBox::setTitle(const QString& title)
     update();
 }
 
-int FrameBox::TopLineY() const { return TextLinePixels(font()) / 2; }
+// The text layout behind the line height and the caption's font is costly and every repaint of
+// a control inside the frame repaints the frame beneath it: both are kept until the font, the
+// width or the caption changes.
+const FrameBox::TextMetrics& FrameBox::Metrics() const
+{
+    if (!metrics_.valid || metrics_.width != width() || metrics_.shown != shown_ || metrics_.font != font()) {
+        metrics_.font = font();
+        metrics_.width = width();
+        metrics_.shown = shown_;
+        metrics_.line = TextLinePixels(font());
+        metrics_.caption = FittedCaptionFont(metrics_.line);
+        metrics_.valid = true;
+    }
+    return metrics_;
+}
 
-QFont FrameBox::CaptionFont() const
+int FrameBox::TopLineY() const { return Metrics().line / 2; }
+
+QFont FrameBox::CaptionFont() const { return Metrics().caption; }
+
+QFont FrameBox::FittedCaptionFont(int line) const
 {
     QFont caption = font();
-    const int line = TextLinePixels(font());
     // From half a line in to the right-hand line pair.
     const int room = width() - line / 2 - 3;
     const auto captionWidth = [this](const QFont& f) {
@@ -68,7 +85,7 @@ QRect FrameBox::CaptionRect() const
 {
     if (title_.isEmpty()) return {};
     const int pad = CaptionPad(QFontMetrics(font()));
-    const int line = TextLinePixels(font());
+    const int line = Metrics().line;
     return QRect(line / 2, 0, QFontMetrics(CaptionFont()).horizontalAdvance(shown_) + 2 * pad, line);
 }
 

@@ -4,6 +4,7 @@
 // the middle of the caption, with the caption written on it. Every window of the program uses it.
 
 #include <QColor>
+#include <QFont>
 #include <QPointer>
 #include <QWidget>
 
@@ -47,6 +48,18 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    struct TextMetrics {
+        bool valid = false;
+        QFont font;
+        int width = -1;
+        QString shown;
+        int line = 0;  // pixels of one line of the frame's font
+        QFont caption; // the caption's font, made smaller where the caption would not fit
+    };
+    const TextMetrics& Metrics() const;
+    QFont FittedCaptionFont(int line) const;
+
+    mutable TextMetrics metrics_;
     QString title_;
     QColor captionColor_;
     QString shown_;  // the caption as drawn

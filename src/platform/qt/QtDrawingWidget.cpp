@@ -14,7 +14,7 @@ QtDrawingWidget::QtDrawingWidget(QWidget* parent) : QWidget(parent), QtImageSurf
 
 bool QtDrawingWidget::BufferFits() const
 {
-    return QSizeF(size()) == Image().deviceIndependentSize() && DevicePixelRatio() == devicePixelRatioF() &&
+    return QSizeF(size()) == ImageSize() && DevicePixelRatio() == devicePixelRatioF() &&
            LogicalDpi() == logicalDpiY();
 }
 

@@ -26,8 +26,34 @@ void QtImageSurface::SetResolution(double devicePixelRatio, int logicalDpi)
     logicalDpi_ = logicalDpi > 0 ? logicalDpi : 96;
 }
 
+QtImageSurface::~QtImageSurface() { EndPainting(); }
+
+QPainter& QtImageSurface::BeginOperation()
+{
+    // One painter for a run of drawing operations: beginning a painter on the image costs more than
+    // most operations. Each operation starts from the painter's state as begun (Restore).
+    if (painter_ == nullptr) painter_ = std::make_unique<QPainter>(&image_);
+    painter_->save();
+    return *painter_;
+}
+
+void QtImageSurface::EndPainting() const
+{
+    if (painter_ != nullptr) {
+        painter_->end();
+        painter_.reset();
+    }
+}
+
+const QImage& QtImageSurface::Image() const
+{
+    EndPainting();
+    return image_;
+}
+
 void QtImageSurface::ResizeImage(int pixelWidth, int pixelHeight)
 {
+    EndPainting();
     const int width = pixelWidth < 1 ? 1 : pixelWidth;
     const int height = pixelHeight < 1 ? 1 : pixelHeight;
     // Drawn at the device's pixels, so that the picture is sharp where a logical pixel is several;
@@ -50,6 +76,7 @@ void QtImageSurface::ResizeImage(int pixelWidth, int pixelHeight)
 void QtImageSurface::Clear()
 {
     BeforeDrawing();
+    EndPainting();
     image_.fill(Qt::white);
     current_ = {scaleX1_, scaleY1_};
     Changed();
@@ -102,7 +129,8 @@ void QtImageSurface::Line(double x1, double y1, double x2, double y2, Color colo
 {
     BeforeDrawing();
     {
-        QPainter painter(&image_);
+        QPainter& painter = BeginOperation();
+        const Restore restore(painter);
         SetUpPainter(painter, color);
         painter.drawLine(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2)));
     }
@@ -114,7 +142,8 @@ void QtImageSurface::Box(double x1, double y1, double x2, double y2, Color color
 {
     BeforeDrawing();
     {
-        QPainter painter(&image_);
+        QPainter& painter = BeginOperation();
+        const Restore restore(painter);
         SetUpPainter(painter, color);
         const QRectF rect = QRectF(QPointF(ToPixelX(x1), ToPixelY(y1)), QPointF(ToPixelX(x2), ToPixelY(y2))).normalized();
         if (filled) {
@@ -131,7 +160,8 @@ void QtImageSurface::Circle(double cx, double cy, double r, Color color, double 
 {
     BeforeDrawing();
     {
-        QPainter painter(&image_);
+        QPainter& painter = BeginOperation();
+        const Restore restore(painter);
         SetUpPainter(painter, color);
         const double radius = std::fabs(r * PixelsPerUnitX());
         const QPointF centre(ToPixelX(cx), ToPixelY(cy));
@@ -156,7 +186,8 @@ void QtImageSurface::Polygon(const std::vector<PointF>& points)
     if (points.size() < 2) return;
     BeforeDrawing();
     {
-        QPainter painter(&image_);
+        QPainter& painter = BeginOperation();
+        const Restore restore(painter);
         SetUpPainter(painter, foreColor_);
         painter.setBrush(ToQColor(fillColor_));
         QPolygonF polygon;
@@ -171,7 +202,8 @@ void QtImageSurface::Print(const std::string& text)
     BeforeDrawing();
     const QString qtext = QString::fromStdString(text);
     {
-        QPainter painter(&image_);
+        QPainter& painter = BeginOperation();
+        const Restore restore(painter);
         painter.setRenderHint(QPainter::TextAntialiasing, true);
         const QFont font = MakeFont();
         painter.setFont(font);

@@ -5,6 +5,9 @@
 #include "platform/DrawingSurface.h"
 
 #include <QImage>
+#include <QPainter>
+
+#include <memory>
 
 class QFont;
 class QPainter;
@@ -17,6 +20,9 @@ namespace zarvel {
 class QtImageSurface : public DrawingSurface {
 public:
     QtImageSurface(int pixelWidth, int pixelHeight);
+    QtImageSurface(const QtImageSurface&) = delete;
+    QtImageSurface& operator=(const QtImageSurface&) = delete;
+    ~QtImageSurface() override;
 
     void Clear() override;
     void SetScale(double x1, double y1, double x2, double y2) override;
@@ -42,7 +48,11 @@ public:
     double TextWidth(const std::string& text) const override;
     double TextHeight(const std::string& text) const override;
 
-    const QImage& Image() const { return image_; }
+    // The picture as drawn so far (ends the painter of the drawing operations, which the next
+    // operation begins again).
+    const QImage& Image() const;
+    // The image's size in logical pixels, without ending the painter.
+    QSizeF ImageSize() const { return image_.deviceIndependentSize(); }
 
     // The image's resolution: device pixels per logical pixel, and the logical dots per inch that
     // turn the font's points into pixels (96 unless set). Takes effect at the next ResizeImage.
@@ -64,8 +74,20 @@ private:
     double PixelsPerUnitY() const;
     QFont MakeFont() const;
     void SetUpPainter(QPainter& painter, Color penColor) const;
+    // The painter of the drawing operations, begun on first use, its state saved for the operation.
+    QPainter& BeginOperation();
+    void EndPainting() const;
+    // Puts the painter back into the state saved by BeginOperation when the operation ends.
+    struct Restore {
+        QPainter& painter;
+        explicit Restore(QPainter& p) : painter(p) {}
+        Restore(const Restore&) = delete;
+        Restore& operator=(const Restore&) = delete;
+        ~Restore() { painter.restore(); }
+    };
 
     QImage image_;
+    mutable std::unique_ptr<QPainter> painter_; // after image_: ended before the image goes
     double scaleX1_ = 0.0, scaleY1_ = 0.0, scaleX2_ = 1.0, scaleY2_ = 1.0;
     int drawWidth_ = 1;
     Color foreColor_ = ColorBlack;
