@@ -7,10 +7,12 @@
 #include "app/beam/MainOptions.h"
 #include "app/testing/RecordingMainForm.h"
 #include "checks/ResultLabels.h"
+#include "files/ProjectFixture.h"
 #include "loads/LoadFormEditing.h"
 #include "model/Model.h"
 #include "platform/testing/RecordingDrawingSurface.h"
 #include "platform/testing/RecordingMessageBox.h"
+#include "sections/TypedSections.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -118,19 +120,7 @@ TEST_F(RecalculateTest, ALoadBoxThatHoldsNoNumberIsReportedAsAMismatch)
 
 TEST_F(RecalculateTest, PatternLoadingOfThreeSpansGivesTheGoverningSupportAndSpanMoments)
 {
-    StructureModel& s = model->structureModel;
-    s.SpanCount = 3;
-    s.SupportCount = 4;
-    s.ReactionSupportCount = 4;
-    s.SpanLength[3] = 5.0F;
-    s.SupportCode[3] = "R";
-    s.SupportCode[4] = "R";
-    s.EndSupportCode = "R";
-    model->loadFormTexts.G.UniformSpan[2].Text = "3";
-    model->loadFormTexts.G.UniformLoad[2].Text = "2";
-    model->loadFormTexts.Q1.UniformSpan[2].Text = "3";
-    model->loadFormTexts.Q1.UniformLoad[2].Text = "4";
-    s.LoadCombinationMode = 2;
+    testing::MakeThreeSpansUnderPatternLoading(*model);
     ASSERT_EQ(Run(), RecalculateOutcome::Completed);
     EXPECT_GT(model->analysisResults.LoadCaseCount, 1);
 
@@ -400,14 +390,8 @@ protected:
         // h = 480 + 20, top plate 300 x 25, bottom flange 600 x 20, webs 10 (the hand section of
         // the section tests: class 3 top compressed, M_el,Rd = 1549.489 kNm; class 1 bottom
         // compressed, M_pl,Rd = 1964.969 kNm; stocky webs, V_Rd = 2311.94 kN).
+        testing::PutHsqSym(*model, 500, 300, 600, 10, 25, 20);
         SectionInputs& in = model->sectionInputs;
-        model->currentSection.SectionType = 24;
-        in.HsqSymHeight = 500;
-        in.HsqSymWidth1 = 300;
-        in.HsqSymWidth2 = 600;
-        in.HsqSymWebThickness = 10;
-        in.HsqSymFlangeThickness1 = 25;
-        in.HsqSymFlangeThickness2 = 20;
         in.HsqFlangeLoadPercent = 70;
         in.FlangeLoadingIgnored = 0;
     }
@@ -510,14 +494,7 @@ TEST_F(UnequalFlangeRecalculation, EveryTypeIsCheckedWithItsOwnResistances)
     // have equal products: the bottom one contributes: c = 5000 (0.25 + 1.6 x 400 x 15^2 / (10 x
     // 565^2)) = 1475.55, V_bf = 400 x 225 x 355 / 1475.55 x (1 - (215.625 / 1173.286)^2) / 1000
     // = 20.9217; V_Rd = 2412.636, usage 0.089373. Moment 215.625 / 1807.349 = 0.119305.
-    model->currentSection.SectionType = 27;
-    in.BoxUnsymHeight = 600;
-    in.BoxUnsymWidth1 = 300;
-    in.BoxUnsymWidth2 = 400;
-    in.BoxUnsymWebThickness = 10;
-    in.BoxUnsymFlangeThickness1 = 20;
-    in.BoxUnsymFlangeThickness2 = 15;
-    in.BoxUnsymC = 20;
+    testing::PutUnequalFlangeBox(*model, 600, 300, 400, 10, 20, 15, 20);
     model->designSettings.SteelGradeIndex = 2;  // S355 in the shipped grade file
     ASSERT_EQ(Run(), RecalculateOutcome::Completed);
     EXPECT_FLOAT_EQ(model->designSettings.YieldStrength, 355.0F);

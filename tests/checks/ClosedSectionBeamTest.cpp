@@ -97,15 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
         // CFRHS 120x60x3 (row 50: A 1020.82 mm2, Wpl,y 39.1764e3 mm3): web 111 / 3 = 37, flange 51 / 3 = 17,
         // class 1; Mc,Rd = 13.9076 kNm (usage above 1); Av = 1020.82 x 120 / 180 = 680.55 mm2, V_c,Rd = 139.485 kN.
         FamilyCase{"ColdRhs", [](Model& m) { Table(m, 9, 50); }, 13.9076, 139.485, 1},
-        FamilyCase{"WeldedBox", [](Model& m) {
-                       SectionInputs& in = m.sectionInputs;
-                       in.BoxHeight = 500;
-                       in.BoxWidth = 300;
-                       in.BoxWebThickness = 10;
-                       in.BoxFlangeThickness = 20;
-                       in.BoxFlangeOverhang = 25;
-                       m.currentSection.SectionType = 23;
-                   }, 1397.99, 1885.63, 1},
+        FamilyCase{"WeldedBox", [](Model& m) { testing::PutBox(m, 500, 300, 10, 20, 25); }, 1397.99, 1885.63, 1},
         FamilyCase{"Tube", [](Model& m) {
                        m.sectionInputs.TubeDiameter = 168.3F;
                        m.sectionInputs.TubeThickness = 5.0F;

@@ -4,6 +4,7 @@
 #include "graphics/SectionSketches.h"
 #include "platform/testing/RecordingDrawingSurface.h"
 #include "sections/ProfileTables.h"
+#include "sections/TypedSections.h"
 
 #include <gtest/gtest.h>
 
@@ -29,23 +30,11 @@ TEST(DetailedSection, ProfileLineOfEachFamilyWithItsNumbersInTheirShortestForm)
     cs.SectTf = 20.0F;
     EXPECT_EQ(DetailedProfileDescription(model), "I 1000x300x6.5x20");
 
-    cs.SectionType = 22;
-    in.MonoIHeight = 800.0F;
-    in.MonoIWidth1 = 300.0F;
-    in.MonoIWidth2 = 200.0F;
-    in.MonoIWebThickness = 8.0F;
-    in.MonoIFlangeThickness1 = 20.0F;
-    in.MonoIFlangeThickness2 = 15.0F;
+    testing::PutMonoI(model, 800, 300, 200, 8, 20, 15);
     EXPECT_EQ(DetailedProfileDescription(model), "I 800x300/200x8x20/15");
 
     // The HSQ line gives the depth without the bottom flange.
-    cs.SectionType = 24;
-    in.HsqSymHeight = 320.0F;
-    in.HsqSymWidth1 = 200.0F;
-    in.HsqSymWidth2 = 500.0F;
-    in.HsqSymWebThickness = 10.0F;
-    in.HsqSymFlangeThickness1 = 25.0F;
-    in.HsqSymFlangeThickness2 = 20.0F;
+    testing::PutHsqSym(model, 320, 200, 500, 10, 25, 20);
     EXPECT_EQ(DetailedProfileDescription(model), "HSQ 300x200/500x10x25/20 (Symm fl)");
 
     cs.SectionType = 31;

@@ -10,6 +10,7 @@
 #include "CheckFixtures.h"
 #include "platform/testing/RecordingMessageBox.h"
 #include "sections/SectionCalculation.h"
+#include "sections/TypedSections.h"
 
 #include <gtest/gtest.h>
 
@@ -20,18 +21,15 @@ namespace {
 
 using testing::FakeRecordReader;
 using testing::MakeS355Model;
+using testing::PutMonoI;
+using testing::PutWeldedI;
 
 // I 1000x300x8x20 (type 21) in S355 over one 10 m span, every station at V = 500 kN and the given
 // moment; returns V_Rd of the governing shear station.
 float ShearResistanceOfWeldedGirder(bool stiffeners, float spacing, bool rigidEndPost, float moment)
 {
     Model model = MakeS355Model();
-    SectionInputs& in = model.sectionInputs;
-    in.WeldedIHeight = 1000;
-    in.WeldedIWidth = 300;
-    in.WeldedIWebThickness = 8;
-    in.WeldedIFlangeThickness = 20;
-    model.currentSection.SectionType = 21;
+    PutWeldedI(model, 1000, 300, 8, 20);
     RecordingMessageBox box;
     EXPECT_TRUE(CalculateSection(model, 1, box));
     CheckResults& r = model.checkResults;
@@ -85,14 +83,7 @@ TEST(WeldedISectionCheck, IntermediateStiffenersRaiseTheShearBucklingResistance)
 TEST(WeldedISectionCheck, TwoSpanMonoSymmetricBeamTakesTheBottomCompressedValuesOverTheInnerSupport)
 {
     Model model = MakeS355Model();
-    SectionInputs& in = model.sectionInputs;
-    in.MonoIHeight = 600;
-    in.MonoIWidth1 = 200;
-    in.MonoIWidth2 = 300;
-    in.MonoIWebThickness = 10;
-    in.MonoIFlangeThickness1 = 15;
-    in.MonoIFlangeThickness2 = 20;
-    model.currentSection.SectionType = 22;
+    PutMonoI(model, 600, 200, 300, 10, 15, 20);
     model.structureModel.SpanCount = 2;
     RecordingMessageBox box;
     ASSERT_TRUE(CalculateSectionAllSpans(model, box));

@@ -20,6 +20,25 @@ inline std::unique_ptr<Model> StartedModel()
     return model;
 }
 
+// The started program's beam (two 5 m spans on rollers, G 2 kN/m and Q1 4 kN/m on each) made three
+// 5 m spans on rollers, span 3 under the same loads, the variable load placed by pattern loading.
+inline void MakeThreeSpansUnderPatternLoading(Model& model)
+{
+    StructureModel& s = model.structureModel;
+    s.SpanCount = 3;
+    s.SupportCount = 4;
+    s.ReactionSupportCount = 4;
+    s.SpanLength[3] = 5.0F;
+    s.SupportCode[3] = "R";
+    s.SupportCode[4] = "R";
+    s.EndSupportCode = "R";
+    model.loadFormTexts.G.UniformSpan[2].Text = "3";
+    model.loadFormTexts.G.UniformLoad[2].Text = "2";
+    model.loadFormTexts.Q1.UniformSpan[2].Text = "3";
+    model.loadFormTexts.Q1.UniformLoad[2].Text = "4";
+    s.LoadCombinationMode = 2;
+}
+
 inline void FillGroup(LoadGroupTable& t, float scale)
 {
     t.UniformCount = 5;

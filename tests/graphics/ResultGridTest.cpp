@@ -4,6 +4,7 @@
 // cells, the grey cells, the reaction rows, scrolling, the column widths and the window layout.
 #include "app/Recalculate.h"
 #include "app/Startup.h"
+#include "files/ProjectFixture.h"
 #include "graphics/EnvelopeDiagrams.h"
 #include "graphics/ResultGrid.h"
 #include "graphics/GraphicsFixtures.h"
@@ -304,19 +305,7 @@ protected:
     {
         model = std::make_unique<Model>();
         StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
-        StructureModel& s = model->structureModel;
-        s.SpanCount = 3;
-        s.SupportCount = 4;
-        s.ReactionSupportCount = 4;
-        s.SpanLength[3] = 5.0F;
-        s.SupportCode[3] = "R";
-        s.SupportCode[4] = "R";
-        s.EndSupportCode = "R";
-        model->loadFormTexts.G.UniformSpan[2].Text = "3";
-        model->loadFormTexts.G.UniformLoad[2].Text = "2";
-        model->loadFormTexts.Q1.UniformSpan[2].Text = "3";
-        model->loadFormTexts.Q1.UniformLoad[2].Text = "4";
-        s.LoadCombinationMode = 2;
+        testing::MakeThreeSpansUnderPatternLoading(*model);
         RecalculateContext context{messages, nullptr, nullptr, nullptr};
         ASSERT_EQ(Recalculate(*model, context), RecalculateOutcome::Completed);
         grid = FillResultGrid(*model, GridWidth);

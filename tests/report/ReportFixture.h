@@ -7,6 +7,7 @@
 #include "files/ProjectFixture.h"
 #include "model/Model.h"
 #include "platform/testing/RecordingMessageBox.h"
+#include "sections/TypedSections.h"
 
 #include <gtest/gtest.h>
 #include <memory>
@@ -108,20 +109,11 @@ inline std::unique_ptr<Model> SectionFamilyProject(const std::string& family)
     SectionInputs& in = model->sectionInputs;
     int16_t& type = model->currentSection.SectionType;
     if (family == "welded I") {
-        type = 21;
-        in.WeldedIHeight = 1000;
-        in.WeldedIWidth = 300;
-        in.WeldedIWebThickness = 8;
-        in.WeldedIFlangeThickness = 20;
+        PutWeldedI(*model, 1000, 300, 8, 20);
     } else if (family == "RHS") {
         type = 7;
     } else if (family == "box") {
-        type = 23;
-        in.BoxHeight = 500;
-        in.BoxWidth = 300;
-        in.BoxWebThickness = 10;
-        in.BoxFlangeThickness = 20;
-        in.BoxFlangeOverhang = 25;
+        PutBox(*model, 500, 300, 10, 20, 25);
         in.BoxWeldOption = 1;
     } else if (family == "UPE") {
         type = 5;
@@ -131,44 +123,15 @@ inline std::unique_ptr<Model> SectionFamilyProject(const std::string& family)
         in.UkChannelSeries = 2;
         in.ChIndex = 5;
     } else if (family == "HSQ") {
-        type = 24;
-        in.HsqSymHeight = 500;
-        in.HsqSymWidth1 = 300;
-        in.HsqSymWidth2 = 600;
-        in.HsqSymWebThickness = 10;
-        in.HsqSymFlangeThickness1 = 25;
-        in.HsqSymFlangeThickness2 = 20;
+        PutHsqSym(*model, 500, 300, 600, 10, 25, 20);
         in.HsqFlangeLoadPercent = 70;
         in.FlangeLoadingIgnored = 0;
     } else if (family == "box27") {
-        type = 27;
-        in.BoxUnsymHeight = 600;
-        in.BoxUnsymWidth1 = 300;
-        in.BoxUnsymWidth2 = 400;
-        in.BoxUnsymWebThickness = 10;
-        in.BoxUnsymFlangeThickness1 = 20;
-        in.BoxUnsymFlangeThickness2 = 15;
-        in.BoxUnsymC = 20;
+        PutUnequalFlangeBox(*model, 600, 300, 400, 10, 20, 15, 20);
     } else if (family == "general") {
-        type = 41;
-        in.GeneralIdent = "Typed  ";
-        in.GeneralArea = 5000;
-        in.GeneralShearAreaZ = 2000;
-        in.GeneralIt = 1.0e5F;
-        in.GeneralIy = 1.0e8F;
-        in.GeneralIz = 2.0e7F;
-        in.GeneralIw = 1.0e11F;
-        in.GeneralWelY = 5.0e5F;
-        in.GeneralWplY = 6.0e5F;
-        in.GeneralClass = 3;
+        PutTypedGeneralProfile(*model, 3);
     } else if (family == "mono I") {
-        type = 22;
-        in.MonoIHeight = 600;
-        in.MonoIWidth1 = 200;
-        in.MonoIWidth2 = 300;
-        in.MonoIWebThickness = 10;
-        in.MonoIFlangeThickness1 = 15;
-        in.MonoIFlangeThickness2 = 20;
+        PutMonoI(*model, 600, 200, 300, 10, 15, 20);
     } else if (family == "tube") {
         type = 31;
         in.TubeDiameter = 168.3F;

@@ -11,19 +11,9 @@ namespace {
 Model GeneralModel(int16_t generalClass, bool elastic)
 {
     Model model = MakeSectionModel(GradeS355);
-    SectionInputs& in = model.sectionInputs;
-    in.GeneralIdent = "Typed  ";
-    in.GeneralArea = 5000.0F;
-    in.GeneralShearAreaZ = 2000.0F;
-    in.GeneralIt = 1.0e5F;
-    in.GeneralIy = 1.0e8F;
-    in.GeneralIz = 2.0e7F;
-    in.GeneralIw = 1.0e11F;
-    in.GeneralWelY = 5.0e5F;
-    in.GeneralWplY = 6.0e5F;
-    in.GeneralClass = generalClass;
+    PutTypedGeneralProfile(model, generalClass);
     // From a project file: a thickness above 40 mm must not select the second strength column.
-    in.GeneralTmax = 50.0F;
+    model.sectionInputs.GeneralTmax = 50.0F;
     model.currentSection.SectionType = 41;
     model.currentSection.ElasticDesign = elastic;
     model.designSettings.GammaM1 = 1.1F;

@@ -186,13 +186,8 @@ TEST(SectionDisplay, BoxAndTubeWindowsWriteTheirInputBoxesAndOptions)
 {
     Model model = MakeSectionModel();
     SectionInputs& in = model.sectionInputs;
-    in.BoxHeight = 500;
-    in.BoxWidth = 300;
-    in.BoxWebThickness = 10;
-    in.BoxFlangeThickness = 20;
-    in.BoxFlangeOverhang = 25;
+    PutBox(model, 500, 300, 10, 20, 25);
     in.BoxWeldOption = 1;
-    model.currentSection.SectionType = 23;
     Calculate(model);
     SectionWindowState state = ShowSectionResults(model);
     EXPECT_EQ(Controls(state).rfind("istb1 isth ista isttf isttw osta ostix ostiy ostiz ", 0), 0U) << Controls(state);

@@ -6,6 +6,7 @@
 #include "platform/testing/RecordingMessageBox.h"
 #include "sections/SectionCalculation.h"
 #include "sections/SteelGrades.h"
+#include "TypedSections.h"
 
 #include <gtest/gtest.h>
 
@@ -41,18 +42,6 @@ void SetRow(Table& table, int row, std::initializer_list<float> columns)
     int c = 1;
     for (float v : columns) table.Cells[static_cast<unsigned>(row)][static_cast<unsigned>(c++)] = v;
     if (table.RowsComplete < row + 1) table.RowsComplete = static_cast<int16_t>(row + 1);
-}
-
-// The welded box (type 23) of depth h, flange width b, web and flange thicknesses and overhang a.
-inline void PutBox(Model& model, float h, float b, float tw, float tf, float a)
-{
-    SectionInputs& in = model.sectionInputs;
-    in.BoxHeight = h;
-    in.BoxWidth = b;
-    in.BoxWebThickness = tw;
-    in.BoxFlangeThickness = tf;
-    in.BoxFlangeOverhang = a;
-    model.currentSection.SectionType = 23;
 }
 
 // Computes span 1 of the current section; fails the test on a refusal.

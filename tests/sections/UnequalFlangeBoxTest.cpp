@@ -11,15 +11,7 @@ namespace {
 Model BoxModel(float h, float b1, float b2, float tw, float tf1, float tf2, float c)
 {
     Model model = MakeSectionModel(GradeS355);
-    model.currentSection.SectionType = 27;
-    SectionInputs& in = model.sectionInputs;
-    in.BoxUnsymHeight = h;
-    in.BoxUnsymWidth1 = b1;
-    in.BoxUnsymWidth2 = b2;
-    in.BoxUnsymWebThickness = tw;
-    in.BoxUnsymFlangeThickness1 = tf1;
-    in.BoxUnsymFlangeThickness2 = tf2;
-    in.BoxUnsymC = c;
+    PutUnequalFlangeBox(model, h, b1, b2, tw, tf1, tf2, c);
     return model;
 }
 

@@ -17,28 +17,6 @@
 namespace zarvel::testing {
 namespace {
 
-void PutWeldedI(Model& model, float h, float b, float tw, float tf)
-{
-    SectionInputs& in = model.sectionInputs;
-    in.WeldedIHeight = h;
-    in.WeldedIWidth = b;
-    in.WeldedIWebThickness = tw;
-    in.WeldedIFlangeThickness = tf;
-    model.currentSection.SectionType = 21;
-}
-
-void PutMonoI(Model& model, float h, float b1, float b2, float tw, float tf1, float tf2)
-{
-    SectionInputs& in = model.sectionInputs;
-    in.MonoIHeight = h;
-    in.MonoIWidth1 = b1;
-    in.MonoIWidth2 = b2;
-    in.MonoIWebThickness = tw;
-    in.MonoIFlangeThickness1 = tf1;
-    in.MonoIFlangeThickness2 = tf2;
-    model.currentSection.SectionType = 22;
-}
-
 // The two sections of the worked examples: I 600x200/300x10x15/20 and I 1200x400/300x8x12/15.
 Model Mono600(int16_t grade = GradeS355)
 {

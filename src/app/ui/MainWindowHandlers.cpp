@@ -302,13 +302,13 @@ bool MainWindowHandlers::eventFilter(QObject* watched, QEvent* event)
     switch (event->type()) {
     case QEvent::FocusIn:
         if (box == nullptr) break;
-        if (box == returningFocus_) returningFocus_ = nullptr;
+        focusReturn_.Arrived(box);
         // The yield-strength box lights up even while a project is being loaded.
         if (!model_.appState.LoadingInProgress || box->objectName() == "ifyk") EnterBox(box);
         break;
     case QEvent::FocusOut: {
         if (box == nullptr || !IsRealLeave(static_cast<QFocusEvent*>(event))) break;
-        if (returningFocus_ != nullptr && returningFocus_ != box) break;
+        if (focusReturn_.PassesBy(box)) break;
         if (model_.appState.LoadingInProgress) break;
         const std::string name = box->objectName().toStdString();
         if (const int index = SpanBoxIndex(watched); index >= 0) LeaveSpanBox(index);
@@ -384,12 +384,7 @@ bool MainWindowHandlers::HandleSpanCountKey(int option, const QKeyEvent& event)
 void MainWindowHandlers::EnterBox(QLineEdit* box)
 {
     SetBoxColor(box, BoxFocusColor);
-    // A mouse click places the cursor after the focus arrives: select once it has.
-    QPointer<QLineEdit> guarded(box);
-    QTimer::singleShot(0, box, [guarded] {
-        if (guarded) guarded->selectAll();
-    });
-    box->selectAll();
+    SelectWholeText(box);
 }
 
 void MainWindowHandlers::SetBoxColor(QLineEdit* box, uint32_t color)
@@ -397,19 +392,6 @@ void MainWindowHandlers::SetBoxColor(QLineEdit* box, uint32_t color)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, ToQColor(color));
     box->setPalette(palette);
-}
-
-// The focus goes back to a refused box after the handler has returned, never from inside the
-// focus change that is running.
-void MainWindowHandlers::ReturnFocus(QWidget* widget)
-{
-    if (widget == nullptr) return;
-    returningFocus_ = widget;
-    QPointer<QWidget> guarded(widget);
-    QTimer::singleShot(0, this, [this, guarded] {
-        if (guarded) guarded->setFocus(Qt::OtherFocusReason);
-        if (returningFocus_ == guarded) returningFocus_ = nullptr;
-    });
 }
 
 // ---- Spans ----
@@ -448,7 +430,7 @@ void MainWindowHandlers::WriteSpanFields(const SpanFields& fields)
         SetBoxColor(box, fields.green[k] ? BoxFocusColor : BoxNormalColor);
         box->setVisible(i < spans);
     }
-    if (fields.focus >= 0) ReturnFocus(SpanBox(fields.focus));
+    if (fields.focus >= 0) focusReturn_.Return(SpanBox(fields.focus));
 }
 
 void MainWindowHandlers::ShowBeam()
@@ -665,7 +647,7 @@ void MainWindowHandlers::LeaveYieldStrengthBox()
     box->setText(QString::fromStdString(text));
     if (!outcome.accepted) {
         SetBoxColor(box, BoxFocusColor);
-        ReturnFocus(box);
+        focusReturn_.Return(box);
         return;
     }
     SetBoxColor(box, BoxNormalColor);

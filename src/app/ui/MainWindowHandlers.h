@@ -4,6 +4,7 @@
 
 #include "app/beam/SpansAndSupports.h"
 #include "model/Model.h"
+#include "platform/qt/FocusReturn.h"
 
 #include <QObject>
 
@@ -92,7 +93,6 @@ private:
     // Focus and colour of the text boxes.
     void EnterBox(QLineEdit* box);
     void SetBoxColor(QLineEdit* box, uint32_t color);
-    void ReturnFocus(QWidget* widget);
     bool HandleKey(QObject* watched, const QKeyEvent& event);
     bool HandleSpanCountKey(int option, const QKeyEvent& event);
 
@@ -102,7 +102,7 @@ private:
     Shell& shell_;
     // The box that is getting the focus back after a refusal: boxes that the focus only passes on
     // its way there are not checked.
-    QWidget* returningFocus_ = nullptr;
+    FocusReturn focusReturn_{this};
     // The window's recalculation before these handlers added their step; given back at the end.
     std::function<void(MainForm&)> previousRecalculate_;
     std::unique_ptr<LoadWindows> loadWindows_;

@@ -21,10 +21,8 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <array>
@@ -152,7 +150,7 @@ void FrmVipping::Connect()
     }
     onClick("Cmdok", [this] {
         // A box that has just refused its value keeps the window open.
-        if (returningFocus_ != nullptr || !LeaveFocusedBox()) return;
+        if (focusReturn_.Pending() || !LeaveFocusedBox()) return;
         closing_ = true;
         accept();
     });
@@ -337,7 +335,7 @@ bool FrmVipping::LeaveKBox(LtbFlange flange)
     box->setText(QString::fromStdString(outcome.text));
     if (!outcome.accepted) {
         SetBoxColor(box, true);
-        ReturnFocus(box);
+        focusReturn_.Return(box);
         return false;
     }
     RedrawSketch(flange == LtbFlange::Top);
@@ -361,7 +359,7 @@ bool FrmVipping::LeaveCBox(LtbFlange flange, int box)
     left->setText(QString::fromStdString(outcome.text));
     if (!outcome.accepted) {
         SetBoxColor(left, true);
-        ReturnFocus(left);
+        focusReturn_.Return(left);
         return false;
     }
     SetBoxColor(left, false);
@@ -530,25 +528,21 @@ bool FrmVipping::eventFilter(QObject* watched, QEvent* event)
     const std::string name = box->objectName().toStdString();
     switch (event->type()) {
     case QEvent::FocusIn: {
-        if (box == returningFocus_) returningFocus_ = nullptr;
+        focusReturn_.Arrived(box);
         if (box->isReadOnly()) break;
         SetBoxColor(box, true);
         for (const LtbFlange flange : {LtbFlange::Bottom, LtbFlange::Top}) {
             for (int i = 1; i <= 3; ++i) {
                 if (name != CBox(flange, i)) continue;
                 SetCFactorsManual(model_, currentSpan_, flange);
-                QPointer<QLineEdit> guarded(box);
-                QTimer::singleShot(0, box, [guarded] {
-                    if (guarded) guarded->selectAll();
-                });
-                box->selectAll();
+                SelectWholeText(box);
             }
         }
         break;
     }
     case QEvent::FocusOut:
         if (!IsRealLeave(static_cast<QFocusEvent*>(event)) || box->isReadOnly()) break;
-        if (returningFocus_ != nullptr && returningFocus_ != box) break;
+        if (focusReturn_.PassesBy(box)) break;
         if (model_.appState.LoadingInProgress) break;
         LeaveBox(box);
         break;
@@ -738,18 +732,6 @@ void FrmVipping::SetBoxColor(QLineEdit* box, bool green)
     QPalette palette = box->palette();
     palette.setColor(QPalette::Base, ToQColor(green ? BoxFocusColor : BoxNormalColor));
     box->setPalette(palette);
-}
-
-// The focus goes back to a refused box after the handler has returned.
-void FrmVipping::ReturnFocus(QWidget* widget)
-{
-    if (widget == nullptr) return;
-    returningFocus_ = widget;
-    QPointer<QWidget> guarded(widget);
-    QTimer::singleShot(0, this, [this, guarded] {
-        if (guarded) guarded->setFocus(Qt::OtherFocusReason);
-        if (returningFocus_ == guarded) returningFocus_ = nullptr;
-    });
 }
 
 void FrmVipping::SetListQuietly(LtbFlange flange, int index)

@@ -6,6 +6,7 @@
 #include "buckling/BucklingInput.h"
 #include "buckling/BucklingWindowLayout.h"
 #include "model/Model.h"
+#include "platform/qt/FocusReturn.h"
 
 #include <QDialog>
 
@@ -91,7 +92,6 @@ private:
     void SetEnabled(const std::string& name, bool enabled);
     void SetVisible(const std::string& name, bool visible);
     void SetBoxColor(QLineEdit* box, bool green);
-    void ReturnFocus(QWidget* widget);
     void SetListQuietly(LtbFlange flange, int index);
     // Selects an option; runs its handler (through its click) only when it was not selected.
     void SelectOption(const std::string& name);
@@ -117,7 +117,7 @@ private:
     bool suppressBottomListClick_ = false;
     int initialWidth_ = 0;   // pixels, the window's width when it was activated
     int loadedWidth_ = 0;    // pixels, the window's width when it was laid out
-    QWidget* returningFocus_ = nullptr;
+    FocusReturn focusReturn_{this};
 };
 
 } // namespace zarvel

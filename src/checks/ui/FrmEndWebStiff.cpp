@@ -18,9 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
-#include <QTimer>
 
 namespace zarvel {
 
@@ -223,12 +221,7 @@ void FrmEndWebStiff::LeaveSpacingBox()
     if (!outcome.accepted()) {
         // The box stays green and gets the focus back once the message is gone.
         SetBoxColor(BoxFocusColor);
-        returningFocus_ = true;
-        QPointer<QLineEdit> box(spacing_);
-        QTimer::singleShot(0, this, [this, box] {
-            if (box) box->setFocus(Qt::OtherFocusReason);
-            returningFocus_ = false;
-        });
+        focusReturn_.Return(spacing_);
         return;
     }
     if (!outcome.txtawText.empty()) mainForm_.SetText(ArrayName("Txtaw", span_ - 1), outcome.txtawText);
@@ -266,15 +259,11 @@ bool FrmEndWebStiff::eventFilter(QObject* watched, QEvent* event)
         switch (event->type()) {
         case QEvent::FocusIn: {
             SetBoxColor(BoxFocusColor);
-            QPointer<QLineEdit> box(spacing_);
-            QTimer::singleShot(0, this, [box] {
-                if (box) box->selectAll();
-            });
-            spacing_->selectAll();
+            SelectWholeText(spacing_);
             break;
         }
         case QEvent::FocusOut:
-            if (IsRealLeave(static_cast<QFocusEvent*>(event)) && !returningFocus_ && !filling_) LeaveSpacingBox();
+            if (IsRealLeave(static_cast<QFocusEvent*>(event)) && !focusReturn_.Pending() && !filling_) LeaveSpacingBox();
             break;
         case QEvent::KeyPress: {
             const auto* key = static_cast<QKeyEvent*>(event);

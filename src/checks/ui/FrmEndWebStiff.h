@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/Model.h"
+#include "platform/qt/FocusReturn.h"
 
 #include <QDialog>
 
@@ -59,7 +60,7 @@ private:
     int span_ = 1;
     bool activated_ = false;
     // The spacing box is getting the focus back after a refusal.
-    bool returningFocus_ = false;
+    FocusReturn focusReturn_{this};
     // The window itself is changing the spacing box.
     bool filling_ = false;
 };

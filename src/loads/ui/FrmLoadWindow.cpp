@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
 
 namespace zarvel {
 
@@ -154,21 +153,7 @@ void FrmLoadWindow::ShowTexts()
 
 void FrmLoadWindow::FocusBox(LoadColumn column, int row)
 {
-    ReturnFocus(Box(column, row));
-}
-
-void FrmLoadWindow::ReturnFocus(QWidget* widget)
-{
-    if (widget == nullptr) return;
-    returningFocus_ = widget;
-    QPointer<QWidget> guarded(widget);
-    QTimer::singleShot(0, this, [this, guarded] {
-        if (guarded) {
-            guarded->activateWindow();
-            guarded->setFocus(Qt::OtherFocusReason);
-        }
-        if (returningFocus_ == guarded) returningFocus_ = nullptr;
-    });
+    focusReturn_.Return(Box(column, row));
 }
 
 void FrmLoadWindow::Activate()
@@ -223,22 +208,17 @@ bool FrmLoadWindow::eventFilter(QObject* watched, QEvent* event)
     const BoxPlace where = place->second;
     switch (event->type()) {
     case QEvent::FocusIn: {
-        if (box == returningFocus_) returningFocus_ = nullptr;
+        focusReturn_.Arrived(box);
         const LoadBox* data = GroupTexts(model_.loadFormTexts, group_).Box(where.column, where.row);
         colourBeforeFocus_[box] = data != nullptr ? data->BackColor : LoadBoxWhite;
         EnterLoadBox(model_, group_, where.column, where.row);
         ShowBox(where.column, where.row);
-        // A mouse click places the cursor after the focus arrives: select once it has.
-        QPointer<QLineEdit> guarded(box);
-        QTimer::singleShot(0, box, [guarded] {
-            if (guarded) guarded->selectAll();
-        });
-        box->selectAll();
+        SelectWholeText(box);
         break;
     }
     case QEvent::FocusOut: {
         if (!IsRealLeave(static_cast<QFocusEvent*>(event))) break;
-        if (returningFocus_ != nullptr && returningFocus_ != box) {
+        if (focusReturn_.PassesBy(box)) {
             // The focus only passes this box on its way back to a refused one.
             if (LoadBox* data = GroupTexts(model_.loadFormTexts, group_).Box(where.column, where.row)) {
                 data->BackColor = colourBeforeFocus_[box];
@@ -270,7 +250,7 @@ void FrmLoadWindow::LeaveBox(QLineEdit* box, const BoxPlace& place)
     SetLoadBoxText(model_, group_, place.column, place.row, box->text().toStdString());
     const LoadBoxOutcome outcome = StoreLoadBox(model_, messages_, group_, place.column, place.row);
     ShowBox(place.column, place.row);
-    if (!outcome.accepted) ReturnFocus(box);
+    if (!outcome.accepted) focusReturn_.Return(box);
 }
 
 void FrmLoadWindow::PressOk()

@@ -5,9 +5,9 @@
 
 #include "loads/LoadFormEditing.h"
 #include "loads/LoadWindowLayout.h"
+#include "platform/qt/FocusReturn.h"
 
 #include <QDialog>
-#include <QPointer>
 
 #include <functional>
 #include <string>
@@ -75,7 +75,6 @@ private:
     };
     void ShowBox(LoadColumn column, int row);
     void LeaveBox(QLineEdit* box, const BoxPlace& place);
-    void ReturnFocus(QWidget* widget);
 
     LoadGroup group_;
     Model& model_;
@@ -83,7 +82,7 @@ private:
     LoadWindowHost host_;
     std::unordered_map<std::string, QWidget*> controls_;
     std::unordered_map<QObject*, BoxPlace> places_;
-    QPointer<QWidget> returningFocus_;
+    FocusReturn focusReturn_{this, FocusReturn::Activation::WindowToo};
     std::unordered_map<QObject*, uint32_t> colourBeforeFocus_;
 };
 

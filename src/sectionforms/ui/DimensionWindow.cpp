@@ -24,7 +24,6 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTimer>
 
 namespace zarvel {
 
@@ -202,11 +201,7 @@ void DimensionWindow::EnterField(QLineEdit* field)
     // The general profile's identification keeps its cursor; the numbers are selected whole, also
     // after a mouse click has placed the cursor.
     if (field->objectName() == "iident") return;
-    QPointer<QLineEdit> guarded(field);
-    QTimer::singleShot(0, field, [guarded] {
-        if (guarded) guarded->selectAll();
-    });
-    field->selectAll();
+    SelectWholeText(field);
 }
 
 bool DimensionWindow::LeaveField(QLineEdit* field)
@@ -230,26 +225,13 @@ bool DimensionWindow::LeaveField(QLineEdit* field)
             model_.sectionInputs = before;
             recalculate_();
             accepted = false;
-            ReturnFocus(field);
+            focusReturn_.Return(field);
         }
     } else if (!leave.focus.empty()) {
-        ReturnFocus(Control(leave.focus));
+        focusReturn_.Return(Control(leave.focus));
     }
     leaving_ = false;
     return accepted;
-}
-
-// The focus goes back after the handler has returned, never from inside the focus change that is
-// running.
-void DimensionWindow::ReturnFocus(QWidget* widget)
-{
-    if (widget == nullptr) return;
-    returningFocus_ = widget;
-    QPointer<QWidget> guarded(widget);
-    QTimer::singleShot(0, this, [this, guarded] {
-        if (guarded) guarded->setFocus(Qt::OtherFocusReason);
-        if (returningFocus_ == guarded) returningFocus_ = nullptr;
-    });
 }
 
 void DimensionWindow::ChooseOption(const std::string& control)
@@ -261,10 +243,10 @@ void DimensionWindow::ChooseOption(const std::string& control)
 void DimensionWindow::Ok()
 {
     // A field still being edited is left first; a refused value keeps the window open.
-    if (returningFocus_ != nullptr) return;
+    if (focusReturn_.Pending()) return;
     auto* focused = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     if (focused != nullptr && IsField(focused) && !LeaveField(focused)) return;
-    if (returningFocus_ != nullptr) return;
+    if (focusReturn_.Pending()) return;
     if (spec_.sectionType == 41) mainForm_.SetText("obeam", "General profile");
     closing_ = true;
     close();
@@ -307,13 +289,13 @@ bool DimensionWindow::eventFilter(QObject* watched, QEvent* event)
     auto* field = static_cast<QLineEdit*>(watched);
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (field == returningFocus_) returningFocus_ = nullptr;
+        focusReturn_.Arrived(field);
         EnterField(field);
         break;
     case QEvent::FocusOut:
         if (!IsRealLeave(static_cast<QFocusEvent*>(event))) break;
         // While the focus is on its way back to a refused field, the others are not judged.
-        if (returningFocus_ != nullptr && returningFocus_ != field) {
+        if (focusReturn_.PassesBy(field)) {
             SetBackground(field, IdleColor);
             break;
         }

@@ -4,9 +4,9 @@
 #pragma once
 
 #include "sectionforms/DimensionWindowSpecs.h"
+#include "platform/qt/FocusReturn.h"
 #include "sectionforms/ui/SectionWindow.h"
 
-#include <QPointer>
 
 #include <functional>
 
@@ -45,7 +45,6 @@ private:
     void EnterField(QLineEdit* field);
     // Returns whether the value was accepted.
     bool LeaveField(QLineEdit* field);
-    void ReturnFocus(QWidget* widget);
     void ChooseOption(const std::string& control);
     void Ok();
     void ShowExplanation();
@@ -55,7 +54,7 @@ private:
 
     const DimensionWindowSpec& spec_;
     MessageBox& messages_;
-    QPointer<QWidget> returningFocus_;
+    FocusReturn focusReturn_{this};
     bool leaving_ = false;
     bool closing_ = false;
 };

@@ -19,10 +19,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <algorithm>
 #include <cmath>
@@ -303,12 +301,7 @@ QLineEdit* FrmSetup::Field(QObject* watched) const
 void FrmSetup::EnterBox(QLineEdit* box)
 {
     SetFieldColor(box, FieldFocusColor);
-    // A mouse click places the cursor after the focus arrives: select once it has.
-    QPointer<QLineEdit> guarded(box);
-    QTimer::singleShot(0, box, [guarded] {
-        if (guarded) guarded->selectAll();
-    });
-    box->selectAll();
+    SelectWholeText(box);
 }
 
 bool FrmSetup::LeaveBox(QLineEdit* box)
@@ -319,24 +312,12 @@ bool FrmSetup::LeaveBox(QLineEdit* box)
     if (!outcome.accepted) {
         refused_ = box;
         SetFieldColor(box, FieldFocusColor);
-        ReturnFocus(box);
+        focusReturn_.Return(box);
         return false;
     }
     if (refused_ == box) refused_ = nullptr;
     SetFieldColor(box, FieldNormalColor);
     return true;
-}
-
-// The focus goes back to a refused field after the handler has returned, never from inside the
-// focus change that is running.
-void FrmSetup::ReturnFocus(QLineEdit* box)
-{
-    returningFocus_ = box;
-    QPointer<QLineEdit> guarded(box);
-    QTimer::singleShot(0, this, [this, guarded] {
-        if (guarded) guarded->setFocus(Qt::OtherFocusReason);
-        if (returningFocus_ == guarded) returningFocus_ = nullptr;
-    });
 }
 
 bool FrmSetup::eventFilter(QObject* watched, QEvent* event)
@@ -345,12 +326,12 @@ bool FrmSetup::eventFilter(QObject* watched, QEvent* event)
     if (box == nullptr) return QDialog::eventFilter(watched, event);
     switch (event->type()) {
     case QEvent::FocusIn:
-        if (box == returningFocus_) returningFocus_ = nullptr;
+        focusReturn_.Arrived(box);
         EnterBox(box);
         break;
     case QEvent::FocusOut:
         if (!IsRealLeave(static_cast<QFocusEvent*>(event))) break;
-        if (returningFocus_ != nullptr && returningFocus_ != box) break;
+        if (focusReturn_.PassesBy(box)) break;
         LeaveBox(box);
         break;
     case QEvent::KeyPress: {

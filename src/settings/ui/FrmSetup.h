@@ -5,6 +5,7 @@
 
 #include "files/DefaultsFile.h"
 #include "settings/SetupWindow.h"
+#include "platform/qt/FocusReturn.h"
 
 #include <QDialog>
 
@@ -61,7 +62,6 @@ private:
     // The leave step of a field; false when its value was refused (the focus goes back to it).
     bool LeaveBox(QLineEdit* box);
     void EnterBox(QLineEdit* box);
-    void ReturnFocus(QLineEdit* box);
     void ShowReferenceWindow(const std::function<std::unique_ptr<QDialog>()>& make);
 
     Model& model_;
@@ -75,7 +75,7 @@ private:
     bool activated_ = false;
     // The field that is getting the focus back after a refusal: fields that the focus only passes
     // on its way there are not checked.
-    QLineEdit* returningFocus_ = nullptr;
+    FocusReturn focusReturn_{this};
     // A field whose value was refused and not yet corrected: OK does not close the window.
     QLineEdit* refused_ = nullptr;
 };

@@ -6,11 +6,8 @@
 #include "app/beam/NewProject.h"
 #include "app/Startup.h"
 #include "app/ui/FrmMain.h"
-#include "platform/testing/FixedScreen.h"
-#include "platform/testing/RecordingHelpViewer.h"
-#include "platform/testing/RecordingMessageBox.h"
+#include "app/ui/StartedProgram.h"
 #include "platform/qt/QtDrawingWidget.h"
-#include "platform/testing/RecordingShell.h"
 #include "platform/ui/UserInput.h"
 
 #include <QAction>
@@ -34,24 +31,18 @@ namespace {
 // The main window on a new project (two 5 m spans on rollers, default uniform loads), with the
 // input handlers, shown and active so that the boxes take the focus as on a desktop. Every
 // recalculation is counted.
-struct Window {
+struct Window : StartedProgram {
     // `program`: the model of the program's start-up and its full recalculation, started as the
     // program starts; otherwise a new project whose recalculations are only counted.
-    explicit Window(bool program = false)
+    explicit Window(bool program = false) : StartedProgram(Unmade{})
     {
-        model = std::make_unique<Model>();
         if (program) {
-            StartupModel(*model, {ZARVEL_BIN_DIR, "/nonexistent/zarvel/defaults.dat"}, messages);
-            model->designSettings.AnnexCode = "Euc";
-            model->designSettings.LanguageCode = "Eng";
-            form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
-            handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
-            handlers->ShowBeam();
-            handlers->ShowSteelGrade();
-            form->Start();
-            Activate();
+            StartUpModel();
+            MakeWindow();
+            Start();
             return;
         }
+        model = std::make_unique<Model>();
         model->designSettings.LanguageCode = "Eng";
         model->designSettings.AnnexCode = "Euc";
         model->appState.ProgramTitle = "Zarvel EC3 - NA/EN       ";
@@ -64,31 +55,11 @@ struct Window {
         grades.SteelGradeLastIndex = 1;
         model->designSettings.YieldStrength = 355.0F;
 
-        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
-        form->OnRecalculate = [this](MainForm&) { ++recalculations; };
-        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
+        MakeWindow([this](FrmMain& window) { window.OnRecalculate = [this](MainForm&) { ++recalculations; }; });
         form->SetListItems("cbofyk", {"S355", "fyk"});
         handlers->ShowBeam();
         form->show();
-        Activate();
-    }
-    void Activate()
-    {
-        form->activateWindow();
-        QApplication::setActiveWindow(form.get());
-        QApplication::processEvents();
-    }
-    std::string Label(const std::string& name) const { return Find<QLabel>(name)->text().toStdString(); }
-    ~Window()
-    {
-        handlers.reset();
-        form.reset();
-    }
-
-    template <class T>
-    T* Find(const std::string& name) const
-    {
-        return form->findChild<T*>(QString::fromStdString(name));
+        Activate(form.get());
     }
     QLineEdit* SpanBox(int i) const { return Find<QLineEdit>("Txtfelt_" + std::to_string(i)); }
     QString FocusName() const
@@ -115,13 +86,6 @@ struct Window {
     // Pixels of a picture that are not background white.
     int DrawnPixels(const char* picture) const { return testing::DrawnPixels(form->Picture(picture)); }
 
-    FixedScreen screen{96};
-    RecordingHelpViewer help;
-    RecordingShell shell;
-    RecordingMessageBox messages;
-    std::unique_ptr<Model> model;
-    std::unique_ptr<FrmMain> form;
-    std::unique_ptr<MainWindowHandlers> handlers;
     int recalculations = 0;
 };
 

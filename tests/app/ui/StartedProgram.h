@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QWindow>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -32,14 +33,8 @@ struct StartedProgram {
     explicit StartedProgram(Resolution resolution = Resolution::Fixed96, const std::string& userDefaults = NoUserDefaults)
         : screen(resolution == Resolution::Platform ? static_cast<Screen&>(platformScreen) : fixedScreen)
     {
-        model = std::make_unique<Model>();
-        StartupModel(*model, {ZARVEL_BIN_DIR, userDefaults}, messages);
-        if (userDefaults == NoUserDefaults) {
-            model->designSettings.AnnexCode = "Euc";
-            model->designSettings.LanguageCode = "Eng";
-        }
-        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
-        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
+        StartUpModel(userDefaults);
+        MakeWindow();
     }
     StartedProgram(const StartedProgram&) = delete;
     StartedProgram& operator=(const StartedProgram&) = delete;
@@ -70,6 +65,30 @@ struct StartedProgram {
     }
     std::string Label(const std::string& name) const { return Find<QLabel>(name)->text().toStdString(); }
 
+protected:
+    // For a test that may make its own model in place of the start-up's: the model, then the main
+    // window and its handlers are made by the test, at 96 dpi.
+    struct Unmade {};
+    explicit StartedProgram(Unmade) : screen(fixedScreen) {}
+    void StartUpModel(const std::string& userDefaults = NoUserDefaults)
+    {
+        model = std::make_unique<Model>();
+        StartupModel(*model, {ZARVEL_BIN_DIR, userDefaults}, messages);
+        if (userDefaults == NoUserDefaults) {
+            model->designSettings.AnnexCode = "Euc";
+            model->designSettings.LanguageCode = "Eng";
+        }
+    }
+    // The main window on the model, then its input handlers; `beforeHandlers` is given the window
+    // before the handlers take it over.
+    void MakeWindow(const std::function<void(FrmMain&)>& beforeHandlers = {})
+    {
+        form = std::make_unique<FrmMain>(*model, FrmMainServices{screen, help, shell, messages, ZARVEL_BIN_DIR});
+        if (beforeHandlers) beforeHandlers(*form);
+        handlers = std::make_unique<MainWindowHandlers>(*form, *model, messages, shell);
+    }
+
+public:
     FixedScreen fixedScreen{96};
     QtScreen platformScreen;
     Screen& screen;

@@ -219,39 +219,44 @@ TEST(DetailedResultWindow, ShowsTheSpansOfTheBeamAndTheProfileAndKeepsTheSpanCho
     });
 }
 
+// The section window that the detailed result's section picture opened, and whether the detailed
+// result came back once that window was closed.
+struct SectionPictureClick {
+    std::string sectionWindow;
+    bool reopened = false;
+};
+
+// Opens the detailed result, runs `first` on it, then clicks its section picture.
+SectionPictureClick ClickSectionPicture(Program& p, const std::function<void(FrmDetailedResult&)>& first = {})
+{
+    SectionPictureClick click;
+    p.WithWindowOf<FrmDetailedResult>("cmd_detres", [&](FrmDetailedResult& w) {
+        if (first) first(w);
+        auto* picture = qobject_cast<QAbstractButton*>(w.Control("cmd_pic1a"));
+        ASSERT_TRUE(picture->isEnabled());
+        OnNextModal<QDialog>([&](QDialog& section) {
+            click.sectionWindow = section.objectName().toStdString();
+            OnNextModal<FrmDetailedResult>([&](FrmDetailedResult&) { click.reopened = true; }, nullptr);
+        }, nullptr);
+        picture->click();
+    });
+    return click;
+}
+
 TEST(DetailedResultWindow, TheSectionPictureOpensTheSectionWindowAndTheResultsComeBack)
 {
     Program p;  // HEA 200, which has its window
-    std::string sectionWindow;
-    bool reopened = false;
-    p.WithWindowOf<FrmDetailedResult>("cmd_detres", [&](FrmDetailedResult& w) {
+    const SectionPictureClick rolled = ClickSectionPicture(p, [](FrmDetailedResult& w) {
         EXPECT_EQ(qobject_cast<FrameBox*>(w.Control("Fra_profil"))->title().toStdString(), "HEA200");
-        auto* picture = qobject_cast<QAbstractButton*>(w.Control("cmd_pic1a"));
-        ASSERT_TRUE(picture->isEnabled());
-        OnNextModal<QDialog>([&](QDialog& section) {
-            sectionWindow = section.objectName().toStdString();
-            OnNextModal<FrmDetailedResult>([&](FrmDetailedResult&) { reopened = true; }, nullptr);
-        }, nullptr);
-        picture->click();
     });
-    EXPECT_NE(sectionWindow.find("p01"), std::string::npos) << sectionWindow;
-    EXPECT_TRUE(reopened);
+    EXPECT_NE(rolled.sectionWindow.find("p01"), std::string::npos) << rolled.sectionWindow;
+    EXPECT_TRUE(rolled.reopened);
 
     // The welded girder opens its own dimension window.
     p.MakeSlenderWeldedGirder();
-    sectionWindow.clear();
-    reopened = false;
-    p.WithWindowOf<FrmDetailedResult>("cmd_detres", [&](FrmDetailedResult& w) {
-        auto* picture = qobject_cast<QAbstractButton*>(w.Control("cmd_pic1a"));
-        ASSERT_TRUE(picture->isEnabled());
-        OnNextModal<QDialog>([&](QDialog& section) {
-            sectionWindow = section.objectName().toStdString();
-            OnNextModal<FrmDetailedResult>([&](FrmDetailedResult&) { reopened = true; }, nullptr);
-        }, nullptr);
-        picture->click();
-    });
-    EXPECT_NE(sectionWindow.find("p21"), std::string::npos) << sectionWindow;
-    EXPECT_TRUE(reopened);
+    const SectionPictureClick welded = ClickSectionPicture(p);
+    EXPECT_NE(welded.sectionWindow.find("p21"), std::string::npos) << welded.sectionWindow;
+    EXPECT_TRUE(welded.reopened);
 }
 
 // Both windows at the platform's resolution (ctest runs this at 96 dpi and again at a logical

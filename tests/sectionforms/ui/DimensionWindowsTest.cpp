@@ -3,11 +3,9 @@
 // hand calculations.
 #include "sectionforms/ui/DimensionWindow.h"
 
-#include "platform/ui/LayoutWalk.h"
 #include "sectionforms/ui/SectionWindowProgram.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -366,25 +364,18 @@ TEST(DimensionWindows, AGeneralProfileEnteredAsAUserTypesIt)
 TEST(DimensionWindowsLayout, EveryWindowIsReadableAtThePlatformsResolution)
 {
     Program p(Program::Resolution::Platform);
-    const QString folder = qEnvironmentVariable("ZARVEL_SCREENSHOTS");
     const std::pair<const char*, int16_t> entries[] = {{"mnup21", 21}, {"mnup22", 22}, {"mnup23", 23},
                                                        {"mnup27", 27}, {"mnup24", 24}, {"mnup25", 25},
                                                        {"mnup31", 31}, {"mnup41", 41}};
     for (const auto& [entry, type] : entries) {
         DimensionWindow* window = p.FromMenu(entry, type);
         ASSERT_NE(window, nullptr) << entry;
-        const std::vector<std::string> findings = WalkControls(
-            *window, [window](const std::string& name) -> const QObject* { return window->Control(name); });
-        EXPECT_TRUE(findings.empty()) << window->objectName().toStdString() << ": " << findings.size()
-                                      << " findings at " << p.form->DpiY() << " dpi:" << Findings(findings);
-        if (!folder.isEmpty()) {
-            const QString name = QString("%1_%2dpi.png").arg(window->objectName()).arg(p.form->DpiY());
-            window->grab().save(QDir(folder).filePath(name));
+        p.ExpectReadable(*window);
+        if (!Program::ScreenshotFolder().isEmpty()) {
             if (auto* picture = window->findChild<QPushButton*>("Picture")) {
                 picture->click();
                 QApplication::processEvents();
-                window->grab().save(QDir(folder).filePath(
-                    QString("%1_picture_%2dpi.png").arg(window->objectName()).arg(p.form->DpiY())));
+                p.SaveScreenshot(*window, "_picture");
             }
         }
         window->close();

@@ -3,10 +3,13 @@
 #pragma once
 
 #include "app/ui/StartedProgram.h"
+#include "platform/ui/LayoutWalk.h"
+#include "sectionforms/ui/SectionWindow.h"
 #include "sectionforms/ui/SectionWindows.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -14,6 +17,7 @@
 #include <cstdio>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace zarvel {
 
@@ -54,6 +58,26 @@ struct SectionWindowProgram : StartedProgram {
         char text[16];
         std::snprintf(text, sizeof text, "%.2f", value);
         return text;
+    }
+
+    // The folder that ZARVEL_SCREENSHOTS names for the windows to be saved in; empty when none.
+    static QString ScreenshotFolder() { return qEnvironmentVariable("ZARVEL_SCREENSHOTS"); }
+    // Saves the window as "<window><suffix>_<dpi>dpi.png" in the screenshot folder, when one is named.
+    void SaveScreenshot(QWidget& window, const QString& suffix = {}) const
+    {
+        const QString folder = ScreenshotFolder();
+        if (folder.isEmpty()) return;
+        const QString name = QString("%1%2_%3dpi.png").arg(window.objectName(), suffix).arg(form->DpiY());
+        window.grab().save(QDir(folder).filePath(name));
+    }
+    // The layout walk over the window's controls, every finding a failure; then the window saved.
+    void ExpectReadable(SectionWindow& window) const
+    {
+        const std::vector<std::string> findings = WalkControls(
+            window, [&window](const std::string& name) -> const QObject* { return window.Control(name); });
+        EXPECT_TRUE(findings.empty()) << window.objectName().toStdString() << ": " << findings.size()
+                                      << " findings at " << form->DpiY() << " dpi:" << Findings(findings);
+        SaveScreenshot(window);
     }
 
     std::unique_ptr<SectionWindows> sections;

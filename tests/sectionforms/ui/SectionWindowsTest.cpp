@@ -2,14 +2,12 @@
 // window, the main window's section caption, yield strength and utilisations checked by hand.
 #include "sectionforms/ui/SectionWindows.h"
 
-#include "platform/ui/LayoutWalk.h"
 #include "sectionforms/ui/SectionListWindow.h"
 #include "sectionforms/ui/SectionWindowProgram.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QDir>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -311,7 +309,6 @@ TEST(SectionWindows, TheColdFormedRadiusHintShowsUnderThePointerUntilItCrossesTh
 TEST(SectionWindowsLayout, EveryWindowIsReadableAtThePlatformsResolution)
 {
     Program p(Program::Resolution::Platform);
-    const QString folder = qEnvironmentVariable("ZARVEL_SCREENSHOTS");
     const std::pair<const char*, int16_t> entries[] = {
         {"mnup01", 1}, {"mnup02", 2}, {"mnup03", 3},  {"mnup04", 4},   {"mnup05", 5},   {"mnup015", 15}, {"mnup16", 16},
         {"mnup06", 6}, {"mnup07", 7}, {"mnup08", 8},  {"mnup09", 9},   {"mnuu", 101},   {"mnuj", 102},   {"mnuc", 103}};
@@ -319,14 +316,7 @@ TEST(SectionWindowsLayout, EveryWindowIsReadableAtThePlatformsResolution)
         SectionListWindow* window = p.FromMenu(entry, type);
         ASSERT_NE(window, nullptr) << entry;
         EXPECT_FALSE(p.WindowLabel(window, "osectionclass").empty()) << entry;
-        const std::vector<std::string> findings = WalkControls(
-            *window, [window](const std::string& name) -> const QObject* { return window->Control(name); });
-        EXPECT_TRUE(findings.empty()) << window->objectName().toStdString() << ": " << findings.size()
-                                      << " findings at " << p.form->DpiY() << " dpi:" << Findings(findings);
-        if (!folder.isEmpty()) {
-            const QString name = QString("%1_%2dpi.png").arg(window->objectName()).arg(p.form->DpiY());
-            window->grab().save(QDir(folder).filePath(name));
-        }
+        p.ExpectReadable(*window);
         window->close();
         QApplication::processEvents();
     }
