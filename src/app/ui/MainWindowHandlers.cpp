@@ -45,7 +45,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace zarvel {
@@ -66,9 +65,6 @@ constexpr std::size_t FixedNameLength = 60;
 // refused, white when accepted.
 constexpr uint32_t BoxFocusColor = 65280;
 constexpr uint32_t BoxNormalColor = 16777215;
-
-// Buttons and menu entries of windows that are not part of the program yet.
-constexpr std::array<const char*, 0> UnbuiltWindowControls{};
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
 
@@ -104,18 +100,10 @@ MainWindowHandlers::MainWindowHandlers(FrmMain& form, Model& model, MessageBox& 
         if (DrawingSurface* picture = form_.Picture("Pic_loadlevel" + std::to_string(level)))
             DrawLoadLevelPicture(*picture, level);
     }
-    // Keep the windows that do not exist yet disabled after every recalculation.
-    previousRecalculate_ = form_.OnRecalculate;
-    form_.OnRecalculate = [this](MainForm& target) {
-        if (previousRecalculate_) previousRecalculate_(target);
-        DisableUnbuiltWindows();
-    };
-    DisableUnbuiltWindows();
 }
 
 MainWindowHandlers::~MainWindowHandlers()
 {
-    form_.OnRecalculate = previousRecalculate_;
     form_.SetLoadWindowsHook({});
     for (int i = 0; i < SpanBoxCount; ++i) {
         if (QLineEdit* box = SpanBox(i)) box->removeEventFilter(this);
@@ -240,11 +228,6 @@ void MainWindowHandlers::WatchBoxes()
     }
 }
 
-void MainWindowHandlers::DisableUnbuiltWindows()
-{
-    for (const char* name : UnbuiltWindowControls) form_.SetEnabled(name, false);
-}
-
 // The detailed-result window opens at span 1; its section picture button closes it, opens the
 // section window and shows the results of that span again.
 void MainWindowHandlers::OpenDetailedResults()
@@ -291,7 +274,6 @@ void MainWindowHandlers::OpenStiffenerWindow()
 void MainWindowHandlers::RunRecalculation()
 {
     form_.Recalculate();
-    DisableUnbuiltWindows();
 }
 
 // ---- Events ----

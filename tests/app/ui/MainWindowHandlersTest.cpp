@@ -293,7 +293,7 @@ TEST(MainWindowInput, ALongNameIsCutAfterItsSixtiethLetterNeverInsideOne)
     EXPECT_EQ(w.model->appState.ProjectName, "Caf\xC3\xA9" + std::string(56, ' '));
 }
 
-TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
+TEST(MainWindowInput, EveryWindowButtonIsEnabledAfterARecalculation)
 {
     Window w;
     w.form->SetEnabled("cmd_lat_buck", true);
