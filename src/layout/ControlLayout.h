@@ -80,6 +80,10 @@ private:
     MinimumHeight minimumTextHeight_;
 };
 
+// The height in twips that a word-wrapped label needs for `text` at `width` twips, in the label's
+// font; a window gives it from its font metrics where its layout wraps labels.
+using WrappedTextHeight = std::function<double(const ControlEntry& entry, const std::string& text, double width)>;
+
 // Design heights of the single-line controls of every window, twips.
 inline constexpr double LabelHeight = 240;
 inline constexpr double OptionHeight = 255;

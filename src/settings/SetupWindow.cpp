@@ -6,6 +6,7 @@
 #include "sections/SectionCalculation.h"
 #include "sections/SectionTexts.h"
 #include "settings/DesignFields.h"
+#include "settings/Psi0Tables.h"
 #include "settings/SetupTexts.h"
 #include "text/NumberFormat.h"
 
@@ -270,18 +271,8 @@ bool SetupWindow::FieldEditable(const std::string& control) const
 
 std::string SetupWindow::Psi0TableWindow(const std::string& annexCode)
 {
-    static constexpr std::array<std::pair<const char*, const char*>, 6> windows{{
-        {"Euc", "frm_Z_build_cat_ec"},
-        {"Nor", "frm_Z_build_cat_no"},
-        {"Swe", "frm_Z_build_cat_sw"},
-        {"Fin", "frm_Z_build_cat_fin"},
-        {"Den", "frm_Z_build_cat_den"},
-        {"Uk ", "frm_Z_build_cat_uk"},
-    }};
-    for (const auto& [code, window] : windows) {
-        if (annexCode == code) return window;
-    }
-    return "";
+    const Psi0Table* table = Psi0TableOf(annexCode);
+    return table != nullptr ? table->window : "";
 }
 
 void SetupWindow::Ok()

@@ -25,6 +25,8 @@
 #include "platform/Shell.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/QtImageSurface.h"
+#include "settings/CombinationWindows.h"
+#include "settings/ui/FrmLoadCombination.h"
 #include "settings/ui/FrmSetup.h"
 
 #include <QAction>
@@ -43,7 +45,6 @@
 #include <QTimer>
 
 #include <algorithm>
-#include <array>
 #include <vector>
 
 namespace zarvel {
@@ -64,11 +65,6 @@ constexpr std::size_t FixedNameLength = 60;
 // refused, white when accepted.
 constexpr uint32_t BoxFocusColor = 65280;
 constexpr uint32_t BoxNormalColor = 16777215;
-
-// Buttons and menu entries of windows that are not part of the program yet.
-constexpr std::array UnbuiltWindowControls{
-    "Cmd_610a_b",
-};
 
 std::string ArrayElement(const char* name, int index) { return std::string(name) + "_" + std::to_string(index); }
 
@@ -104,18 +100,10 @@ MainWindowHandlers::MainWindowHandlers(FrmMain& form, Model& model, MessageBox& 
         if (DrawingSurface* picture = form_.Picture("Pic_loadlevel" + std::to_string(level)))
             DrawLoadLevelPicture(*picture, level);
     }
-    // Keep the windows that do not exist yet disabled after every recalculation.
-    previousRecalculate_ = form_.OnRecalculate;
-    form_.OnRecalculate = [this](MainForm& target) {
-        if (previousRecalculate_) previousRecalculate_(target);
-        DisableUnbuiltWindows();
-    };
-    DisableUnbuiltWindows();
 }
 
 MainWindowHandlers::~MainWindowHandlers()
 {
-    form_.OnRecalculate = previousRecalculate_;
     form_.SetLoadWindowsHook({});
     for (int i = 0; i < SpanBoxCount; ++i) {
         if (QLineEdit* box = SpanBox(i)) box->removeEventFilter(this);
@@ -219,6 +207,7 @@ void MainWindowHandlers::ConnectControls()
         window.setObjectName("frm_Z_dom_last");
         window.exec();
     });
+    onClick("Cmd_610a_b", [this] { ShowCombinationExpressions(); });
     if (auto* setup = qobject_cast<QAction*>(form_.Control("mnudefault"))) {
         connect(setup, &QAction::triggered, this, [this] { ShowSetupWindow(); });
     }
@@ -237,11 +226,6 @@ void MainWindowHandlers::WatchBoxes()
     for (const char* name : {"txtprosjekt", "txtid", "ifyk"}) {
         if (QObject* box = form_.Control(name)) box->installEventFilter(this);
     }
-}
-
-void MainWindowHandlers::DisableUnbuiltWindows()
-{
-    for (const char* name : UnbuiltWindowControls) form_.SetEnabled(name, false);
 }
 
 // The detailed-result window opens at span 1; its section picture button closes it, opens the
@@ -290,7 +274,6 @@ void MainWindowHandlers::OpenStiffenerWindow()
 void MainWindowHandlers::RunRecalculation()
 {
     form_.Recalculate();
-    DisableUnbuiltWindows();
 }
 
 // ---- Events ----
@@ -676,6 +659,16 @@ void MainWindowHandlers::ShowSetupWindow()
     window.exec();
     // A yield strength typed in the settings window shows in the main window's box too.
     ShowSteelGrade();
+}
+
+// The combination expressions of the annex in force, or the user window's table of factors.
+void MainWindowHandlers::ShowCombinationExpressions()
+{
+    if (model_.appState.LoadingInProgress) return;
+    const std::string name = CombinationWindowName(model_.designSettings.AnnexCode);
+    if (name.empty()) return;
+    FrmLoadCombination window(name, model_.designSettings.LanguageCode, &form_, form_, form_.DpiX(), form_.DpiY());
+    window.exec();
 }
 
 // ---- Project names ----

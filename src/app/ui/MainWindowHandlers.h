@@ -56,10 +56,6 @@ public:
     // The three load-input windows, built hidden with the handlers.
     LoadWindows& Loads() { return *loadWindows_; }
 
-    // Windows that the program does not have yet: their buttons and menu items stay disabled,
-    // also after a recalculation has enabled them.
-    void DisableUnbuiltWindows();
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -86,6 +82,7 @@ private:
     void RedrawStabilitySketch(float bottomFlangeY);
     void ChooseSteelGrade(int listIndex);
     void LeaveYieldStrengthBox();
+    void ShowCombinationExpressions();
     void ShowSetupWindow();
     void LeaveNameBox(QLineEdit* box, std::string& name);
 
@@ -103,7 +100,6 @@ private:
     // its way there are not checked.
     FocusReturn focusReturn_{this};
     // The window's recalculation before these handlers added their step; given back at the end.
-    std::function<void(MainForm&)> previousRecalculate_;
     std::unique_ptr<LoadWindows> loadWindows_;
 };
 

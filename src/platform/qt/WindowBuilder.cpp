@@ -145,6 +145,18 @@ ControlLayout::MinimumHeight WindowBuilder::TextHeightRule() const
     };
 }
 
+WrappedTextHeight WindowBuilder::WrappedTextHeightRule() const
+{
+    return [fontOf = fontOf_, dpiX = dpiX_, dpiY = dpiY_](const ControlEntry& entry, const std::string& text,
+                                                         double width) {
+        const QFontMetrics metrics(ToQFont(fontOf(entry.name)));
+        const QRect area(0, 0, std::max(1, TwipsToPixels(width, dpiX)), 100000);
+        const int pixels = metrics.boundingRect(area, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, ToQString(text))
+                               .height();
+        return std::max(pixels, TextLinePixels(ToQFont(fontOf(entry.name)))) * 1440.0 / dpiY;
+    };
+}
+
 QRect WindowBuilder::ToPixels(const TwipsRect& rect) const
 {
     return QRect(TwipsToPixels(rect.left, dpiX_), TwipsToPixels(rect.top, dpiY_), TwipsToPixels(rect.width, dpiX_),

@@ -51,6 +51,8 @@ public:
 
     // One line of the control's design font plus the frame of a text box, in twips at this dpi.
     ControlLayout::MinimumHeight TextHeightRule() const;
+    // The lines of a text word-wrapped at a width in the control's design font, in twips at this dpi.
+    WrappedTextHeight WrappedTextHeightRule() const;
 
     // Creates every control of the layout (an entry without parent goes on the client widget),
     // sets its name, font, geometry, visibility and caption; labels write from their top-left

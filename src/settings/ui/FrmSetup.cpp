@@ -7,7 +7,10 @@
 #include "platform/qt/FrameBox.h"
 #include "platform/qt/WindowBuilder.h"
 #include "settings/DesignFields.h"
+#include "settings/Psi0Tables.h"
 #include "settings/SetupLayout.h"
+#include "settings/ui/FrmBuildCategory.h"
+#include "settings/ui/FrmInfoUls.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -21,6 +24,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <utility>
 
 namespace zarvel {
@@ -83,8 +87,8 @@ QIcon SpectaclesIcon(qreal pixelRatio)
 
 FrmSetup::FrmSetup(Model& model, SetupHost host, MessageBox& messages, DefaultsLocations defaults,
                    QWidget& mainWindow, int dpiX, int dpiY)
-    : QDialog(&mainWindow), messages_(messages), defaults_(std::move(defaults)),
-      window_(model, *this, std::move(host), messages)
+    : QDialog(&mainWindow), model_(model), mainWindow_(mainWindow), dpiX_(dpiX), dpiY_(dpiY), messages_(messages),
+      defaults_(std::move(defaults)), window_(model, *this, std::move(host), messages)
 {
     setObjectName("frmSetup");
     setWindowTitle("Setup");
@@ -139,9 +143,6 @@ void FrmSetup::Build(QWidget& mainWindow, int dpiX, int dpiY)
         if (button == nullptr) continue;
         button->setIcon(spectacles);
         button->setIconSize(QSize(30, 30));
-        // The psi0 tables and the example of user factors are windows of their own that the
-        // program does not have yet.
-        button->setEnabled(false);
     }
 }
 
@@ -166,6 +167,8 @@ void FrmSetup::Connect()
     click("Opt_class3", [this] { window_.ChooseSharedClass(3); });
     click("Cmd_ok", [this] { ClickOk(); });
     click("Cmd_save", [this] { ClickSave(); });
+    click("Cmd_psi0", [this] { ClickPsi0(); });
+    click("Cmd_user", [this] { ClickUserFactors(); });
 
     for (const auto& [name, widget] : controls_) {
         if (qobject_cast<QLineEdit*>(widget) != nullptr) widget->installEventFilter(this);
@@ -255,6 +258,35 @@ void FrmSetup::ClickSave()
 {
     if (QLineEdit* box = Field(QApplication::focusWidget()); box != nullptr && !LeaveBox(box)) return;
     window_.Save(defaults_);
+}
+
+void FrmSetup::ClickPsi0()
+{
+    const Psi0Table* table = Psi0TableOf(model_.designSettings.AnnexCode);
+    if (table == nullptr) return;
+    ShowReferenceWindow([&] {
+        return std::make_unique<FrmBuildCategory>(*table, model_.designSettings.LanguageCode, this, mainWindow_,
+                                                  dpiX_, dpiY_);
+    });
+}
+
+void FrmSetup::ClickUserFactors()
+{
+    ShowReferenceWindow([&] { return std::make_unique<FrmInfoUls>(this, mainWindow_, dpiX_, dpiY_); });
+}
+
+void FrmSetup::ShowReferenceWindow(const std::function<std::unique_ptr<QDialog>()>& make)
+{
+    // A value typed into the field that has the focus is taken (or refused) first; while a refused
+    // value waits for its correction, the buttons open nothing.
+    if (QLineEdit* box = Field(QApplication::focusWidget()); box != nullptr && !LeaveBox(box)) return;
+    if (refused_ != nullptr) return;
+    {
+        const std::unique_ptr<QDialog> window = make();
+        window->exec();
+    }
+    // Back in the settings window, its activation shows every control from the model again.
+    window_.Activate();
 }
 
 // ---- Fields ----

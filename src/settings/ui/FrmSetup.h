@@ -9,6 +9,8 @@
 
 #include <QDialog>
 
+#include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -34,6 +36,10 @@ public:
     // The buttons, as a click runs them.
     void ClickOk();
     void ClickSave();
+    // The psi0 table of the annex (none under "Use") and the example of user factors, modal; the
+    // settings window's activation runs again when they close.
+    void ClickPsi0();
+    void ClickUserFactors();
 
     // SetupForm
     void SetText(const std::string& control, const std::string& text) override;
@@ -56,7 +62,12 @@ private:
     // The leave step of a field; false when its value was refused (the focus goes back to it).
     bool LeaveBox(QLineEdit* box);
     void EnterBox(QLineEdit* box);
+    void ShowReferenceWindow(const std::function<std::unique_ptr<QDialog>()>& make);
 
+    Model& model_;
+    QWidget& mainWindow_;
+    int dpiX_;
+    int dpiY_;
     MessageBox& messages_;
     DefaultsLocations defaults_;
     SetupWindow window_;

@@ -293,14 +293,14 @@ TEST(MainWindowInput, ALongNameIsCutAfterItsSixtiethLetterNeverInsideOne)
     EXPECT_EQ(w.model->appState.ProjectName, "Caf\xC3\xA9" + std::string(56, ' '));
 }
 
-TEST(MainWindowInput, WindowsNotYetBuiltStayDisabledAfterARecalculation)
+TEST(MainWindowInput, EveryWindowButtonIsEnabledAfterARecalculation)
 {
     Window w;
     w.form->SetEnabled("cmd_lat_buck", true);
     w.Find<QRadioButton>("Opt_610b")->click();
     EXPECT_EQ(w.model->structureModel.CombinationRule, "610b");
     EXPECT_EQ(w.recalculations, 1);
-    EXPECT_FALSE(w.Find<QWidget>("Cmd_610a_b")->isEnabled());
+    EXPECT_TRUE(w.Find<QWidget>("Cmd_610a_b")->isEnabled()) << "the combination expressions are built";
     EXPECT_TRUE(w.Find<QAction>("mnudefault")->isEnabled()) << "the settings window is built";
     EXPECT_TRUE(w.Find<QAction>("mnuutskrift")->isEnabled()) << "the print window is built";
     EXPECT_TRUE(w.Find<QWidget>("CheckElastic")->isEnabled());

@@ -56,7 +56,7 @@ struct Program : StartedProgram {
     void Open()
     {
         FrmVippingServices services{*form,
-                                    [this] { form->Recalculate(); handlers->DisableUnbuiltWindows(); },
+                                    [this] { form->Recalculate(); },
                                     [this](const std::string& name) { return form->Picture(name); },
                                     messages,
                                     form->DpiX(),

@@ -5,6 +5,8 @@
 // ZARVEL_SCREENSHOTS=<folder> saves the window of every case as a PNG there.
 #include "settings/ui/FrmSetup.h"
 
+#include "settings/ui/SettingsProgram.h"
+
 #include "app/MainForm.h"
 #include "app/captions/Captions.h"
 #include "app/ui/StartedProgram.h"
@@ -37,128 +39,7 @@
 namespace zarvel {
 namespace {
 
-namespace fs = std::filesystem;
-
-// A folder of its own for each test, for the user's defaults file.
-fs::path TestFolder()
-{
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    std::string name = std::string(info->test_suite_name()) + "-" + info->name();
-    for (char& c : name) {
-        if (c == '/') c = '-';
-    }
-    const fs::path folder = fs::temp_directory_path() / ("zarvel-setup-" + std::to_string(getpid())) / name;
-    fs::remove_all(folder);
-    fs::create_directories(folder);
-    return folder;
-}
-
-// The program as it starts (shipped defaults: recommended values, S355, psi0 0.7, English; two
-// 5 m spans of HEA 200 under 2 kN/m G and 4 kN/m Q1), with the user's defaults file in a folder of
-// the test, on the platform's screen.
-struct Program : StartedProgram {
-    explicit Program(const std::string& userDefaults = (TestFolder() / DefaultsFileName).string())
-        : StartedProgram(Resolution::Platform, userDefaults)
-    {
-        Start();
-    }
-
-    // Chooses Setup in the main window's menu and runs `body` while the modal window is open; a
-    // window that the body leaves open is closed with its close box.
-    void WithSettings(const std::function<void(FrmSetup&)>& body)
-    {
-        bool ran = false;
-        QTimer::singleShot(0, form.get(), [&] {
-            auto* window = form->findChild<FrmSetup*>("frmSetup");
-            if (window == nullptr) {
-                ADD_FAILURE() << "Setup opened no settings window";
-                if (QWidget* modal = QApplication::activeModalWidget()) modal->close();
-                return;
-            }
-            window->activateWindow();
-            QApplication::setActiveWindow(window);
-            QApplication::processEvents();
-            body(*window);
-            ran = true;
-            if (window->isVisible()) window->close();
-        });
-        auto* setup = form->findChild<QAction*>("mnudefault");
-        ASSERT_NE(setup, nullptr);
-        ASSERT_TRUE(setup->isEnabled());
-        setup->trigger();
-        EXPECT_TRUE(ran);
-        QApplication::processEvents();
-    }
-
-    std::string Label(const std::string& name) const { return form->Text(name); }
-    bool Shown(const std::string& name) const { return Find<QWidget>(name)->isVisibleTo(form.get()); }
-    const DesignSettings& ds() const { return model->designSettings; }
-};
-
-// What a user does in the settings window.
-template <class T>
-T* Find(FrmSetup& window, const std::string& name)
-{
-    T* control = qobject_cast<T*>(window.Control(name));
-    EXPECT_NE(control, nullptr) << name;
-    return control;
-}
-void Choose(FrmSetup& window, const std::string& list, int index)
-{
-    auto* combo = Find<QComboBox>(window, list);
-    combo->setCurrentIndex(index);
-    emit combo->activated(index);
-    QApplication::processEvents();
-}
-void Click(FrmSetup& window, const std::string& button)
-{
-    Find<QAbstractButton>(window, button)->click();
-    QApplication::processEvents();
-}
-// Clicks into a field (its text becomes selected) and types over it; an empty text is typed as
-// Delete on the selection.
-void TypeInto(FrmSetup& window, const std::string& field, const QString& text)
-{
-    QLineEdit* box = Find<QLineEdit>(window, field);
-    box->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-    if (text.isEmpty()) {
-        QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QApplication::sendEvent(box, &press);
-    }
-    for (const QChar c : text) {
-        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
-        QApplication::sendEvent(box, &press);
-    }
-}
-void Press(QWidget* widget, int key)
-{
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-    QApplication::sendEvent(widget, &press);
-    QApplication::processEvents();
-}
-// Leaves the field with a click on the Save button's place (the button takes the focus, the click
-// is not made).
-void LeaveByClickAway(FrmSetup& window)
-{
-    Find<QWidget>(window, "Cmd_save")->setFocus(Qt::MouseFocusReason);
-    QApplication::processEvents();
-}
-std::string Text(FrmSetup& window, const std::string& control)
-{
-    QWidget* widget = window.Control(control);
-    if (auto* frame = qobject_cast<FrameBox*>(widget)) return frame->title().toStdString();
-    if (auto* button = qobject_cast<QAbstractButton*>(widget)) return ButtonCaption(button).toStdString();
-    if (auto* label = qobject_cast<QLabel*>(widget)) return label->text().toStdString();
-    if (auto* edit = qobject_cast<QLineEdit*>(widget)) return edit->text().toStdString();
-    return {};
-}
-bool Shown(FrmSetup& window, const std::string& control) { return window.Control(control)->isVisibleTo(&window); }
-std::string FocusName()
-{
-    QWidget* focused = QApplication::focusWidget();
-    return focused != nullptr ? focused->objectName().toStdString() : std::string();
-}
+using namespace settings_ui;
 
 TEST(SettingsWindow, SetupOpensItModallySizedFromTheMainWindowWithSaveFocused)
 {
@@ -176,9 +57,9 @@ TEST(SettingsWindow, SetupOpensItModallySizedFromTheMainWindowWithSaveFocused)
         EXPECT_EQ(Text(w, "Txt_emod"), "2.10E+5");
         EXPECT_EQ(Text(w, "ifyk"), "355");
         EXPECT_FALSE(Find<QWidget>(w, "ifyk")->isEnabled());
-        // The psi0 tables and the example of user factors are windows still to come.
-        EXPECT_FALSE(Find<QWidget>(w, "Cmd_psi0")->isEnabled());
-        EXPECT_FALSE(Find<QWidget>(w, "Cmd_user")->isEnabled());
+        // The psi0 table and the example of user factors open from here.
+        EXPECT_TRUE(Find<QWidget>(w, "Cmd_psi0")->isEnabled());
+        EXPECT_TRUE(Find<QWidget>(w, "Cmd_user")->isEnabled());
         // Enter in a field never presses a button; Escape closes nothing.
         Press(Find<QWidget>(w, "Cmd_save"), Qt::Key_Escape);
         EXPECT_TRUE(w.isVisible());
