@@ -74,16 +74,19 @@ SpacingOutcome StoreWebStiffenerSpacing(Model& model, MessageBox& messages, int 
     const float a = *parsed;
     const char separator = model.appState.DecimalSeparator();
     outcome.boxText = FormatNumber(a, "#0", separator);
-    const float length = SpanLengthMm(model, span);
-    if (!(a >= model.currentSection.SectH && a <= length)) {
+    // The spacing is compared with the span length in metres, the unit the span length is held in:
+    // in millimetres a 32-bit 8.03 m gives 8029.9995 mm, which would refuse the span's own 8030 mm.
+    const auto s = static_cast<std::size_t>(span);
+    const float aMetres = a / 1000.0F;
+    const float length = model.structureModel.SpanLength[s];
+    if (!(a >= model.currentSection.SectH && aMetres <= length)) {
         outcome.kind = SpacingOutcome::Kind::OutOfRange;
         messages.Show("", " h < a < l ", MessageIcon::None);
         return outcome;
     }
-    const auto s = static_cast<std::size_t>(span);
     model.checkResults.WebStiffenerSpacing[s] = a;
     // Stiffeners at the span length are no intermediate stiffeners.
-    if (a < length) outcome.txtawText = outcome.boxText;
+    if (aMetres < length) outcome.txtawText = outcome.boxText;
     else model.checkResults.HasWebStiffeners[s] = 0;
     outcome.kind = SpacingOutcome::Kind::Accepted;
     return outcome;

@@ -124,7 +124,12 @@ bool WriteProjectFile(const std::string& path, Model& model, const std::string& 
 {
     const ProjectRecord record = StoreProjectInRecord(model, projectText, beamText);
     const auto bytes = EncodeProjectRecord(record);
-    if (!bytes || !WriteFileAtomically(path, *bytes)) return false;
+    if (!bytes) return false;
+    // A project that Open would refuse (a load line the load window refused, on a span beyond the
+    // beam, is still in the tables) is not written: the save fails and the previous file stays.
+    const auto readBack = DecodeProjectRecord(*bytes);
+    if (!readBack || !IsUsableProjectRecord(*readBack, model)) return false;
+    if (!WriteFileAtomically(path, *bytes)) return false;
     model.appState.ProjectName = PadFixedChars(projectText, 60);
     model.appState.BeamId = PadFixedChars(beamText, 60);
     return true;

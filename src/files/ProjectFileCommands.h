@@ -53,7 +53,8 @@ enum class ReadProjectOutcome { Read, Missing, Incompatible };
 ReadProjectOutcome ReadProjectFile(const std::string& path, Model& model);
 
 // Writes the current project (with the project and beam texts of the main window) to path through
-// a temporary file; on success the model takes the two texts. Returns false when nothing was written.
+// a temporary file; on success the model takes the two texts. Returns false when nothing was written,
+// also when the record would not be read back as a usable project.
 bool WriteProjectFile(const std::string& path, Model& model, const std::string& projectText,
                       const std::string& beamText);
 

@@ -68,6 +68,38 @@ INSTANTIATE_TEST_SUITE_P(
         SpacingCase{"0.0005", K::Mismatch, "0.0005", "", 3000.0F, 1, "Input string mismatch "},
         SpacingCase{"3 m", K::Mismatch, "3 m", "", 3000.0F, 1, "Input string mismatch "}));
 
+// A span of 8.03 m is 8030 mm, but as 32-bit reals 8.03 x 1000 = 8029.9995: the typed span
+// length must still count as the span length (a = L, no intermediate stiffeners), and so must the
+// "8030.0" that the box shows after the stiffeners were taken off; 8031 mm lies beyond the span.
+TEST(StiffenerSettings, TheSpanLengthInMillimetresIsAcceptedWhateverItsBinaryRounding)
+{
+    Model model = StiffenedSpan();
+    model.structureModel.SpanLength[2] = 8.03F;
+    RecordingMessageBox messages;
+    SpacingOutcome outcome = StoreWebStiffenerSpacing(model, messages, 2, "8030");
+    EXPECT_EQ(outcome.kind, SpacingOutcome::Kind::Accepted);
+    EXPECT_EQ(outcome.txtawText, "");
+    EXPECT_EQ(model.checkResults.HasWebStiffeners[2], 0);
+    EXPECT_FLOAT_EQ(model.checkResults.WebStiffenerSpacing[2], 8030.0F);
+    EXPECT_TRUE(messages.messages.empty());
+
+    SetWebStiffeners(model, 2, false);
+    SetWebStiffeners(model, 2, true);
+    const std::string shown = WebStiffenerSpacingText(model, 2);
+    EXPECT_EQ(shown, "8030.0");
+    outcome = StoreWebStiffenerSpacing(model, messages, 2, shown);
+    EXPECT_EQ(outcome.kind, SpacingOutcome::Kind::Accepted);
+    EXPECT_TRUE(messages.messages.empty());
+
+    // 8029 mm leaves intermediate stiffeners; 8031 mm is refused.
+    outcome = StoreWebStiffenerSpacing(model, messages, 2, "8029");
+    EXPECT_EQ(outcome.kind, SpacingOutcome::Kind::Accepted);
+    EXPECT_EQ(outcome.txtawText, "8029");
+    outcome = StoreWebStiffenerSpacing(model, messages, 2, "8031");
+    EXPECT_EQ(outcome.kind, SpacingOutcome::Kind::OutOfRange);
+    EXPECT_FLOAT_EQ(model.checkResults.WebStiffenerSpacing[2], 8029.0F);
+}
+
 TEST(StiffenerSettings, RemovingTheStiffenersPutsTheSpacingBackToTheSpanLength)
 {
     Model model = StiffenedSpan();

@@ -5,6 +5,7 @@
 #include "files/ProjectCopy.h"
 #include "files/ProjectFileCommands.h"
 #include "files/RecentFiles.h"
+#include "loads/LoadReading.h"
 #include "ProjectFixture.h"
 #include "platform/testing/MemorySettingsStore.h"
 #include "platform/testing/RecordingFileDialogs.h"
@@ -163,6 +164,45 @@ TEST_F(ProjectFileCommandsTest, FailedCommandsLeaveTheProjectItsNameCaptionAndRe
     EXPECT_TRUE(fs::is_directory(blocked));
     for (const auto& entry : fs::directory_iterator(dir))
         EXPECT_NE(entry.path().extension(), ".tmp") << entry.path();
+}
+
+// A load line that the load window refused stays in the load tables (the recalculation stops on
+// it). Here the third uniform line of G names span 3 of the two-span beam; Open refuses a file
+// with such a line, so Save must not write it over the good file and report success.
+TEST_F(ProjectFileCommandsTest, ASaveThatOpenWouldRefuseFailsAndKeepsThePreviousFile)
+{
+    auto services = Services();
+    const std::string good = PathOf("good.zec3");
+    model->appState.ProjectFileName = good;
+    ASSERT_EQ(SaveProjectCommand(*model, services), FileCommandOutcome::Done);
+    const auto goodBytes = ReadWholeFile(good).value();
+
+    model->loadFormTexts.G.UniformSpan[2].Text = "3";
+    model->loadFormTexts.G.UniformLoad[2].Text = "2";
+    RecordingMessageBox loadMessages;
+    ASSERT_TRUE(ReadAllLoads(*model, loadMessages).Refused());
+    ASSERT_EQ(model->loadTables.G.UniformSpan[3], 3);
+
+    EXPECT_EQ(SaveProjectCommand(*model, services), FileCommandOutcome::WriteFailed);
+    EXPECT_EQ(messages.messages.back().text, "Error encountered while trying to Savefile rutine.");
+    EXPECT_EQ(ReadWholeFile(good).value(), goodBytes);
+    auto other = testing::StartedModel();
+    EXPECT_EQ(ReadProjectFile(good, *other), ReadProjectOutcome::Read);
+
+    // Save As to a new name writes nothing either.
+    const std::string fresh = PathOf("fresh.zec3");
+    dialogs.answers.push_back(fresh);
+    EXPECT_EQ(SaveProjectAsCommand(*model, services), FileCommandOutcome::WriteFailed);
+    EXPECT_FALSE(fs::exists(fresh));
+    EXPECT_EQ(model->appState.ProjectFileName, good);
+
+    // With the line cleared again the project saves and opens as before.
+    model->loadFormTexts.G.UniformSpan[2].Text.clear();
+    model->loadFormTexts.G.UniformLoad[2].Text.clear();
+    ASSERT_FALSE(ReadAllLoads(*model, loadMessages).Refused());
+    EXPECT_EQ(SaveProjectCommand(*model, services), FileCommandOutcome::Done);
+    EXPECT_EQ(ReadProjectFile(good, *other), ReadProjectOutcome::Read);
+    EXPECT_EQ(other->loadTables.G.UniformCount, 2);
 }
 
 TEST_F(ProjectFileCommandsTest, NorwegianProjectSwitchesTheLanguageWhenOpened)
