@@ -6,6 +6,7 @@
 #include "graphics/LoadSketches.h"
 #include "loads/PictureScale.h"
 #include "platform/qt/FrameBox.h"
+#include "platform/qt/PaletteColor.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/QtImageSurface.h"
 #include "platform/qt/WindowBuilder.h"
@@ -35,12 +36,7 @@ bool IsRealLeave(const QFocusEvent* event)
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
 }
 
-void SetBackground(QLineEdit* box, uint32_t colour)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, ToQColor(colour));
-    box->setPalette(palette);
-}
+void SetBackground(QLineEdit* box, uint32_t colour) { SetPaletteColor(box, {QPalette::Base}, ToQColor(colour)); }
 
 int ToPixels(double twips, int dpi) { return static_cast<int>(twips * dpi / 1440.0 + 0.5); }
 
