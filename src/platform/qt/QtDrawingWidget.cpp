@@ -12,10 +12,18 @@ QtDrawingWidget::QtDrawingWidget(QWidget* parent) : QWidget(parent), QtImageSurf
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
+void QtDrawingWidget::KnowScreen() const
+{
+    if (screenKnown_) return;
+    screenRatio_ = devicePixelRatioF();
+    screenDpi_ = logicalDpiY();
+    screenKnown_ = true;
+}
+
 bool QtDrawingWidget::BufferFits() const
 {
-    return QSizeF(size()) == ImageSize() && DevicePixelRatio() == devicePixelRatioF() &&
-           LogicalDpi() == logicalDpiY();
+    KnowScreen();
+    return QSizeF(size()) == ImageSize() && DevicePixelRatio() == screenRatio_ && LogicalDpi() == screenDpi_;
 }
 
 void QtDrawingWidget::BeforeDrawing()
@@ -23,13 +31,33 @@ void QtDrawingWidget::BeforeDrawing()
     // A widget placed before it is shown gets its resize event only when shown; size the
     // picture now, so that what is drawn before then is kept.
     if (!BufferFits()) {
-        SetResolution(devicePixelRatioF(), logicalDpiY());
+        SetResolution(screenRatio_, screenDpi_);
         ResizeImage(width(), height());
     }
 }
 
+void QtDrawingWidget::Clear()
+{
+    screenKnown_ = false;
+    QtImageSurface::Clear();
+}
+
+void QtDrawingWidget::Changed()
+{
+    if (repaintPending_) return;
+    repaintPending_ = true;
+    update();
+}
+
+bool QtDrawingWidget::event(QEvent* event)
+{
+    screenKnown_ = false;
+    return QWidget::event(event);
+}
+
 void QtDrawingWidget::paintEvent(QPaintEvent*)
 {
+    repaintPending_ = false;
     QPainter painter(this);
     painter.drawImage(0, 0, Image());
 }
@@ -37,7 +65,7 @@ void QtDrawingWidget::paintEvent(QPaintEvent*)
 void QtDrawingWidget::resizeEvent(QResizeEvent* event)
 {
     if (!BufferFits()) {
-        SetResolution(devicePixelRatioF(), logicalDpiY());
+        SetResolution(screenRatio_, screenDpi_);
         ResizeImage(event->size().width(), event->size().height());
     }
     QWidget::resizeEvent(event);

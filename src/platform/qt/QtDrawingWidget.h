@@ -20,6 +20,9 @@ public:
     double PixelWidth() const override { return width(); }
     double PixelHeight() const override { return height(); }
 
+    // A picture drawn again starts here: the screen's pixel ratio and dpi are asked for anew.
+    void Clear() override;
+
 signals:
     void clicked();
 
@@ -27,10 +30,23 @@ protected:
     void BeforeDrawing() override;
     // Whether the buffer matches the widget's size, device pixel ratio and logical dpi.
     bool BufferFits() const;
-    void Changed() override { update(); }
+    // One repaint for any number of drawing operations: the widget is marked for a repaint at the
+    // first change after it was last painted.
+    void Changed() override;
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    // The widget's device pixel ratio and logical dpi, asked of the screen once after every event
+    // of the widget and every Clear (the screen can change only through an event), not at each of
+    // the thousands of drawing operations of a picture.
+    void KnowScreen() const;
+    mutable bool screenKnown_ = false;
+    mutable double screenRatio_ = 1.0;
+    mutable int screenDpi_ = 96;
+    bool repaintPending_ = false;
 };
 
 } // namespace zarvel
