@@ -18,7 +18,27 @@ QColor ToQColor(Color color)
                   static_cast<int>((color >> 16) & 0xFF));
 }
 
-QtImageSurface::QtImageSurface(int pixelWidth, int pixelHeight) { ResizeImage(pixelWidth, pixelHeight); }
+namespace {
+
+// A font spec written out whole (the size to the bit), to head the keys of the kept advances.
+std::string FontKey(const FontSpec& font)
+{
+    std::string key = font.name;
+    key += '\n';
+    key.append(reinterpret_cast<const char*>(&font.size), sizeof font.size);
+    key += font.bold ? 'b' : '-';
+    key += font.underline ? 'u' : '-';
+    key += font.italic ? 'i' : '-';
+    key += '\n';
+    return key;
+}
+
+} // namespace
+
+QtImageSurface::QtImageSurface(int pixelWidth, int pixelHeight) : fontKey_(FontKey(font_))
+{
+    ResizeImage(pixelWidth, pixelHeight);
+}
 
 void QtImageSurface::SetResolution(double devicePixelRatio, int logicalDpi)
 {
@@ -80,6 +100,7 @@ void QtImageSurface::ResizeImage(int pixelWidth, int pixelHeight)
 {
     EndPainting();
     metrics_.reset();
+    advances_.clear();
     const int width = pixelWidth < 1 ? 1 : pixelWidth;
     const int height = pixelHeight < 1 ? 1 : pixelHeight;
     // Drawn at the device's pixels, so that the picture is sharp where a logical pixel is several;
@@ -140,6 +161,7 @@ void QtImageSurface::SetFont(const FontSpec& font)
     if (!same) {
         qtFont_.reset();
         metrics_.reset();
+        fontKey_ = FontKey(font);
     }
 }
 
@@ -254,11 +276,23 @@ void QtImageSurface::Print(const std::string& text)
     Changed();
 }
 
+double QtImageSurface::Advance(const std::string& text) const
+{
+    // A bound on the texts kept, far above what one window's pictures write.
+    constexpr std::size_t MostKept = 4096;
+    std::string key = fontKey_ + text;
+    if (const auto kept = advances_.find(key); kept != advances_.end()) return kept->second;
+    if (advances_.size() >= MostKept) advances_.clear();
+    const double advance = Metrics().horizontalAdvance(QString::fromStdString(text));
+    advances_.emplace(std::move(key), advance);
+    return advance;
+}
+
 double QtImageSurface::TextWidth(const std::string& text) const
 {
     const double perUnit = std::fabs(PixelsPerUnitX());
     if (perUnit == 0.0) return 0.0;
-    return Metrics().horizontalAdvance(QString::fromStdString(text)) / perUnit;
+    return Advance(text) / perUnit;
 }
 
 double QtImageSurface::TextHeight(const std::string&) const

@@ -8,6 +8,8 @@
 #include <QPainter>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
 
 class QFont;
 class QFontMetricsF;
@@ -77,6 +79,11 @@ private:
     // change of the font or of the image.
     const QFont& Font() const;
     const QFontMetricsF& Metrics() const;
+    // The advance of a text in the current font, in pixels. Measuring a text shapes it, which
+    // costs about as much as drawing it, and the pictures write the same texts (load values,
+    // span numbers) every time they are drawn: advances are kept by font and text until the
+    // image changes its resolution.
+    double Advance(const std::string& text) const;
     void SetUpPainter(QPainter& painter, Color penColor) const;
     // The painter of the drawing operations, begun on first use, its state saved for the operation.
     QPainter& BeginOperation();
@@ -109,6 +116,8 @@ private:
     bool fillSolid_ = false;
     bool userScale_ = false;  // until SetScale the unit is the pixel
     FontSpec font_;
+    std::string fontKey_;  // after font_: the font spec, written out, that heads the keys of advances_
+    mutable std::unordered_map<std::string, double> advances_;
     PointF current_;
     double devicePixelRatio_ = 1.0;
     int logicalDpi_ = 96;

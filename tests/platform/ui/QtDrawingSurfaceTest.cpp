@@ -189,3 +189,53 @@ TEST(QtImageSurface, RunsOfLinesAndTextsGiveThePixelsOfOneOperationAtATime)
 }
 
 } // namespace zarvel
+
+namespace zarvel {
+namespace {
+
+// A surface whose resolution a test can change.
+struct ResizableSurface : QtImageSurface {
+    ResizableSurface() : QtImageSurface(200, 100) {}
+    void Resize(int dpi)
+    {
+        SetResolution(1.0, dpi);
+        ResizeImage(200, 100);
+    }
+};
+
+double MeasuredWidth(const FontSpec& spec, int dpi, const std::string& text)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    QFont font(QString::fromStdString(spec.name));
+    font.setPointSizeF(spec.size);
+    font.setBold(spec.bold);
+    return QFontMetricsF(font, &image).horizontalAdvance(QString::fromStdString(text));
+}
+
+// Widths measured again and again in fonts that change between the texts, and after a change of
+// resolution, are what the font's metrics give for each.
+TEST(QtImageSurface, TextWidthsFollowTheFontAndTheResolution)
+{
+    ResizableSurface surface;
+    FontSpec small;
+    FontSpec bold;
+    bold.size = 10.0;
+    bold.bold = true;
+    FontSpec near = small;
+    near.size = 8.0000001; // not the 8 pt font
+    for (const int dpi : {96, 120}) {
+        surface.Resize(dpi);
+        for (int round = 0; round < 2; ++round) {
+            for (const FontSpec& font : {small, bold, near}) {
+                surface.SetFont(font);
+                for (const std::string text : {"12.50", "Span 2", "12.50"})
+                    EXPECT_DOUBLE_EQ(surface.TextWidth(text), MeasuredWidth(font, dpi, text)) << text << " " << dpi;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zarvel
