@@ -4,12 +4,54 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <latch>
+#include <vector>
 
 namespace zarvel {
+
+namespace {
+
+// Every picture box, for the drawing of all those on the screen at once.
+std::vector<QtDrawingWidget*>& AllPictures()
+{
+    static std::vector<QtDrawingWidget*> pictures;
+    return pictures;
+}
+
+} // namespace
 
 QtDrawingWidget::QtDrawingWidget(QWidget* parent) : QWidget(parent), QtImageSurface(1, 1)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
+    AllPictures().push_back(this);
+}
+
+QtDrawingWidget::~QtDrawingWidget()
+{
+    auto& pictures = AllPictures();
+    pictures.erase(std::remove(pictures.begin(), pictures.end(), this), pictures.end());
+}
+
+void QtDrawingWidget::DrawShownPictures()
+{
+    std::vector<const QtDrawingWidget*> waiting;
+    for (const QtDrawingWidget* picture : AllPictures()) {
+        if (picture->HasPendingOperations() && picture->isVisible()) waiting.push_back(picture);
+    }
+    // A single picture is drawn when it is painted. (Qt 6 draws text on any thread's image.)
+    if (waiting.size() < 2) return;
+    std::latch drawn(static_cast<std::ptrdiff_t>(waiting.size() - 1));
+    for (std::size_t i = 1; i < waiting.size(); ++i) {
+        QThreadPool::globalInstance()->start([picture = waiting[i], &drawn] {
+            picture->DrawPendingOperations();
+            drawn.count_down();
+        });
+    }
+    waiting.front()->DrawPendingOperations();
+    drawn.wait();
 }
 
 void QtDrawingWidget::KnowScreen() const
@@ -58,6 +100,7 @@ bool QtDrawingWidget::event(QEvent* event)
 void QtDrawingWidget::paintEvent(QPaintEvent*)
 {
     repaintPending_ = false;
+    if (HasPendingOperations()) DrawShownPictures();
     QPainter painter(this);
     painter.drawImage(0, 0, Image());
 }

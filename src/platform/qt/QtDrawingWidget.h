@@ -15,6 +15,9 @@ class QtDrawingWidget : public QWidget, public QtImageSurface {
     Q_OBJECT
 public:
     explicit QtDrawingWidget(QWidget* parent = nullptr);
+    ~QtDrawingWidget() override;
+    QtDrawingWidget(const QtDrawingWidget&) = delete;
+    QtDrawingWidget& operator=(const QtDrawingWidget&) = delete;
 
     // The picture's size is the widget's, also before the widget is first shown.
     double PixelWidth() const override { return width(); }
@@ -39,6 +42,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // The pictures on the screen whose drawings wait to be drawn are drawn at once, each on a
+    // thread of its own, when the first of them is painted: a recalculation redraws several large
+    // pictures, and each is drawn on its own image.
+    static void DrawShownPictures();
     // The widget's device pixel ratio and logical dpi, asked of the screen once after every event
     // of the widget and every Clear (the screen can change only through an event), not at each of
     // the thousands of drawing operations of a picture.
