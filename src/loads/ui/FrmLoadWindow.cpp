@@ -142,6 +142,7 @@ void FrmLoadWindow::ShowBox(LoadColumn column, int row)
 
 void FrmLoadWindow::ShowTexts()
 {
+    textsWaiting_ = false;
     for (const LoadColumn column : AllColumns) {
         for (int row = 0; row < LoadColumnRows(column); ++row) ShowBox(column, row);
     }
@@ -180,6 +181,7 @@ bool FrmLoadWindow::event(QEvent* event)
 
 void FrmLoadWindow::showEvent(QShowEvent* event)
 {
+    if (textsWaiting_) ShowTexts();
     QDialog::showEvent(event);
     Activate();
 }

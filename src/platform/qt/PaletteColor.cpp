@@ -2,16 +2,21 @@
 #include "platform/qt/PaletteColor.h"
 
 #include <QBrush>
+#include <QTransform>
 #include <QWidget>
 
 namespace zarvel {
 
 namespace {
 
-bool HasOwnColor(const QPalette& palette, QPalette::ColorRole role, const QBrush& brush)
+// QPalette::setColor gives every colour group a solid brush of the colour, untransformed.
+bool HasOwnColor(const QPalette& palette, QPalette::ColorRole role, const QColor& color)
 {
     for (const QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-        if (!palette.isBrushSet(group, role) || palette.brush(group, role) != brush) return false;
+        if (!palette.isBrushSet(group, role)) return false;
+        const QBrush& brush = palette.brush(group, role);
+        if (brush.style() != Qt::SolidPattern || brush.color() != color || brush.transform().type() != QTransform::TxNone)
+            return false;
     }
     return true;
 }
@@ -21,11 +26,9 @@ bool HasOwnColor(const QPalette& palette, QPalette::ColorRole role, const QBrush
 void SetPaletteColor(QWidget* widget, std::initializer_list<QPalette::ColorRole> roles, const QColor& color)
 {
     if (widget == nullptr) return;
-    // QPalette::setColor sets a solid brush of the colour in all colour groups.
-    const QBrush brush(color);
     const QPalette& current = widget->palette();
     bool set = true;
-    for (const QPalette::ColorRole role : roles) set = set && HasOwnColor(current, role, brush);
+    for (const QPalette::ColorRole role : roles) set = set && HasOwnColor(current, role, color);
     if (set) return;
     QPalette palette = current;
     for (const QPalette::ColorRole role : roles) palette.setColor(role, color);
