@@ -14,6 +14,9 @@
 #include <system_error>
 #include <vector>
 
+#include <csetjmp>
+#include <csignal>
+
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -224,6 +227,70 @@ struct SharedMapping {
     }
 };
 
+// ---- Faults in a mapping ----
+//
+// A page of a mapping that lies wholly beyond the end of its file (someone else shortened the file
+// after our fstat) raises SIGBUS when touched. Every access to a mapping runs under WithoutFault:
+// such a fault inside the guarded range returns there as false, and the caller does the record
+// with pwrite or pread instead, as before. Any other SIGBUS goes to the handler that was there.
+thread_local sigjmp_buf* faultRecovery = nullptr;
+thread_local const unsigned char* faultBegin = nullptr;
+thread_local const unsigned char* faultEnd = nullptr;
+struct sigaction previousBusAction{};
+
+void OnBusFault(int signal, siginfo_t* info, void* context)
+{
+    const auto* address = static_cast<const unsigned char*>(info->si_addr);
+    if (faultRecovery != nullptr && address >= faultBegin && address < faultEnd) {
+        sigjmp_buf* recovery = faultRecovery;
+        faultRecovery = nullptr;
+        siglongjmp(*recovery, 1);
+    }
+    if ((previousBusAction.sa_flags & SA_SIGINFO) != 0) {
+        previousBusAction.sa_sigaction(signal, info, context);
+    } else if (previousBusAction.sa_handler == SIG_DFL) {
+        // The fault repeats on return and ends the program as it would have.
+        ::sigaction(SIGBUS, &previousBusAction, nullptr);
+    } else if (previousBusAction.sa_handler != SIG_IGN) {
+        previousBusAction.sa_handler(signal);
+    }
+}
+
+bool InstallFaultHandler()
+{
+    static const bool installed = [] {
+        struct sigaction action{};
+        action.sa_sigaction = OnBusFault;
+        action.sa_flags = SA_SIGINFO | SA_NODEFER; // SIGBUS stays unblocked after the jump back
+        sigemptyset(&action.sa_mask);
+        return ::sigaction(SIGBUS, &action, &previousBusAction) == 0;
+    }();
+    return installed;
+}
+
+// Runs work(context), which touches only [begin, begin + length) of a mapping; false when a page
+// of it lay beyond the end of the file.
+__attribute__((noinline)) bool WithoutFault(const unsigned char* begin, std::size_t length, void (*work)(void*),
+                                            void* context)
+{
+    sigjmp_buf recovery;
+    if (sigsetjmp(recovery, 0) != 0) {
+        return false;
+    }
+    faultBegin = begin;
+    faultEnd = begin + length;
+    faultRecovery = &recovery;
+    work(context);
+    faultRecovery = nullptr;
+    return true;
+}
+
+template <typename Work>
+bool WithoutFault(const unsigned char* begin, std::size_t length, Work&& work)
+{
+    return WithoutFault(begin, length, [](void* w) { (*static_cast<Work*>(w))(); }, &work);
+}
+
 SharedMapping& ResultMapping()
 {
     static SharedMapping mapping;
@@ -264,7 +331,7 @@ long long AttachMapping(SharedMapping& mapping, int fd, std::size_t capacity, un
     }
     if (!mapping.Shows(st.st_dev, st.st_ino)) {
         mapping.Unmap();
-        if (!OverwritesInPlace(fd)) {
+        if (!OverwritesInPlace(fd) || !InstallFaultHandler()) {
             return -1;
         }
         void* base = ::mmap(nullptr, capacity, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0);
@@ -450,40 +517,44 @@ std::array<int, MaxSpans + 1> RecordStationCounts(const AnalysisResults& r, int 
 
 
 #if defined(__SSE2__)
+enum class MappedWrite { Written, Refused, Fault };
+
 // Record `caseNumber` straight into the shared mapping of "Resultater": the whole record, every
 // element not written from the results 0, as the buffered write gives it.
-bool WriteMappedResultRecord(int fd, long long& length, const AnalysisResults& r, const StructureModel& structure,
-                             MessageBox& messages, int16_t caseNumber)
+MappedWrite WriteMappedResultRecord(int fd, long long& length, const AnalysisResults& r, const StructureModel& structure,
+                                    MessageBox& messages, int16_t caseNumber)
 {
     const int spans = AnalysedSpanCount(structure);
     const int supports = std::clamp<int>(structure.ReactionSupportCount, 0, MaxSupports);
     const std::array<int, MaxSpans + 1> counts = RecordStationCounts(r, spans);
     if (!RecordValuesFinite(r, counts, spans, supports)) { // an overflowing result is not handed on as a number
         messages.Show(NoResultTitle, NoResultText, MessageIcon::Exclamation);
-        return false;
+        return MappedWrite::Refused;
     }
     const long long start = static_cast<long long>(caseNumber - 1) * ResultRecordLength;
     if (!ReserveUpTo(fd, length, start + ResultRecordLength)) {
         messages.Show("", WriteErrorText, MessageIcon::Exclamation);
-        return false;
+        return MappedWrite::Refused;
     }
-    unsigned char* record = ResultMapping().base + start;
-    EncodeStationTable(record, r.CombinedShear, counts);
-    EncodeStationTable(record + MomentOffset, r.CombinedMoment, counts);
-    EncodeStationTable(record + DeflectionOffset, r.CombinedDeflection, counts);
     std::array<float, 2 * RecordSupportSlots> support{};
     for (int i = 1; i <= supports; ++i) {
         const auto si = static_cast<std::size_t>(i);
         support[si] = r.CombinedSupportForce[si];
         support[RecordSupportSlots + si] = r.CombinedSupportMoment[si];
     }
-    std::memcpy(record + SupportForceOffset, support.data(), sizeof support);
-    return true;
+    unsigned char* record = ResultMapping().base + start;
+    const bool written = WithoutFault(record, ResultRecordLength, [&] {
+        EncodeStationTable(record, r.CombinedShear, counts);
+        EncodeStationTable(record + MomentOffset, r.CombinedMoment, counts);
+        EncodeStationTable(record + DeflectionOffset, r.CombinedDeflection, counts);
+        std::memcpy(record + SupportForceOffset, support.data(), sizeof support);
+    });
+    return written ? MappedWrite::Written : MappedWrite::Fault;
 }
 #else
-bool WriteMappedResultRecord(int, long long&, const AnalysisResults&, const StructureModel&, MessageBox&, int16_t)
+MappedWrite WriteMappedResultRecord(int, long long&, const AnalysisResults&, const StructureModel&, MessageBox&, int16_t)
 {
-    return false; // never reached: no mapping is made without SSE2
+    return MappedWrite::Fault; // never reached: no mapping is made without SSE2
 }
 #endif
 
@@ -502,6 +573,46 @@ void DecodeResultBytes(const unsigned char* bytes, ResultCaseRecord& record)
     for (std::size_t i = 0; i < RecordSupportSlots; ++i) {
         record.SupportForce[i] = GetFloat(bytes + SupportForceOffset + 4 * i);
         record.SupportMoment[i] = GetFloat(bytes + SupportMomentOffset + 4 * i);
+    }
+}
+
+// The station values chosen by `selector` (1 shear, 2 moment, 3 deflection, 4 all) of the model's
+// spans and stations, and the support values, from a record into the read-back copies.
+void CopyResultRecord(Model& model, const unsigned char* bytes, int selector)
+{
+    AnalysisResults& r = model.analysisResults;
+    const int spans = AnalysedSpanCount(model.structureModel);
+#if defined(__SSE2__)
+    if (selector == 4) {
+        const std::array<int, MaxSpans + 1> counts = RecordStationCounts(r, spans);
+        DecodeStationTable(r.ResultShear, bytes, counts, spans);
+        DecodeStationTable(r.ResultMoment, bytes + MomentOffset, counts, spans);
+        DecodeStationTable(r.ResultDeflection, bytes + DeflectionOffset, counts, spans);
+        selector = 0; // the station values are read; the support values follow
+    }
+#endif
+    for (int i = 1; i <= spans; ++i) {
+        const auto si = static_cast<std::size_t>(i);
+        const int stations = std::clamp<int>(r.StationCount[si], 0, MaxStations);
+        for (int j = 1; j <= stations; ++j) {
+            const auto sj = static_cast<std::size_t>(j);
+            const std::size_t cell = Cell(i, j);
+            if (selector == 1 || selector == 4) {
+                r.ResultShear[si][sj] = GetFloat(bytes + cell);
+            }
+            if (selector == 2 || selector == 4) {
+                r.ResultMoment[si][sj] = GetFloat(bytes + MomentOffset + cell);
+            }
+            if (selector == 3 || selector == 4) {
+                r.ResultDeflection[si][sj] = GetFloat(bytes + DeflectionOffset + cell);
+            }
+        }
+    }
+    const int supports = std::clamp<int>(model.structureModel.ReactionSupportCount, 0, MaxSupports);
+    for (int i = 1; i <= supports; ++i) {
+        const auto si = static_cast<std::size_t>(i);
+        r.ResultSupportForce[si] = GetFloat(bytes + SupportForceOffset + 4 * si);
+        r.ResultSupportMoment[si] = GetFloat(bytes + SupportMomentOffset + 4 * si);
     }
 }
 } // namespace
@@ -597,7 +708,12 @@ bool ScratchRecordWriter::WriteResultRecord(const Model& model, MessageBox& mess
     const AnalysisResults& r = model.analysisResults;
     if (resultMapped_.length >= 0 && ResultMapping().Shows(static_cast<dev_t>(resultMapped_.device),
                                                            static_cast<ino_t>(resultMapped_.inode))) {
-        return WriteMappedResultRecord(resultFile_, resultMapped_.length, r, model.structureModel, messages, caseNumber);
+        const MappedWrite write =
+            WriteMappedResultRecord(resultFile_, resultMapped_.length, r, model.structureModel, messages, caseNumber);
+        if (write != MappedWrite::Fault) {
+            return write == MappedWrite::Written;
+        }
+        resultMapped_ = {}; // the file is shorter than it was: this run goes on with pwrite
     }
     unsigned char* bytes = resultBytes_.data();
     bool finite = true; // an overflowing result is not handed to the check as a number
@@ -645,8 +761,11 @@ bool ScratchRecordWriter::WriteGeometryRecord(const Model& model, MessageBox& me
             messages.Show("", WriteErrorText, MessageIcon::Exclamation);
             return false;
         }
-        EncodeGeometryRecord(model, GeometryMapping().base);
-        return true;
+        unsigned char* record = GeometryMapping().base;
+        if (WithoutFault(record, GeometryRecordLength, [&] { EncodeGeometryRecord(model, record); })) {
+            return true;
+        }
+        geometryMapped_ = {};
     }
     const long read = geometryFile_ < 0 ? -1 : ReadUpTo(geometryFile_, geometryBytes_, 0);
     if (read < 0) {
@@ -704,32 +823,43 @@ void ScratchResultFile::Close()
     mapped_ = false;
 }
 
+const unsigned char* ScratchResultFile::MappedBytes(int16_t caseNumber)
+{
+    // Through the mapping while it still shows this file (an analysis into another file remaps
+    // it) and the record lies within the file's length; a record beyond the length seen at Open
+    // is looked for again with fstat.
+    const SharedMapping& mapping = ResultMapping();
+    if (file_ < 0 || !IsCaseNumber(caseNumber) || !mapped_ ||
+        !mapping.Shows(static_cast<dev_t>(device_), static_cast<ino_t>(inode_))) {
+        return nullptr;
+    }
+    const long long end = static_cast<long long>(caseNumber) * ResultRecordLength;
+    if (end > length_) {
+        struct stat st{};
+        if (::fstat(file_, &st) == 0) {
+            length_ = static_cast<long long>(st.st_size);
+        }
+    }
+    return end <= length_ ? mapping.base + (end - ResultRecordLength) : nullptr;
+}
+
 const unsigned char* ScratchResultFile::ReadBytes(int16_t caseNumber)
 {
     if (file_ < 0 || !IsCaseNumber(caseNumber)) {
         return nullptr;
     }
-    const long long start = static_cast<long long>(caseNumber - 1) * ResultRecordLength;
-    // Through the mapping while it still shows this file (a later analysis into another file
-    // remaps it) and the record lies within the file's length; a record beyond the length seen
-    // at Open is looked for again with fstat, then read as before.
-    const SharedMapping& mapping = ResultMapping();
-    if (mapped_ && mapping.Shows(static_cast<dev_t>(device_), static_cast<ino_t>(inode_))) {
-        if (start + ResultRecordLength > length_) {
-            struct stat st{};
-            if (::fstat(file_, &st) == 0) {
-                length_ = static_cast<long long>(st.st_size);
-            }
-        }
-        if (start + ResultRecordLength <= length_) {
-            return mapping.base + start;
-        }
-    }
-    return ReadUpTo(file_, bytes_, static_cast<off_t>(start)) == ResultRecordLength ? bytes_.data() : nullptr;
+    const auto start = static_cast<off_t>(caseNumber - 1) * ResultRecordLength;
+    return ReadUpTo(file_, bytes_, start) == ResultRecordLength ? bytes_.data() : nullptr;
 }
 
 bool ScratchResultFile::ReadCombination(int16_t caseNumber, ResultCaseRecord& record)
 {
+    if (const unsigned char* mapped = MappedBytes(caseNumber)) {
+        if (WithoutFault(mapped, ResultRecordLength, [&] { DecodeResultBytes(mapped, record); })) {
+            return true;
+        }
+        mapped_ = false; // shortened meanwhile: read as before
+    }
     const unsigned char* bytes = ReadBytes(caseNumber);
     if (bytes == nullptr) {
         return false;
@@ -740,45 +870,18 @@ bool ScratchResultFile::ReadCombination(int16_t caseNumber, ResultCaseRecord& re
 
 bool ScratchResultFile::ReadResult(Model& model, MessageBox& messages, int16_t caseNumber, int16_t selector)
 {
+    if (const unsigned char* mapped = MappedBytes(caseNumber)) {
+        if (WithoutFault(mapped, ResultRecordLength, [&] { CopyResultRecord(model, mapped, selector); })) {
+            return true;
+        }
+        mapped_ = false;
+    }
     const unsigned char* bytes = ReadBytes(caseNumber);
     if (bytes == nullptr) {
         messages.Show("", ReadErrorText, MessageIcon::Exclamation);
         return false;
     }
-    AnalysisResults& r = model.analysisResults;
-    const int spans = AnalysedSpanCount(model.structureModel);
-#if defined(__SSE2__)
-    if (selector == 4) {
-        const std::array<int, MaxSpans + 1> counts = RecordStationCounts(r, spans);
-        DecodeStationTable(r.ResultShear, bytes, counts, spans);
-        DecodeStationTable(r.ResultMoment, bytes + MomentOffset, counts, spans);
-        DecodeStationTable(r.ResultDeflection, bytes + DeflectionOffset, counts, spans);
-        selector = 0; // the station values are read; the support values follow
-    }
-#endif
-    for (int i = 1; i <= spans; ++i) {
-        const auto si = static_cast<std::size_t>(i);
-        const int stations = std::clamp<int>(r.StationCount[si], 0, MaxStations);
-        for (int j = 1; j <= stations; ++j) {
-            const auto sj = static_cast<std::size_t>(j);
-            const std::size_t cell = Cell(i, j);
-            if (selector == 1 || selector == 4) {
-                r.ResultShear[si][sj] = GetFloat(bytes + cell);
-            }
-            if (selector == 2 || selector == 4) {
-                r.ResultMoment[si][sj] = GetFloat(bytes + MomentOffset + cell);
-            }
-            if (selector == 3 || selector == 4) {
-                r.ResultDeflection[si][sj] = GetFloat(bytes + DeflectionOffset + cell);
-            }
-        }
-    }
-    const int supports = std::clamp<int>(model.structureModel.ReactionSupportCount, 0, MaxSupports);
-    for (int i = 1; i <= supports; ++i) {
-        const auto si = static_cast<std::size_t>(i);
-        r.ResultSupportForce[si] = GetFloat(bytes + SupportForceOffset + 4 * si);
-        r.ResultSupportMoment[si] = GetFloat(bytes + SupportMomentOffset + 4 * si);
-    }
+    CopyResultRecord(model, bytes, selector);
     return true;
 }
 

@@ -118,7 +118,9 @@ public:
     void Close();
 
 private:
-    // The record's bytes (in the shared mapping of the file or read into bytes_), or null.
+    // The record in the process's mapping of the file, or null (then ReadBytes reads it).
+    const unsigned char* MappedBytes(int16_t caseNumber);
+    // The record read into bytes_, or null when it cannot be read whole.
     const unsigned char* ReadBytes(int16_t caseNumber);
     int file_ = -1;
     bool mapped_ = false; // the open file is the one the process's mapping shows
