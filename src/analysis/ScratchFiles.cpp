@@ -458,28 +458,38 @@ void DecodeStationTable(StationValueTable& table, const unsigned char* in, const
                         int spans)
 {
     const auto* record = reinterpret_cast<const float*>(in);
+    const __m128i bias = _mm_set1_epi32(INT32_MIN);
+    const auto limit = [&](std::size_t i) { return _mm_add_epi32(_mm_set1_epi32(counts[i]), bias); };
+    const __m128i c1 = limit(1), c2 = limit(2), c3 = limit(3), c4 = limit(4), c5 = limit(5);
+    __m128i index = _mm_setr_epi32(0, 1, 2, 3);
     for (int j = 0; j <= MaxStations; j += 4) {
-        const __m128i index = _mm_add_epi32(_mm_set1_epi32(j), _mm_setr_epi32(0, 1, 2, 3));
-        const __m128i live = _mm_cmpgt_epi32(index, _mm_setzero_si128());
-        __m128 a0 = _mm_loadu_ps(record + RecordSpanSlots * j);
-        __m128 a1 = _mm_loadu_ps(record + RecordSpanSlots * (j + 1));
-        __m128 a2 = _mm_loadu_ps(record + RecordSpanSlots * (j + 2));
-        __m128 a3 = _mm_loadu_ps(record + RecordSpanSlots * (j + 3));
+        const __m128i below = _mm_add_epi32(_mm_sub_epi32(index, _mm_set1_epi32(1)), bias);
+        const float* row = record + RecordSpanSlots * j;
+        __m128 a0 = _mm_loadu_ps(row);
+        __m128 a1 = _mm_loadu_ps(row + RecordSpanSlots);
+        __m128 a2 = _mm_loadu_ps(row + 2 * RecordSpanSlots);
+        __m128 a3 = _mm_loadu_ps(row + 3 * RecordSpanSlots);
         _MM_TRANSPOSE4_PS(a0, a1, a2, a3); // a1..a3: spans 1..3 at stations j..j+3
-        __m128 b0 = _mm_loadu_ps(record + RecordSpanSlots * j + 4);
-        __m128 b1 = _mm_loadu_ps(record + RecordSpanSlots * (j + 1) + 4);
-        __m128 b2 = _mm_loadu_ps(record + RecordSpanSlots * (j + 2) + 4);
-        __m128 b3 = _mm_loadu_ps(record + RecordSpanSlots * (j + 3) + 4);
+        __m128 b0 = _mm_loadu_ps(row + 4);
+        __m128 b1 = _mm_loadu_ps(row + RecordSpanSlots + 4);
+        __m128 b2 = _mm_loadu_ps(row + 2 * RecordSpanSlots + 4);
+        __m128 b3 = _mm_loadu_ps(row + 3 * RecordSpanSlots + 4);
         _MM_TRANSPOSE4_PS(b0, b1, b2, b3); // b0, b1: spans 4 and 5
-        const __m128 spansAt[MaxSpans + 1] = {a0, a1, a2, a3, b0, b1};
-        for (int i = 1; i <= spans; ++i) {
-            const auto si = static_cast<std::size_t>(i);
-            const __m128 within = _mm_castsi128_ps(
-                _mm_and_si128(live, _mm_cmplt_epi32(index, _mm_set1_epi32(counts[si] + 1))));
-            float* target = table[si].data() + j;
+        const auto put = [&](int i, __m128i c, __m128 values) {
+            if (i > spans) {
+                return;
+            }
+            const __m128 within = _mm_castsi128_ps(_mm_cmplt_epi32(below, c));
+            float* target = table[static_cast<std::size_t>(i)].data() + j;
             const __m128 kept = _mm_loadu_ps(target);
-            _mm_storeu_ps(target, _mm_or_ps(_mm_and_ps(within, spansAt[si]), _mm_andnot_ps(within, kept)));
-        }
+            _mm_storeu_ps(target, _mm_or_ps(_mm_and_ps(within, values), _mm_andnot_ps(within, kept)));
+        };
+        put(1, c1, a1);
+        put(2, c2, a2);
+        put(3, c3, a3);
+        put(4, c4, b0);
+        put(5, c5, b1);
+        index = _mm_add_epi32(index, _mm_set1_epi32(4));
     }
 }
 #endif
@@ -591,7 +601,7 @@ void CopyResultRecord(Model& model, const unsigned char* bytes, int selector)
         selector = 0; // the station values are read; the support values follow
     }
 #endif
-    for (int i = 1; i <= spans; ++i) {
+    for (int i = 1; selector >= 1 && selector <= 4 && i <= spans; ++i) {
         const auto si = static_cast<std::size_t>(i);
         const int stations = std::clamp<int>(r.StationCount[si], 0, MaxStations);
         for (int j = 1; j <= stations; ++j) {
