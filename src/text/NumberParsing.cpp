@@ -103,8 +103,15 @@ std::optional<float> ParseNumber(std::string& text, int16_t decimalCommaLocale)
             c = localeSeparator;
         }
     }
+    return ReadNumber(text);
+}
 
+std::optional<float> ReadNumber(std::string_view text)
+{
     std::string_view body(text);
+    while (!body.empty() && IsBlank(body.front())) {
+        body.remove_prefix(1);
+    }
     while (!body.empty() && IsBlank(body.back())) {
         body.remove_suffix(1);
     }
@@ -122,7 +129,7 @@ std::optional<float> ParseNumber(std::string& text, int16_t decimalCommaLocale)
     }
     std::size_t n = 0;
     for (char c : body) {
-        normalised[n++] = c == ',' ? '.' : c;
+        normalised[n++] = c == ',' ? '.' : c; // either separator, whatever the locale
     }
     std::string_view number(normalised, n);
     const NumberShape shape = ReadShape(number);
