@@ -272,6 +272,65 @@ TEST(StationLists, DuplicateRemovalGivesThePairwiseRemovalsBits)
     ExpectSameRemoval(StationArray<float>{}, -3, "negative count");
 }
 
+// Station merging as it was: the pairwise removal, then the sort of every span's interior.
+void MergedAsBefore(const StructureModel& structure, StationCountList& counts, int n, StationTable& positions)
+{
+    StationArray<float> work{};
+    const int spans = std::clamp<int>(structure.SpanCount, 0, MaxSpans);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int span = 1; span <= spans; ++span) {
+            const auto s = static_cast<std::size_t>(span);
+            const int count = std::clamp<int>(counts[s], 0, MaxStations);
+            if (pass == 0 ? (count <= n + 1 || count < 3) : count < 4) {
+                continue;
+            }
+            const auto interior = static_cast<int16_t>(count - 2);
+            for (int k = 1; k <= interior; ++k) {
+                work[static_cast<std::size_t>(k)] = positions[s][static_cast<std::size_t>(k + 2)];
+            }
+            int16_t kept = interior;
+            if (pass == 0) {
+                PairwiseRemoval(work, interior, kept);
+                counts[s] = static_cast<int16_t>(kept + 2);
+            } else {
+                SortStations(work, interior);
+            }
+            for (int k = 1; k <= kept; ++k) {
+                positions[s][static_cast<std::size_t>(k + 2)] = work[static_cast<std::size_t>(k)];
+            }
+        }
+    }
+}
+
+TEST(StationLists, MergingGivesTheBitsOfRemovalThenSort)
+{
+    std::mt19937 random(4711U);
+    StructureModel structure;
+    structure.SpanCount = 5;
+    for (int trial = 0; trial < 400; ++trial) {
+        StationCountList counts{};
+        StationTable positions{};
+        for (std::size_t s = 1; s <= 5; ++s) {
+            const int count = static_cast<int>(random() % (MaxStations + 1));
+            counts[s] = static_cast<int16_t>(count);
+            for (int k = 1; k <= count; ++k) {
+                const unsigned pick = random() % 10;
+                positions[s][static_cast<std::size_t>(k)] =
+                    pick == 0 ? -0.0F
+                    : pick == 1 ? std::numeric_limits<float>::quiet_NaN()
+                    : pick < 5 ? static_cast<float>(random() % 40) * 0.125F // repeats
+                               : std::uniform_real_distribution<float>(-0.2F, 6.0F)(random);
+            }
+        }
+        StationCountList expectedCounts = counts;
+        StationTable expected = positions;
+        MergedAsBefore(structure, expectedCounts, 50, expected);
+        MergeStations(structure, counts, 50, positions);
+        ASSERT_EQ(counts, expectedCounts) << "trial " << trial;
+        ASSERT_EQ(std::memcmp(positions.data(), expected.data(), sizeof(positions)), 0) << "trial " << trial;
+    }
+}
+
 // The exchange sort the station lists were always sorted with, as the reference of the fast path.
 StationArray<float> ExchangeSorted(StationArray<float> list, int n)
 {
