@@ -690,8 +690,11 @@ bool ScratchRecordWriter::Open(Model& model, MessageBox& messages)
     geometryMapped_.length = AttachMapping(GeometryMapping(), geometryFile_, GeometryRecordLength,
                                            geometryMapped_.device, geometryMapped_.inode);
     // Zeroed once per run: every record of a run fills the same elements (the spans, stations and
-    // supports do not change during it), so the rest stays 0 from here.
-    resultBytes_.fill(0);
+    // supports do not change during it), so the rest stays 0 from here. A run through the mapping
+    // zeroes the buffer when it has to go on without it.
+    if (resultMapped_.length < 0) {
+        resultBytes_.fill(0);
+    }
     return true;
 }
 
@@ -716,14 +719,18 @@ bool ScratchRecordWriter::WriteResultRecord(const Model& model, MessageBox& mess
         return false;
     }
     const AnalysisResults& r = model.analysisResults;
-    if (resultMapped_.length >= 0 && ResultMapping().Shows(static_cast<dev_t>(resultMapped_.device),
-                                                           static_cast<ino_t>(resultMapped_.inode))) {
-        const MappedWrite write =
-            WriteMappedResultRecord(resultFile_, resultMapped_.length, r, model.structureModel, messages, caseNumber);
-        if (write != MappedWrite::Fault) {
-            return write == MappedWrite::Written;
+    if (resultMapped_.length >= 0) {
+        if (ResultMapping().Shows(static_cast<dev_t>(resultMapped_.device), static_cast<ino_t>(resultMapped_.inode))) {
+            const MappedWrite write = WriteMappedResultRecord(resultFile_, resultMapped_.length, r,
+                                                              model.structureModel, messages, caseNumber);
+            if (write != MappedWrite::Fault) {
+                return write == MappedWrite::Written;
+            }
         }
-        resultMapped_ = {}; // the file is shorter than it was: this run goes on with pwrite
+        // The file is shorter than it was, or the mapping shows another file: this run goes on
+        // with pwrite.
+        resultMapped_ = {};
+        resultBytes_.fill(0);
     }
     unsigned char* bytes = resultBytes_.data();
     bool finite = true; // an overflowing result is not handed to the check as a number

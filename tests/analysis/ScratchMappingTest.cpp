@@ -241,19 +241,28 @@ TEST(ScratchMappings, ARemovedFileOrFolderIsAReadErrorThenANewFile)
     EXPECT_EQ(beam.messages.messages[2].text, WriteError);
 }
 
-TEST(ScratchMappings, AReaderOfOneFileIsNotMisledByAnAnalysisIntoAnother)
+TEST(ScratchMappings, AReaderOrWriterOfOneFileIsNotMisledByAnAnalysisIntoAnother)
 {
     RecordBeam first({6, 5});
     RecordBeam second({4});
     ASSERT_TRUE(first.Analyse());
+    const std::vector<unsigned char> whole = FileBytes(first.Results());
     ScratchResultFile reader;
     ASSERT_TRUE(reader.Open(first.m.analysisResults));
+    ScratchRecordWriter writer;
+    ASSERT_TRUE(writer.Open(first.m, first.messages));
     ResultCaseRecord before;
     ASSERT_TRUE(reader.ReadCombination(3, before));
     ASSERT_TRUE(second.Analyse()); // the mapping now shows the other file
     ResultCaseRecord after;
     ASSERT_TRUE(reader.ReadCombination(3, after));
     EXPECT_EQ(std::memcmp(&before, &after, sizeof before), 0);
+    // The last combination's values are still in the model: its record is written again as it was.
+    fs::resize_file(first.Results(), 3 * ResultRecordLength);
+    ASSERT_TRUE(writer.WriteResultRecord(first.m, first.messages, 4));
+    writer.Close();
+    EXPECT_TRUE(FileBytes(first.Results()) == whole);
+    EXPECT_TRUE(FileBytes(second.Results()).size() == static_cast<std::size_t>(ResultRecordLength));
 }
 
 TEST(ScratchMappings, AFullDiskIsTheWriteErrorAndLeavesTheRecordsAlone)
