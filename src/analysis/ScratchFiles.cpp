@@ -248,10 +248,16 @@ void OnBusFault(int signal, siginfo_t* info, void* context)
     }
     if ((previousBusAction.sa_flags & SA_SIGINFO) != 0) {
         previousBusAction.sa_sigaction(signal, info, context);
-    } else if (previousBusAction.sa_handler == SIG_DFL) {
-        // The fault repeats on return and ends the program as it would have.
-        ::sigaction(SIGBUS, &previousBusAction, nullptr);
-    } else if (previousBusAction.sa_handler != SIG_IGN) {
+    } else if (previousBusAction.sa_handler == SIG_IGN && info->si_code <= 0) {
+        // Sent by a process and ignored before: ignored still.
+    } else if (previousBusAction.sa_handler == SIG_DFL || previousBusAction.sa_handler == SIG_IGN) {
+        // The program ends as it would have (a fault is never ignored).
+        struct sigaction fallback{};
+        fallback.sa_handler = SIG_DFL;
+        sigemptyset(&fallback.sa_mask);
+        ::sigaction(SIGBUS, &fallback, nullptr);
+        ::raise(SIGBUS);
+    } else {
         previousBusAction.sa_handler(signal);
     }
 }

@@ -17,7 +17,11 @@
 #include <string>
 #include <vector>
 
+#include <fcntl.h>
 #include <stdlib.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <sys/resource.h>
 
 namespace zarvel {
@@ -297,6 +301,29 @@ TEST(ScratchMappings, AFullDiskIsTheWriteErrorAndLeavesTheRecordsAlone)
     EXPECT_EQ(FileBytes(full.Results()).size(), 3U * ResultRecordLength);
     EXPECT_TRUE(full.Analyse());
     EXPECT_TRUE(FileBytes(full.Results()) == whole);
+}
+
+TEST(ScratchMappingsDeathTest, AFaultOutsideTheRecordsStillEndsTheProgram)
+{
+    // The record writes install their SIGBUS handler; a fault in another mapping is not theirs
+    // and ends the program (by the signal, or through a sanitizer's own handler).
+    const auto endedByTheFault = [](int status) {
+        return WIFSIGNALED(status) ? WTERMSIG(status) == SIGBUS : WIFEXITED(status) && WEXITSTATUS(status) != 0;
+    };
+    EXPECT_EXIT(
+        {
+            RecordBeam beam({6});
+            beam.Analyse();
+            const fs::path other = beam.folder / "other";
+            WriteFile(other, std::vector<unsigned char>(8192, 1));
+            const int fd = ::open(other.c_str(), O_RDWR);
+            auto* bytes = static_cast<volatile unsigned char*>(
+                ::mmap(nullptr, 8192, PROT_READ | PROT_WRITE, MAP_SHARED, fd, 0));
+            ::ftruncate(fd, 0);
+            bytes[100] = 2;
+            std::exit(0);
+        },
+        endedByTheFault, "");
 }
 
 } // namespace
