@@ -1,4 +1,4 @@
-// Four stations side by side: the vector types the station loop of the code check works in, and the
+// Stations side by side: the vector types the station loop of the code check works in, and the
 // per-lane forms of the scalar steps it needs (widening, narrowing, the saturating rounding of a
 // check value). Each lane does exactly the IEEE operation the scalar code does for one station, so a
 // value computed in a lane has the bits of the value computed alone.
@@ -19,11 +19,15 @@
 
 namespace zarvel {
 
+// Four stations where a lane holds a double, eight where the work is in floats only.
 typedef float FloatLanes __attribute__((vector_size(16)));
 typedef double DoubleLanes __attribute__((vector_size(32)));
 typedef int32_t MaskLanes __attribute__((vector_size(16)));  // a compare of FloatLanes: -1 true, 0 false
+typedef float FloatLanes8 __attribute__((vector_size(32)));
+typedef int32_t MaskLanes8 __attribute__((vector_size(32)));
 
 inline constexpr int LaneCount = 4;
+inline constexpr int LaneCount8 = 8;
 
 inline FloatLanes LoadLanes(const float* p)
 {
@@ -32,10 +36,19 @@ inline FloatLanes LoadLanes(const float* p)
     return v;
 }
 
+inline FloatLanes8 LoadLanes8(const float* p)
+{
+    FloatLanes8 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
 inline void StoreLanes(float* p, FloatLanes v) { std::memcpy(p, &v, sizeof v); }
+inline void StoreLanes(float* p, FloatLanes8 v) { std::memcpy(p, &v, sizeof v); }
 
 inline FloatLanes Broadcast(float v) { return FloatLanes{v, v, v, v}; }
 inline DoubleLanes Broadcast(double v) { return DoubleLanes{v, v, v, v}; }
+inline FloatLanes8 Broadcast8(float v) { return FloatLanes8{v, v, v, v, v, v, v, v}; }
 
 // A constant for one station (D = double) or for stations side by side (D = DoubleLanes).
 template <typename D>
@@ -55,13 +68,28 @@ inline float Narrow(double v) { return static_cast<float>(v); }
 inline FloatLanes Narrow(DoubleLanes v) { return __builtin_convertvector(v, FloatLanes); }
 
 inline bool Any(MaskLanes m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
+inline bool Any(MaskLanes8 m) { return Any(MaskLanes{m[0] | m[4], m[1] | m[5], m[2] | m[6], m[3] | m[7]}); }
 
-// |v| per lane: the sign bit cleared, as std::abs does.
-inline FloatLanes Abs(FloatLanes v)
+// The bits of float lanes as integer lanes of the same width.
+inline MaskLanes BitsOf(FloatLanes v)
 {
     MaskLanes bits;
     std::memcpy(&bits, &v, sizeof bits);
-    bits &= 0x7fffffff;
+    return bits;
+}
+
+inline MaskLanes8 BitsOf(FloatLanes8 v)
+{
+    MaskLanes8 bits;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// |v| per lane: the sign bit cleared, as std::abs does.
+template <typename F>
+F Abs(F v)
+{
+    const auto bits = BitsOf(v) & 0x7fffffff;
     std::memcpy(&v, &bits, sizeof v);
     return v;
 }
@@ -81,11 +109,10 @@ inline FloatLanes ToCheckFloat(DoubleLanes value)
 inline bool IsPositive(float value) { return std::isfinite(value) && value > 0.0F; }
 
 // Neither infinite nor a NaN, per lane: the exponent is not all ones.
-inline MaskLanes IsFinite(FloatLanes v)
+template <typename F>
+auto IsFinite(F v)
 {
-    MaskLanes bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    return (bits & 0x7f800000) != 0x7f800000;
+    return (BitsOf(v) & 0x7f800000) != 0x7f800000;
 }
 
 // IsPositive per lane: finite and above zero.

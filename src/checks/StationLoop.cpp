@@ -15,119 +15,93 @@
 
 namespace zarvel {
 
+SpanResistances::SpanResistances(SectionFamily family, const CheckSection& s, const CheckMaterial& m,
+                                 const WebStiffening& web)
+    : family_(family), s_(s), m_(m)
+{
+    switch (family) {
+    case SectionFamily::IShape:
+        web_ = PrepareShearResistanceI(s, m, web);
+        break;
+    case SectionFamily::Hollow:
+        web_ = PrepareShearResistanceRhs(s, m, web);
+        break;
+    case SectionFamily::MonoI:
+        web_ = PrepareShearResistanceMonoI(s, m, web);
+        break;
+    case SectionFamily::Hsq:
+        web_ = PrepareShearResistanceHsq(s, m, web);
+        break;
+    case SectionFamily::Tube:
+        web_.vplRd = s.SectVplRd;
+        break;
+    case SectionFamily::General:
+        web_.vplRd = s.SectVRd;
+        break;
+    case SectionFamily::None:
+        break;
+    }
+    shearAtZero_ = web_.At(0.0F);
+    everyStationBends_ = family != SectionFamily::MonoI && family != SectionFamily::Hsq;
+    // Shear first: a web that buckles in shear also lowers the reference of the interaction. The
+    // general profile refers to its own V_Rd.
+    reductionReference_ = family == SectionFamily::General ? s.SectVRd
+                                                           : InteractionShearResistance(shearAtZero_, s.SectVplRd);
+    reductionThreshold_ = ShearReductionThreshold(reductionReference_);
+    unreducedPositive_ = Bending({0.0F, false}, 1.0F).MvRd;
+    unreducedNegative_ = everyStationBends_ ? unreducedPositive_ : Bending({0.0F, false}, -1.0F).MvRd;
+}
+
+float SpanResistances::ReducedMvRd(float vEd, float mSigned)
+{
+    // The interaction depends on V_Ed and the reference only through the shear reduction, and
+    // with unequal flanges on the sign of the moment.
+    const ShearReduction key = ShearReductionFactor(vEd, reductionReference_);
+    const bool negative = !everyStationBends_ && mSigned < 0.0F;
+    if (!kept_ || key.reduced != keptKey_.reduced || key.rho != keptKey_.rho || negative != keptNegative_) {
+        keptMvRd_ = Bending(key, mSigned).MvRd;
+        keptKey_ = key;
+        keptNegative_ = negative;
+        kept_ = true;
+    }
+    return keptMvRd_;
+}
+
+BendingResistance SpanResistances::Bending(ShearReduction key, float mSigned) const
+{
+    const CheckSection& s = s_;
+    const CheckMaterial& m = m_;
+    switch (family_) {
+    case SectionFamily::IShape:
+        return CalcMomentShearInteractionI(s, m, key);
+    case SectionFamily::Hollow:
+        return CalcMomentShearInteractionRhs(s, m, key);
+    case SectionFamily::MonoI:
+    case SectionFamily::Hsq: {
+        const int16_t cls = mSigned < 0.0F ? s.SectClassTopCompressed : s.SectClassBottomCompressed;
+        return family_ == SectionFamily::MonoI ? CalcMomentShearInteractionMonoI(s, m, cls, mSigned, key)
+                                               : CalcMomentShearInteractionHsq(s, m, cls, mSigned, key);
+    }
+    case SectionFamily::Tube:
+        return CalcMomentShearInteractionTube(s, key);
+    case SectionFamily::General:
+        // EN 1993-1-1 6.2.8(3): above half the plastic shear resistance the shear area carries
+        // only (1 - rho) fy. The typed profile gives no web geometry, so the reduced strength is
+        // applied to the whole section, a safe bound (as for the tube).
+        return {ToCheckFloat((1.0 - key.rho) * static_cast<double>(s.SectMvRd)), key.reduced};
+    case SectionFamily::None:
+        break;
+    }
+    return {};
+}
+
 namespace {
 
-// The stations of a span padded to whole groups of four side-by-side lanes.
-constexpr int PaddedStations = (MaxStations + LaneCount - 1) / LaneCount * LaneCount;
-constexpr int StationGroups = PaddedStations / LaneCount;
-static_assert(StationGroups <= 64, "one bit per group of stations");
+// The stations of a span padded to whole groups of eight lanes (two groups of four for doubles).
+constexpr int PaddedStations = (MaxStations + LaneCount8 - 1) / LaneCount8 * LaneCount8;
+static_assert(PaddedStations / LaneCount <= 64, "one bit per group of four stations");
 
-// What the stations of one span and combination share: the shear resistance prepared for the span
-// (a stocky web, the hollow, tube and general sections, and a web without flange contribution have
-// one V_Rd for every station), the shear the interaction refers to, and the moment resistance
-// without shear reduction. Every value is a pure function of the section, the material and the
-// station's key, so a value taken from here is the value the station would have computed alone.
-class SpanResistances {
-public:
-    SpanResistances(SectionFamily family, const CheckSection& s, const CheckMaterial& m, const WebStiffening& web)
-        : family_(family), s_(s), m_(m)
-    {
-        switch (family) {
-        case SectionFamily::IShape:
-            web_ = PrepareShearResistanceI(s, m, web);
-            break;
-        case SectionFamily::Hollow:
-            web_ = PrepareShearResistanceRhs(s, m, web);
-            break;
-        case SectionFamily::MonoI:
-            web_ = PrepareShearResistanceMonoI(s, m, web);
-            break;
-        case SectionFamily::Hsq:
-            web_ = PrepareShearResistanceHsq(s, m, web);
-            break;
-        case SectionFamily::Tube:
-            web_.vplRd = s.SectVplRd;
-            break;
-        case SectionFamily::General:
-            web_.vplRd = s.SectVRd;
-            break;
-        case SectionFamily::None:
-            break;
-        }
-        shearAtZero_ = web_.At(0.0F);
-        everyStationBends = family != SectionFamily::MonoI && family != SectionFamily::Hsq;
-        // Shear first: a web that buckles in shear also lowers the reference of the interaction.
-        // General profiles refer to their own V_Rd.
-        reductionReference_ = family == SectionFamily::General ? s.SectVRd
-                                                               : InteractionShearResistance(shearAtZero_, s.SectVplRd);
-        reductionThreshold = ShearReductionThreshold(reductionReference_);
-        unreducedNegative = Bending({0.0F, false}, -1.0F).MvRd;
-        unreducedPositive = Bending({0.0F, false}, 1.0F).MvRd;
-    }
-
-    bool ShearDependsOnMoment() const { return web_.DependsOnMoment(); }
-    const WebShearResistance& Web() const { return web_; }
-    const ShearResistance& ShearWithoutMoment() const { return shearAtZero_; }
-
-    // M_V,Rd at a station whose shear is above the threshold.
-    float ReducedMvRd(float vEd, float mSigned)
-    {
-        const ShearReduction key = ShearReductionFactor(vEd, reductionReference_);
-        const bool negative = !everyStationBends && mSigned < 0.0F;
-        if (!kept_ || key.reduced != keptKey_.reduced || key.rho != keptKey_.rho || negative != keptNegative_) {
-            keptMvRd_ = Bending(key, mSigned).MvRd;
-            keptKey_ = key;
-            keptNegative_ = negative;
-            kept_ = true;
-        }
-        return keptMvRd_;
-    }
-
-    bool everyStationBends = true;  // the unequal-flange families give no bending resistance for M = 0
-    float reductionThreshold = 0.0F;
-    float unreducedNegative = 0.0F;  // M_V,Rd without shear reduction, M < 0
-    float unreducedPositive = 0.0F;  // M > 0, and M < 0 too for the doubly symmetric families
-
-private:
-    BendingResistance Bending(ShearReduction key, float mSigned) const
-    {
-        const CheckSection& s = s_;
-        const CheckMaterial& m = m_;
-        switch (family_) {
-        case SectionFamily::IShape:
-            return CalcMomentShearInteractionI(s, m, key);
-        case SectionFamily::Hollow:
-            return CalcMomentShearInteractionRhs(s, m, key);
-        case SectionFamily::MonoI:
-        case SectionFamily::Hsq: {
-            const int16_t cls = mSigned < 0.0F ? s.SectClassTopCompressed : s.SectClassBottomCompressed;
-            return family_ == SectionFamily::MonoI ? CalcMomentShearInteractionMonoI(s, m, cls, mSigned, key)
-                                                   : CalcMomentShearInteractionHsq(s, m, cls, mSigned, key);
-        }
-        case SectionFamily::Tube:
-            return CalcMomentShearInteractionTube(s, key);
-        case SectionFamily::General:
-            // EN 1993-1-1 6.2.8(3): above half the plastic shear resistance the shear area carries
-            // only (1 - rho) fy. The typed profile gives no web geometry, so the reduced strength is
-            // applied to the whole section, a safe bound (as for the tube).
-            return {ToCheckFloat((1.0 - key.rho) * static_cast<double>(s.SectMvRd)), key.reduced};
-        case SectionFamily::None:
-            break;
-        }
-        return {};
-    }
-
-    SectionFamily family_;
-    const CheckSection& s_;
-    const CheckMaterial& m_;
-    WebShearResistance web_;
-    ShearResistance shearAtZero_;
-    float reductionReference_ = 0.0F;
-    bool kept_ = false;
-    ShearReduction keptKey_;
-    bool keptNegative_ = false;
-    float keptMvRd_ = 0.0F;
-};
+int Groups(int stations, int lanes) { return (stations + lanes - 1) / lanes; }
 
 // The stations of one span side by side (index 0 is station 1), padded with zero forces.
 struct StationScratch {
@@ -139,79 +113,86 @@ struct StationScratch {
     alignas(32) float shearUsage[PaddedStations];
 };
 
-int Groups(int stations) { return (stations + LaneCount - 1) / LaneCount; }
-
 // Copies the forces of stations 1..count and returns how many lead before the first one that is
-// not a number; the rest of the last group is zero.
-int LoadForces(const StationArray<float>& shear, const StationArray<float>& moment, int count, StationScratch& w)
+// not a number; the rest of the last group of eight is zero.
+ZARVEL_STATION_LOOP int LoadForces(const StationArray<float>& shear, const StationArray<float>& moment, int count,
+                                   StationScratch& w)
 {
-    int finite = 0;
-    for (; finite + LaneCount <= count; finite += LaneCount) {
-        const FloatLanes v = Abs(LoadLanes(&shear[finite + 1]));
-        const FloatLanes m = LoadLanes(&moment[finite + 1]);
-        if (Any(~(IsFinite(v) & IsFinite(m)))) {
+    MaskLanes8 finite = ~MaskLanes8{};
+    int i = 0;
+    for (; i + LaneCount8 <= count; i += LaneCount8) {
+        const FloatLanes8 v = Abs(LoadLanes8(&shear[i + 1]));
+        const FloatLanes8 m = LoadLanes8(&moment[i + 1]);
+        finite &= IsFinite(v) & IsFinite(m);
+        StoreLanes(&w.vEd[i], v);
+        StoreLanes(&w.mEd[i], m);
+    }
+    const int unchecked = Any(~finite) ? 0 : i;
+    for (; i < count; ++i) {
+        w.vEd[i] = std::abs(shear[i + 1]);
+        w.mEd[i] = moment[i + 1];
+    }
+    int leading = count;
+    for (int j = unchecked; j < count; ++j) {
+        if (!std::isfinite(w.vEd[j]) || !std::isfinite(w.mEd[j])) {
+            leading = j;
             break;
         }
-        StoreLanes(&w.vEd[finite], v);
-        StoreLanes(&w.mEd[finite], m);
     }
-    for (; finite < count; ++finite) {
-        const float v = std::abs(shear[finite + 1]);
-        const float m = moment[finite + 1];
-        if (!std::isfinite(v) || !std::isfinite(m)) {
-            break;
-        }
-        w.vEd[finite] = v;
-        w.mEd[finite] = m;
+    for (int j = leading; j < Groups(leading, LaneCount8) * LaneCount8; ++j) {
+        w.vEd[j] = 0.0F;
+        w.mEd[j] = 0.0F;
     }
-    for (int i = finite; i < Groups(finite) * LaneCount; ++i) {
-        w.vEd[i] = 0.0F;
-        w.mEd[i] = 0.0F;
-    }
-    return finite;
+    return leading;
 }
 
 // V_Rd and M_V,Rd of every station, four at a time; the few stations above the shear threshold
 // are then given their reduced moment resistance one by one.
 ZARVEL_STATION_LOOP void StationResistances(SpanResistances& r, int stations, StationScratch& w)
 {
-    const int groups = Groups(stations);
-    const bool varies = r.ShearDependsOnMoment();
-    const WebShearResistance& web = r.Web();
-    const FloatLanes fixedVRd = Broadcast(r.ShearWithoutMoment().VRd);
-    const FloatLanes threshold = Broadcast(r.reductionThreshold);
-    const FloatLanes negative = Broadcast(r.unreducedNegative);
-    const FloatLanes positive = Broadcast(r.unreducedPositive);
+    const int groups = Groups(stations, LaneCount);
+    const float thresholdValue = r.ReductionThreshold();
+    const FloatLanes threshold = Broadcast(thresholdValue);
+    const FloatLanes negative = Broadcast(r.UnreducedMvRd(true));
+    const FloatLanes positive = Broadcast(r.UnreducedMvRd(false));
     uint64_t reducedGroups = 0;
     for (int g = 0; g < groups; ++g) {
         const int i = g * LaneCount;
         const FloatLanes m = LoadLanes(&w.mEd[i]);
-        const FloatLanes v = LoadLanes(&w.vEd[i]);
-        StoreLanes(&w.vRd[i], varies ? web.VRdAt(Widen(Abs(m))) : fixedVRd);
         StoreLanes(&w.mvRd[i], m < Broadcast(0.0F) ? negative : positive);
-        if (Any(threshold < v)) {
+        if (Any(threshold < LoadLanes(&w.vEd[i]))) {
             reducedGroups |= uint64_t{1} << g;
+        }
+    }
+    if (r.Web().DependsOnMoment()) {
+        const WebShearResistance& web = r.Web();
+        for (int i = 0; i < groups * LaneCount; i += LaneCount) {
+            StoreLanes(&w.vRd[i], web.VRdAt(Widen(Abs(LoadLanes(&w.mEd[i])))));
+        }
+    } else {
+        const FloatLanes8 fixed = Broadcast8(r.ShearWithoutMoment().VRd);
+        for (int i = 0; i < Groups(stations, LaneCount8) * LaneCount8; i += LaneCount8) {
+            StoreLanes(&w.vRd[i], fixed);
         }
     }
     while (reducedGroups != 0) {
         const int g = std::countr_zero(reducedGroups);
         reducedGroups &= reducedGroups - 1;
         for (int i = g * LaneCount; i < (g + 1) * LaneCount && i < stations; ++i) {
-            if (r.reductionThreshold < w.vEd[i] && (r.everyStationBends || w.mEd[i] != 0.0F)) {
+            if (thresholdValue < w.vEd[i] && (r.EveryStationBends() || w.mEd[i] != 0.0F)) {
                 w.mvRd[i] = r.ReducedMvRd(w.vEd[i], w.mEd[i]);
             }
         }
     }
 }
 
-// The usages of every station, four at a time; returns false when a station has no usable
+// The usages of every station, four at a time; returns false when a station may have no usable
 // resistance (a moment without bending resistance, or no shear resistance).
 ZARVEL_STATION_LOOP bool StationUsages(int stations, StationScratch& w)
 {
     MaskLanes unusable{};
     const FloatLanes zero = Broadcast(0.0F);
-    for (int g = 0; g < Groups(stations); ++g) {
-        const int i = g * LaneCount;
+    for (int i = 0; i < Groups(stations, LaneCount) * LaneCount; i += LaneCount) {
         const FloatLanes mAbs = Abs(LoadLanes(&w.mEd[i]));
         const FloatLanes mvRd = LoadLanes(&w.mvRd[i]);
         const FloatLanes vRd = LoadLanes(&w.vRd[i]);
@@ -227,12 +208,12 @@ ZARVEL_STATION_LOOP bool StationUsages(int stations, StationScratch& w)
 ZARVEL_STATION_LOOP void KeepUsagesAlongBeam(int stations, const StationScratch& w, const SpanCheckTargets& t)
 {
     int i = 0;
-    for (; i + LaneCount <= stations; i += LaneCount) {
-        const FloatLanes usage = LoadLanes(&w.usage[i]);
-        const FloatLanes momentAlong = LoadLanes(&t.usageMomentAlongBeam[i + 1]);
+    for (; i + LaneCount8 <= stations; i += LaneCount8) {
+        const FloatLanes8 usage = LoadLanes8(&w.usage[i]);
+        const FloatLanes8 momentAlong = LoadLanes8(&t.usageMomentAlongBeam[i + 1]);
         StoreLanes(&t.usageMomentAlongBeam[i + 1], momentAlong <= usage ? usage : momentAlong);
-        const FloatLanes shearUsage = LoadLanes(&w.shearUsage[i]);
-        const FloatLanes shearAlong = LoadLanes(&t.usageShearAlongBeam[i + 1]);
+        const FloatLanes8 shearUsage = LoadLanes8(&w.shearUsage[i]);
+        const FloatLanes8 shearAlong = LoadLanes8(&t.usageShearAlongBeam[i + 1]);
         StoreLanes(&t.usageShearAlongBeam[i + 1], shearAlong < shearUsage ? shearUsage : shearAlong);
     }
     for (; i < stations; ++i) {
@@ -246,10 +227,10 @@ ZARVEL_STATION_LOOP void KeepUsagesAlongBeam(int stations, const StationScratch&
 // The governing station of each lane: the largest value, on equal values the last station (moments)
 // or the first (shear); -1 where a lane has none.
 struct LaneMaxima {
-    FloatLanes value{};
-    MaskLanes station = {-1, -1, -1, -1};
+    FloatLanes8 value{};
+    MaskLanes8 station = ~MaskLanes8{};
 
-    void Take(MaskLanes take, FloatLanes v, MaskLanes index)
+    void Take(MaskLanes8 take, FloatLanes8 v, MaskLanes8 index)
     {
         value = take ? v : value;
         station = take ? index : station;
@@ -259,7 +240,7 @@ struct LaneMaxima {
     int Station(bool lastOfEqual) const
     {
         int best = -1;
-        for (int l = 0; l < LaneCount; ++l) {
+        for (int l = 0; l < LaneCount8; ++l) {
             if (station[l] < 0) {
                 continue;
             }
@@ -273,7 +254,6 @@ struct LaneMaxima {
 };
 
 struct SpanStations {
-    int all = -1;
     int negative = -1;
     int positive = -1;
     int shear = -1;
@@ -281,31 +261,43 @@ struct SpanStations {
 
 // The governing stations of stations 0..stations-1. A moment record takes a station whose usage
 // is at least its own (it starts from zero), the shear record one whose usage is above it.
-ZARVEL_STATION_LOOP SpanStations GoverningStations(int stations, bool everyStationBends, StationScratch& w)
+ZARVEL_STATION_LOOP SpanStations GoverningStations(int stations, StationScratch& w)
 {
-    for (int i = stations; i < Groups(stations) * LaneCount; ++i) {
+    for (int i = stations; i < Groups(stations, LaneCount8) * LaneCount8; ++i) {
         w.usage[i] = -1.0F;  // never taken
         w.shearUsage[i] = -1.0F;
     }
-    LaneMaxima all;
     LaneMaxima negative;
     LaneMaxima positive;
     LaneMaxima shear;
-    const FloatLanes zero = Broadcast(0.0F);
-    const MaskLanes bends = {-1, -1, -1, -1};  // every lane
-    MaskLanes index = {0, 1, 2, 3};
-    for (int g = 0; g < Groups(stations); ++g, index += LaneCount) {
-        const int i = g * LaneCount;
-        const FloatLanes m = LoadLanes(&w.mEd[i]);
-        const FloatLanes usage = LoadLanes(&w.usage[i]);
-        const FloatLanes shearUsage = LoadLanes(&w.shearUsage[i]);
-        const MaskLanes bending = everyStationBends ? bends : m != zero;
-        all.Take(bending & (usage >= all.value), usage, index);
+    const FloatLanes8 zero{};
+    MaskLanes8 index = {0, 1, 2, 3, 4, 5, 6, 7};
+    for (int i = 0; i < stations; i += LaneCount8, index += LaneCount8) {
+        const FloatLanes8 m = LoadLanes8(&w.mEd[i]);
+        const FloatLanes8 usage = LoadLanes8(&w.usage[i]);
+        const FloatLanes8 shearUsage = LoadLanes8(&w.shearUsage[i]);
         negative.Take((m < zero) & (usage >= negative.value), usage, index);
         positive.Take((m > zero) & (usage >= positive.value), usage, index);
         shear.Take(shearUsage > shear.value, shearUsage, index);
     }
-    return {all.Station(true), negative.Station(true), positive.Station(true), shear.Station(false)};
+    return {negative.Station(true), positive.Station(true), shear.Station(false)};
+}
+
+// The station of all moments: the later of the negative and positive ones on equal usage. Where
+// every station bends, the stations without moment take part with usage 0, which governs only
+// when every usage is 0: the last station then.
+int AllMomentsStation(const SpanStations& governing, int stations, bool everyStationBends, const StationScratch& w)
+{
+    int best = governing.negative;
+    if (governing.positive >= 0
+        && (best < 0 || w.usage[governing.positive] > w.usage[best]
+            || (w.usage[governing.positive] == w.usage[best] && governing.positive > best))) {
+        best = governing.positive;
+    }
+    if (everyStationBends && stations > 0 && (best < 0 || w.usage[best] == 0.0F)) {
+        best = stations - 1;
+    }
+    return best;
 }
 
 MomentMaximum MomentAt(const StationScratch& w, int i, float threshold)
@@ -327,13 +319,20 @@ bool CheckSpanStations(SectionFamily family, const CheckSection& section, const 
                        const WebStiffening& web, const StationArray<float>& shear,
                        const StationArray<float>& moment, int stationCount, const SpanCheckTargets& t)
 {
+    SpanResistances resistances(family, section, material, web);
+    return CheckSpanStations(resistances, shear, moment, stationCount, t);
+}
+
+bool CheckSpanStations(SpanResistances& resistances, const StationArray<float>& shear,
+                       const StationArray<float>& moment, int stationCount, const SpanCheckTargets& t)
+{
     t.maxima = SpanCombinationMaxima{};
-    if (family == SectionFamily::None || stationCount < 1 || stationCount > MaxStations) {
+    if (resistances.Family() == SectionFamily::None || stationCount < 1 || stationCount > MaxStations) {
         return false;
     }
+    const bool everyStationBends = resistances.EveryStationBends();
     StationScratch w;
     const int finite = LoadForces(shear, moment, stationCount, w);
-    SpanResistances resistances(family, section, material, web);
     StationResistances(resistances, finite, w);
 
     // The stations checked whole, and the station that stops the span: one whose moment has no
@@ -343,8 +342,7 @@ bool CheckSpanStations(SectionFamily family, const CheckSection& section, const 
     bool stoppedInShear = false;
     if (!StationUsages(finite, w)) {
         for (int i = 0; i < finite && checked == finite; ++i) {
-            const bool bends = resistances.everyStationBends || w.mEd[i] != 0.0F;
-            if (bends && w.mEd[i] != 0.0F && !IsPositive(w.mvRd[i])) {
+            if (w.mEd[i] != 0.0F && !IsPositive(w.mvRd[i])) {
                 checked = i;
                 stoppedInMoment = true;
             } else if (!IsPositive(w.vRd[i])) {
@@ -353,13 +351,14 @@ bool CheckSpanStations(SectionFamily family, const CheckSection& section, const 
             }
         }
     }
-    const int stopping = checked;  // index of the station that stops the span, if any
+    const int stopping = checked;  // the station that stops the span, if one does
     const float stoppingUsage = stoppedInShear ? w.usage[stopping] : 0.0F;
 
     KeepUsagesAlongBeam(checked, w, t);
-    const SpanStations governing = GoverningStations(checked, resistances.everyStationBends, w);
-    const float threshold = resistances.reductionThreshold;
-    if (governing.all >= 0) t.maxima.All = MomentAt(w, governing.all, threshold);
+    const SpanStations governing = GoverningStations(checked, w);
+    const int all = AllMomentsStation(governing, checked, everyStationBends, w);
+    const float threshold = resistances.ReductionThreshold();
+    if (all >= 0) t.maxima.All = MomentAt(w, all, threshold);
     if (governing.negative >= 0) t.maxima.Negative = MomentAt(w, governing.negative, threshold);
     if (governing.positive >= 0) t.maxima.Positive = MomentAt(w, governing.positive, threshold);
     if (governing.shear >= 0) {
@@ -379,14 +378,14 @@ bool CheckSpanStations(SectionFamily family, const CheckSection& section, const 
             t.working.ShearAreaSet = true;
         }
         for (int i = last; i >= 0; --i) {
-            if (resistances.everyStationBends || w.mEd[i] != 0.0F) {
+            if (everyStationBends || w.mEd[i] != 0.0F) {
                 t.working.SectMvRd = w.mvRd[i];
                 break;
             }
         }
     }
     if (stoppedInMoment || stoppedInShear) {
-        const bool bends = resistances.everyStationBends || w.mEd[stopping] != 0.0F;
+        const bool bends = everyStationBends || w.mEd[stopping] != 0.0F;
         t.working.SectVEd = w.vEd[stopping];
         t.working.StationChecked = true;
         if (bends) {
