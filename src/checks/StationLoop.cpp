@@ -1,5 +1,11 @@
 // Checks every station of a span for one combination and keeps the governing negative and positive
 // moment and the governing shear.
+// Clang refuses to pass 32-byte lanes between an AVX2 clone and the inline helpers, which it
+// compiles for the baseline; with clang the loops are built for the baseline only.
+#if defined(__clang__) && !defined(ZARVEL_NO_CLONES)
+#define ZARVEL_NO_CLONES
+#endif
+
 #include "checks/StationLoop.h"
 
 #include "analysis/SimdClones.h"
@@ -10,7 +16,7 @@
 #include <cmath>
 #include <cstring>
 
-// The lanes of doubles are 32 bytes wide and never cross a library boundary (see StationLanes.h).
+// The lanes are 32 bytes wide and never cross a library boundary (see StationLanes.h).
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace zarvel {
