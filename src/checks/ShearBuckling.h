@@ -40,14 +40,14 @@ double Vbf(double bf, double tf, double tw, double hw, double a, float fy, float
 // EN 1993-1-5 (5.8): the factor bf tf^2 fy / (c gamma_M1) of the flange contribution.
 double VbfFactor(double bf, double tf, double tw, double hw, double a, float fy, float gammaM1);
 
-// Stations side by side are passed in 32-byte lanes (see StationLanes.h).
+// Stations side by side are passed in 32-byte lanes, always inlined (see StationLanes.h).
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 // EN 1993-1-5 (5.8) at one moment: factor (1 - (M_Ed / M_f,Rd)^2) / 1000, kN; for one station or
 // for stations side by side.
 template <typename D>
-D VbfAt(double factor, D ratio)
+ZARVEL_LANES D VbfAt(double factor, D ratio)
 {
     return factor * (1.0 - ratio * ratio) / 1000.0;
 }
@@ -88,7 +88,7 @@ struct WebShearResistance {
 
     // V_Rd of the slender web at |M_Ed| (double, kNm), for one station or for stations side by side.
     template <typename D>
-    auto VRdAt(D mEd) const
+    ZARVEL_LANES auto VRdAt(D mEd) const
     {
         const D flangePart = mEd < Splat<D>(flangeLimit) ? VbfAt(flangeFactor, mEd / Splat<D>(mfRd)) : Splat<D>(0.0);
         const D vRd = Widen(ToCheckFloat(webPart + flangePart));

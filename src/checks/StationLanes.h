@@ -12,10 +12,14 @@
 #include <limits>
 #include <type_traits>
 
-// The lanes of doubles are 32 bytes wide; no function of them is called across a library boundary,
-// so the note that their passing differs with and without AVX does not concern this program.
+// Lanes of 32 bytes are passed differently with and without AVX. The station loops are built for
+// both, while these helpers are built for the baseline: so that no call ever passes lanes between
+// the two, every helper that takes or gives lanes is always inlined (ZARVEL_LANES), in a debug
+// build too, and the note on the passing does not concern the program.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wpsabi"
+
+#define ZARVEL_LANES inline __attribute__((always_inline))
 
 namespace zarvel {
 
@@ -29,30 +33,30 @@ typedef int32_t MaskLanes8 __attribute__((vector_size(32)));
 inline constexpr int LaneCount = 4;
 inline constexpr int LaneCount8 = 8;
 
-inline FloatLanes LoadLanes(const float* p)
+ZARVEL_LANES FloatLanes LoadLanes(const float* p)
 {
     FloatLanes v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-inline FloatLanes8 LoadLanes8(const float* p)
+ZARVEL_LANES FloatLanes8 LoadLanes8(const float* p)
 {
     FloatLanes8 v;
     std::memcpy(&v, p, sizeof v);
     return v;
 }
 
-inline void StoreLanes(float* p, FloatLanes v) { std::memcpy(p, &v, sizeof v); }
-inline void StoreLanes(float* p, FloatLanes8 v) { std::memcpy(p, &v, sizeof v); }
+ZARVEL_LANES void StoreLanes(float* p, FloatLanes v) { std::memcpy(p, &v, sizeof v); }
+ZARVEL_LANES void StoreLanes(float* p, FloatLanes8 v) { std::memcpy(p, &v, sizeof v); }
 
-inline FloatLanes Broadcast(float v) { return FloatLanes{v, v, v, v}; }
-inline DoubleLanes Broadcast(double v) { return DoubleLanes{v, v, v, v}; }
-inline FloatLanes8 Broadcast8(float v) { return FloatLanes8{v, v, v, v, v, v, v, v}; }
+ZARVEL_LANES FloatLanes Broadcast(float v) { return FloatLanes{v, v, v, v}; }
+ZARVEL_LANES DoubleLanes Broadcast(double v) { return DoubleLanes{v, v, v, v}; }
+ZARVEL_LANES FloatLanes8 Broadcast8(float v) { return FloatLanes8{v, v, v, v, v, v, v, v}; }
 
 // A constant for one station (D = double) or for stations side by side (D = DoubleLanes).
 template <typename D>
-D Splat(double v)
+ZARVEL_LANES D Splat(double v)
 {
     if constexpr (std::is_same_v<D, double>) {
         return v;
@@ -61,24 +65,24 @@ D Splat(double v)
     }
 }
 
-inline double Widen(float v) { return v; }
+ZARVEL_LANES double Widen(float v) { return v; }
 // Element by element: GCC turns this, unlike __builtin_convertvector, into one vcvtps2pd with AVX.
-inline DoubleLanes Widen(FloatLanes v) { return DoubleLanes{v[0], v[1], v[2], v[3]}; }
-inline float Narrow(double v) { return static_cast<float>(v); }
-inline FloatLanes Narrow(DoubleLanes v) { return __builtin_convertvector(v, FloatLanes); }
+ZARVEL_LANES DoubleLanes Widen(FloatLanes v) { return DoubleLanes{v[0], v[1], v[2], v[3]}; }
+ZARVEL_LANES float Narrow(double v) { return static_cast<float>(v); }
+ZARVEL_LANES FloatLanes Narrow(DoubleLanes v) { return __builtin_convertvector(v, FloatLanes); }
 
-inline bool Any(MaskLanes m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
-inline bool Any(MaskLanes8 m) { return Any(MaskLanes{m[0] | m[4], m[1] | m[5], m[2] | m[6], m[3] | m[7]}); }
+ZARVEL_LANES bool Any(MaskLanes m) { return (m[0] | m[1] | m[2] | m[3]) != 0; }
+ZARVEL_LANES bool Any(MaskLanes8 m) { return Any(MaskLanes{m[0] | m[4], m[1] | m[5], m[2] | m[6], m[3] | m[7]}); }
 
 // The bits of float lanes as integer lanes of the same width.
-inline MaskLanes BitsOf(FloatLanes v)
+ZARVEL_LANES MaskLanes BitsOf(FloatLanes v)
 {
     MaskLanes bits;
     std::memcpy(&bits, &v, sizeof bits);
     return bits;
 }
 
-inline MaskLanes8 BitsOf(FloatLanes8 v)
+ZARVEL_LANES MaskLanes8 BitsOf(FloatLanes8 v)
 {
     MaskLanes8 bits;
     std::memcpy(&bits, &v, sizeof bits);
@@ -87,7 +91,7 @@ inline MaskLanes8 BitsOf(FloatLanes8 v)
 
 // |v| per lane: the sign bit cleared, as std::abs does.
 template <typename F>
-F Abs(F v)
+ZARVEL_LANES F Abs(F v)
 {
     const auto bits = BitsOf(v) & 0x7fffffff;
     std::memcpy(&v, &bits, sizeof v);
@@ -95,7 +99,7 @@ F Abs(F v)
 }
 
 // ToCheckFloat per lane: saturated at the largest real of the sign, NaN as the quiet NaN.
-inline FloatLanes ToCheckFloat(DoubleLanes value)
+ZARVEL_LANES FloatLanes ToCheckFloat(DoubleLanes value)
 {
     const DoubleLanes largest = Broadcast(static_cast<double>(std::numeric_limits<float>::max()));
     DoubleLanes held = value > largest ? largest : value;
@@ -106,17 +110,17 @@ inline FloatLanes ToCheckFloat(DoubleLanes value)
 }
 
 // Finite and above zero: a resistance that a usage may be divided by.
-inline bool IsPositive(float value) { return std::isfinite(value) && value > 0.0F; }
+ZARVEL_LANES bool IsPositive(float value) { return std::isfinite(value) && value > 0.0F; }
 
 // Neither infinite nor a NaN, per lane: the exponent is not all ones.
 template <typename F>
-auto IsFinite(F v)
+ZARVEL_LANES auto IsFinite(F v)
 {
     return (BitsOf(v) & 0x7f800000) != 0x7f800000;
 }
 
 // IsPositive per lane: finite and above zero.
-inline MaskLanes IsPositive(FloatLanes v)
+ZARVEL_LANES MaskLanes IsPositive(FloatLanes v)
 {
     return (v > Broadcast(0.0F)) & (v <= Broadcast(std::numeric_limits<float>::max()));
 }

@@ -16,7 +16,7 @@
 #include <cmath>
 #include <cstring>
 
-// The lanes are 32 bytes wide and never cross a library boundary (see StationLanes.h).
+// Lanes of 32 bytes pass only to helpers that are always inlined (see StationLanes.h).
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 namespace zarvel {
@@ -236,7 +236,7 @@ struct LaneMaxima {
     FloatLanes8 value{};
     MaskLanes8 station = ~MaskLanes8{};
 
-    void Take(MaskLanes8 take, FloatLanes8 v, MaskLanes8 index)
+    ZARVEL_LANES void Take(MaskLanes8 take, FloatLanes8 v, MaskLanes8 index)
     {
         value = take ? v : value;
         station = take ? index : station;
