@@ -176,6 +176,14 @@ LtbCFactors Evaluate(const CSet& set, float k)
 
 bool DetectMomentJump(const SpanDiagram& d)
 {
+    JumpStations jumps;
+    FindJumpStations(d, jumps);
+    return DetectMomentJump(d, jumps);
+}
+
+void FindJumpStations(const SpanDiagram& d, JumpStations& jumps)
+{
+    jumps.count = 0;
     for (int i = 3; i <= d.Count() - 2; ++i) {
         const float dxRight = 1000.0F * d.X(i + 1) - 1000.0F * d.X(i);
         if (!(dxRight < 2.0F) || dxRight < 0) {
@@ -187,14 +195,93 @@ bool DetectMomentJump(const SpanDiagram& d)
         if (!(dxLeft > 0)) {
             continue;
         }
+        const auto n = static_cast<std::size_t>(jumps.count++);
+        jumps.station[n] = static_cast<int16_t>(i);
+        jumps.before[n] = static_cast<int16_t>(before);
+        jumps.dxLeft[n] = dxLeft;
+        jumps.dxRight[n] = dxRight;
+    }
+}
+
+bool DetectMomentJump(const SpanDiagram& d, const JumpStations& jumps)
+{
+    for (std::size_t n = 0; n < static_cast<std::size_t>(jumps.count); ++n) {
+        const int i = jumps.station[n];
         // |s_r| > 10 |s_l| with s = dM/dx, written without dividing by a slope that may be zero.
         const float dmRight = std::fabs(d.Moment(i + 1) - d.Moment(i));
-        const float dmLeft = std::fabs(d.Moment(i) - d.Moment(before));
-        if (dmRight * dxLeft > 10.0F * dmLeft * dxRight) {
+        const float dmLeft = std::fabs(d.Moment(i) - d.Moment(jumps.before[n]));
+        if (dmRight * jumps.dxLeft[n] > 10.0F * dmLeft * jumps.dxRight[n]) {
             return true;
         }
     }
     return false;
+}
+
+std::string_view NegativeDiagramCode::Text() const
+{
+    static constexpr std::array<std::string_view, 11> plain{"", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6",
+                                                            "1.7", "1.8", "1.10", "1.11"};
+    static constexpr std::array<std::string_view, 11> marked{"", "1.1_m", "1.2_m", "1.3_m", "1.4_m", "1.5_m",
+                                                             "1.6_m", "1.7_m", "1.8_m", "1.10_m", "1.11_m"};
+    const auto i = static_cast<std::size_t>(shape);
+    return jump ? marked[i] : plain[i];
+}
+
+std::string_view NegativeDiagramCode::Validity() const
+{
+    switch (shape) {
+    case NegativeShape::None:
+        return {};
+    case NegativeShape::S1_1: case NegativeShape::S1_2: case NegativeShape::S1_3: case NegativeShape::S1_4:
+    case NegativeShape::S1_5: case NegativeShape::S1_6:
+        return jump ? "True " : "False";
+    default:
+        return "True ";
+    }
+}
+
+NegativeDiagramCode ClassifyNegativeMomentShape(const SpanDiagram& d, const JumpStations& jumps, bool anyNegative)
+{
+    // Each test below overwrites the code of the one before; the jump test marks whatever code
+    // the last of them set.
+    NegativeDiagramCode r;
+    if (d.Count() < 3) {
+        return r;
+    }
+    const float Ma = d.Moment(1);
+    const float Mb = d.Moment(2);
+    if (Mb <= MomentAt51(d)) {
+        r.shape = NegativeShape::S1_6;
+    } else if (!anyNegative) {
+        r.shape = NegativeShape::S1_3;
+    } else {
+        const std::span<const float> M = d.Moments();
+        float mMin = 0;
+        for (std::size_t i = 3; i < M.size(); ++i) {
+            if (M[i] < mMin) {
+                mMin = M[i];
+            }
+        }
+        const float t = std::fabs(mMin) / 10.0F;
+        NegativeShape& code = r.shape;
+        if (Ma >= t) {
+            if (Mb >= t) code = NegativeShape::S1_1;
+            if (-t <= Mb && Mb <= t) code = NegativeShape::S1_2;
+            if (Mb <= -t) code = NegativeShape::S1_11;
+        }
+        if (-t <= Ma && Ma <= t) {
+            if (-t <= Mb && Mb <= t) code = NegativeShape::S1_4;
+            if (Mb > 0.1F) code = NegativeShape::S1_5;
+            if (Mb <= -t) code = NegativeShape::S1_7;
+        }
+        if (Ma <= -t) {
+            if (-t <= Mb && Mb <= t) code = NegativeShape::S1_8;
+            if (Mb <= -t) code = NegativeShape::S1_7;
+            if (Mb >= t) code = NegativeShape::S1_10;
+        }
+    }
+    r.jump = r.shape != NegativeShape::None && DetectMomentJump(d, jumps);
+    return r;
 }
 
 std::string ClassifyNegativeMomentDiagram(const SpanDiagram& d)
@@ -202,46 +289,9 @@ std::string ClassifyNegativeMomentDiagram(const SpanDiagram& d)
     if (d.Count() < 3) {
         return {};
     }
-    const float Ma = d.Moment(1);
-    const float Mb = d.Moment(2);
-    JumpTest jump(d);
-    std::string code;
-    if (Mb <= MomentAt51(d)) {
-        code = "1.6";
-        MarkJump(code, {"1.6"}, jump);
-        return code;
-    }
-    if (!AnyStation(d, true)) {
-        code = "1.3";
-        MarkJump(code, {"1.3"}, jump);
-        return code;
-    }
-    float mMin = 0;
-    for (int i = 3; i <= d.Count(); ++i) {
-        if (d.Moment(i) < mMin) {
-            mMin = d.Moment(i);
-        }
-    }
-    const float t = std::fabs(mMin) / 10.0F;
-    if (Ma >= t) {
-        if (Mb >= t) code = "1.1";
-        if (-t <= Mb && Mb <= t) code = "1.2";
-        if (Mb <= -t) code = "1.11";
-        MarkJump(code, {"1.1", "1.2", "1.11"}, jump);
-    }
-    if (-t <= Ma && Ma <= t) {
-        if (-t <= Mb && Mb <= t) code = "1.4";
-        if (Mb > 0.1F) code = "1.5";
-        if (Mb <= -t) code = "1.7";
-        MarkJump(code, {"1.4", "1.5", "1.7"}, jump);
-    }
-    if (Ma <= -t) {
-        if (-t <= Mb && Mb <= t) code = "1.8";
-        if (Mb <= -t) code = "1.7";
-        if (Mb >= t) code = "1.10";
-        MarkJump(code, {"1.7", "1.8", "1.10"}, jump);
-    }
-    return code;
+    JumpStations jumps;
+    FindJumpStations(d, jumps);
+    return std::string(ClassifyNegativeMomentShape(d, jumps, AnyStation(d, true)).Text());
 }
 
 std::string ClassifyPositiveMomentDiagram(const SpanDiagram& d)
@@ -357,9 +407,14 @@ LtbCFactors CalcCFactors(EndConditions ends, bool distributed, float k)
     return {0.5F, 0.5F, 0.5F};
 }
 
-std::string DiagramNoText(const std::string& languageCode)
+std::string_view DiagramNoTextView(const std::string& languageCode)
 {
     return languageCode == "Nor" ? "Nei" : "No";
+}
+
+std::string DiagramNoText(const std::string& languageCode)
+{
+    return std::string(DiagramNoTextView(languageCode));
 }
 
 MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& d, int span, float k,

@@ -7,7 +7,9 @@
 #include "buckling/MomentDiagram.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <optional>
 
 namespace zarvel {
 
@@ -96,8 +98,83 @@ SegmentStations FindSegmentStations(const SpanDiagram& d, int restraintCount, in
     return s;
 }
 
+void FindFlangeSegmentStations(const SpanDiagram& d, int restraintCount, int16_t flange,
+                               FlangeSegmentStations& stations)
+{
+    const int n = std::clamp<int>(restraintCount, 1, MaxLtbRestraints);
+    stations.restraints = n;
+    for (int seg = 1; seg <= n + 1; ++seg) {
+        stations.segment[static_cast<std::size_t>(seg)] = FindSegmentStations(d, n, seg, flange);
+    }
+}
+
 void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
                               BucklingData& data)
+{
+    if (!IsSpanIndex(span) || !IsCombinationIndex(combination)) {
+        return;
+    }
+    const SpanDiagram& d = ctx.diagrams[span];
+    FlangeSegmentStations stations;
+    FindFlangeSegmentStations(d, FlangeInput(data, span, flange).restraintCount, flange, stations);
+    JumpStations jumps;
+    FindJumpStations(d, jumps);
+    bool anyNegative = false;
+    for (int i = 1; i <= d.Count() && !anyNegative; ++i) {
+        anyNegative = d.Moment(i) < 0;
+    }
+    CheckLtbRestrainedFlange(span, combination, flange, ctx, data, stations,
+                             ClassifyNegativeMomentShape(d, jumps, anyNegative));
+}
+
+namespace {
+
+// The flange's most compressing moment over a segment's stations (0 when none compresses it).
+template <bool Top>
+float SegmentMoment(const SpanDiagram& d, const SegmentStations& st)
+{
+    float m = 0;
+    const auto take = [&m](float mi) {
+        if (Top ? mi < m : mi > m) {
+            m = mi;
+        }
+    };
+    if (st.withSpanStart) {
+        take(d.Moment(1));
+    }
+    if (st.first >= 1 && st.last <= d.Count()) {
+        const float* M = d.Moments().data();
+        for (int i = st.first; i <= st.last; ++i) {
+            take(M[i]);
+        }
+    } else {
+        // A list of fewer than three stations numbers its segments beyond the stations it has.
+        for (int i = st.first; i <= st.last; ++i) {
+            take(d.Moment(i));
+        }
+    }
+    if (st.withSpanEnd) {
+        take(d.Moment(2));
+    }
+    return m;
+}
+
+// Resistances already found in this check, by the segment's psi (segments of one flange share
+// the section, k and the buckling length, so equal psi gives equal factors and resistance).
+struct SegmentResistance {
+    uint32_t psiBits = 0;
+    bool hasC = false;
+    float C1 = 0;
+    float C3 = 0;
+    bool computable = false;
+    float MbRd = 0;
+};
+
+} // namespace
+
+void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
+                              BucklingData& data, const FlangeSegmentStations& givenStations,
+                              const NegativeDiagramCode& shape)
 {
     const bool top = flange == TopFlange;
     const auto check = BeginFlangeCheck(span, combination, flange, ctx, data);
@@ -110,36 +187,44 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
     const LtbFlangeSection& section = check->section;
 
     // The label under the span tells whether the diagram is a catalogue shape.
-    data.DiagramCode = ClassifyNegativeMomentDiagram(d);
-    data.DiagramInvalid[span] = DiagramValidity(data.DiagramCode);
-    if (data.DiagramInvalid[span] == "True ") {
-        data.DiagramLabels[span] = {top ? DiagramNoText(ctx.languageCode) : "No", DiagramLabelRed};
+    const std::string_view code = shape.Text();
+    const std::string_view validity = shape.Validity();
+    data.DiagramCode.assign(code);
+    data.DiagramInvalid[span].assign(validity);
+    DiagramLabel& label = data.DiagramLabels[span];
+    if (validity == "True ") {
+        label.text.assign(top ? DiagramNoTextView(ctx.languageCode) : std::string_view("No"));
+        label.colour = DiagramLabelRed;
     } else {
-        data.DiagramLabels[span] = {data.DiagramCode, DiagramLabelGreen};
+        label.text.assign(code);
+        label.colour = DiagramLabelGreen;
     }
 
     const int n = std::clamp<int>(in.restraintCount, 1, MaxLtbRestraints);
+    FlangeSegmentStations ownStations;
+    const FlangeSegmentStations* stations = &givenStations;
+    if (givenStations.restraints != n) {
+        FindFlangeSegmentStations(d, n, flange, ownStations);
+        stations = &ownStations;
+    }
     const int segments = n + 1;
     const double segmentLength = static_cast<double>(in.k) * d.Length() / segments;
     const auto compresses = [top](float m) { return top ? m < 0 : m > 0; };
+
+    std::optional<LtbResistanceBasis> basis;
+    std::optional<EndMomentCTable> table;
+    std::array<SegmentResistance, MaxLtbSegments> found{};
+    std::size_t foundCount = 0;
 
     int governing = 0;
     float maxUsage = 0;
     bool anyCompressed = false;
     bool allComputable = true;
     SegmentResult best;
+    LtbSegmentTables& t = *out.Segments;
     for (int seg = 1; seg <= segments; ++seg) {
-        const SegmentStations st = FindSegmentStations(d, n, seg, flange);
-        float m = 0;
-        const auto take = [&](int station) {
-            const float mi = d.Moment(station);
-            if (top ? mi < m : mi > m) {
-                m = mi;
-            }
-        };
-        if (st.withSpanStart) take(1);
-        for (int i = st.first; i <= st.last; ++i) take(i);
-        if (st.withSpanEnd) take(2);
+        const SegmentStations& st = stations->segment[static_cast<std::size_t>(seg)];
+        const float m = top ? SegmentMoment<true>(d, st) : SegmentMoment<false>(d, st);
 
         SegmentResult r;
         if (compresses(m)) {
@@ -150,14 +235,39 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
             r.endMoment = d.Moment(st.endStation);
             r.psi = CalcTableEndMomentRatio(flange, r.startMoment, r.endMoment, m).psi;
             r.momentFactor = 1.0F;
-            const auto c = LookUpEndMomentCFactors(in.k, r.psi, static_cast<float>(section.psiF));
-            if (c) {
-                r.C1 = c->C1;
-                r.C3 = c->C3;
-                const LtbResistance res =
-                    CalcMcrAndMbRd(section, segmentLength, {c->C1, 0.0F, c->C3}, 0.0);
-                r.computable = res.computable;
-                r.MbRd = res.MbRd;
+            const auto psiBits = std::bit_cast<uint32_t>(r.psi);
+            const SegmentResistance* known = nullptr;
+            for (std::size_t j = 0; j < foundCount; ++j) {
+                if (found[j].psiBits == psiBits) {
+                    known = &found[j];
+                    break;
+                }
+            }
+            if (known == nullptr) {
+                if (!table) {
+                    table = PrepareEndMomentCTable(static_cast<float>(section.psiF));
+                }
+                SegmentResistance& f = found[foundCount++];
+                f.psiBits = psiBits;
+                const auto c = LookUpEndMomentCFactors(*table, in.k, r.psi);
+                if (c) {
+                    if (!basis) {
+                        basis = PrepareLtbResistance(section, segmentLength);
+                    }
+                    const LtbResistance res = CalcMcrAndMbRd(*basis, {c->C1, 0.0F, c->C3}, 0.0);
+                    f.hasC = true;
+                    f.C1 = c->C1;
+                    f.C3 = c->C3;
+                    f.computable = res.computable;
+                    f.MbRd = res.MbRd;
+                }
+                known = &f;
+            }
+            if (known->hasC) {
+                r.C1 = known->C1;
+                r.C3 = known->C3;
+                r.computable = known->computable;
+                r.MbRd = known->MbRd;
             }
             if (r.computable) {
                 r.usage = std::fabs(r.moment) * r.momentFactor / r.MbRd;
@@ -170,7 +280,6 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
                 best = r;
             }
         }
-        LtbSegmentTables& t = *out.Segments;
         t.Usage[span][seg][combination] = r.usage;
         t.Ratio[span][seg][combination] = r.psi;
         t.MomentEd[span][seg][combination] = std::fabs(r.moment);

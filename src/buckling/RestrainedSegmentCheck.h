@@ -3,8 +3,11 @@
 #pragma once
 
 #include "buckling/LtbContext.h"
+#include "buckling/MomentDiagram.h"
 #include "buckling/SpanDiagram.h"
 #include "model/BucklingData.h"
+
+#include <array>
 
 namespace zarvel {
 
@@ -23,8 +26,23 @@ struct SegmentStations {
 SegmentStations FindSegmentStations(const SpanDiagram& diagram, int restraintCount, int segment,
                                     int16_t flange);
 
+// The stations of every segment of a flange, for the restraint count as the check takes it
+// (1..MaxLtbRestraints); they depend on the station positions only.
+struct FlangeSegmentStations {
+    int restraints = 0;
+    std::array<SegmentStations, MaxLtbSegments + 1> segment{}; // segments 1..restraints + 1
+};
+void FindFlangeSegmentStations(const SpanDiagram& diagram, int restraintCount, int16_t flange,
+                               FlangeSegmentStations& stations);
+
 // Check of a flange with intermediate lateral restraints, segment by segment.
 void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
                               BucklingData& data);
+
+// The same check with the segment stations of the span's positions and the shape code of the
+// diagram found before.
+void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
+                              BucklingData& data, const FlangeSegmentStations& stations,
+                              const NegativeDiagramCode& shape);
 
 } // namespace zarvel
