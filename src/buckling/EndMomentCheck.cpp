@@ -130,23 +130,7 @@ EndMomentRatio CalcTableEndMomentRatio(int16_t flange, float Ma, float Mb, float
     return CalcEndMomentRatio(Ma, Mb);
 }
 
-EndMomentCTable PrepareEndMomentCTable(float psiF)
-{
-    EndMomentCTable t;
-    for (std::size_t i = 0; i < EndMomentTable.size(); ++i) {
-        const EndMomentRow& row = EndMomentTable[i];
-        const KPair c1 = RowValues(row, true, psiF);
-        const KPair c3 = RowValues(row, false, psiF);
-        t.psi[i] = row.psi;
-        t.C1k1[i] = c1.atK1;
-        t.C1k05[i] = c1.atK05;
-        t.C3k1[i] = c3.atK1;
-        t.C3k05[i] = c3.atK05;
-    }
-    return t;
-}
-
-std::optional<EndMomentCFactors> LookUpEndMomentCFactors(const EndMomentCTable& table, float k, float psi)
+std::optional<EndMomentCFactors> LookUpEndMomentCFactors(float k, float psi, float psiF)
 {
     if (!(psi >= -1.0F && psi <= 1.0F)) {
         return std::nullopt;
@@ -154,20 +138,18 @@ std::optional<EndMomentCFactors> LookUpEndMomentCFactors(const EndMomentCTable& 
     // Rows run from psi = +1 down to -1; find the interval [lower, upper] that holds psi: upper is
     // the number of the rows 1..7 whose psi lies above it.
     std::size_t upper = 0;
-    for (std::size_t i = 1; i + 1 < table.psi.size(); ++i) {
-        upper += psi < table.psi[i] ? 1 : 0;
+    for (std::size_t i = 1; i + 1 < EndMomentTable.size(); ++i) {
+        upper += psi < EndMomentTable[i].psi ? 1 : 0;
     }
-    const std::size_t lower = upper + 1;
-    const float t = (psi - table.psi[lower]) / (table.psi[upper] - table.psi[lower]);
-    const auto interpolate = [&](const std::array<float, 9>& atK1, const std::array<float, 9>& atK05) {
-        return InK(k, {atK1[lower] + (atK1[upper] - atK1[lower]) * t, atK05[lower] + (atK05[upper] - atK05[lower]) * t});
+    const EndMomentRow& hi = EndMomentTable[upper];
+    const EndMomentRow& lo = EndMomentTable[upper + 1];
+    const float t = (psi - lo.psi) / (hi.psi - lo.psi);
+    const auto interpolate = [&](bool c1) {
+        const KPair a = RowValues(lo, c1, psiF);
+        const KPair b = RowValues(hi, c1, psiF);
+        return InK(k, {a.atK1 + (b.atK1 - a.atK1) * t, a.atK05 + (b.atK05 - a.atK05) * t});
     };
-    return EndMomentCFactors{interpolate(table.C1k1, table.C1k05), interpolate(table.C3k1, table.C3k05)};
-}
-
-std::optional<EndMomentCFactors> LookUpEndMomentCFactors(float k, float psi, float psiF)
-{
-    return LookUpEndMomentCFactors(PrepareEndMomentCTable(psiF), k, psi);
+    return EndMomentCFactors{interpolate(true), interpolate(false)};
 }
 
 void CheckLtbUnloadedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,

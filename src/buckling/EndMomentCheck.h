@@ -6,7 +6,6 @@
 #include "buckling/SpanDiagram.h"
 #include "model/BucklingData.h"
 
-#include <array>
 #include <optional>
 #include <string>
 
@@ -40,18 +39,6 @@ struct EndMomentCFactors {
 // rows and linearly in k through k = 1 and k = 0.5 (extrapolated outside). psiF is the section's
 // mono-symmetry ratio with the checked flange in compression. Empty outside -1..1.
 std::optional<EndMomentCFactors> LookUpEndMomentCFactors(float k, float psi, float psiF);
-
-// The table's C1 and C3 values at k = 1 and k = 0.5 for one psiF, for many look-ups.
-struct EndMomentCTable {
-    std::array<float, 9> psi{};
-    std::array<float, 9> C1k1{};
-    std::array<float, 9> C1k05{};
-    std::array<float, 9> C3k1{};
-    std::array<float, 9> C3k05{};
-};
-EndMomentCTable PrepareEndMomentCTable(float psiF);
-// LookUpEndMomentCFactors(k, psi, psiF) for the table of psiF.
-std::optional<EndMomentCFactors> LookUpEndMomentCFactors(const EndMomentCTable& table, float k, float psi);
 
 // Check of a flange of a span loaded by its end moments only; buckling length = span length.
 void CheckLtbUnloadedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,

@@ -104,7 +104,8 @@ void CheckLateralTorsionalBuckling(int span, int combination, const LtbContext& 
                 }
                 shape = ClassifyNegativeMomentShape(d, plan->jumps, topCompressed);
             }
-            CheckLtbRestrainedFlange(span, combination, flange, ctx, data,
+            const LtbFlangeCheck check{d, in, out, SelectFlangeSection(ctx.section, flange)};
+            CheckLtbRestrainedFlange(span, combination, flange, ctx, data, check,
                                      SegmentStationsOf(*plan, d, in.restraintCount, flange), *shape);
         } else if (ctx.spanLoaded[span]) {
             CheckLtbLoadedFlange(span, combination, flange, ctx, data);

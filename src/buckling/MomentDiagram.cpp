@@ -2,6 +2,8 @@
 // by end conditions and k.
 #include "buckling/MomentDiagram.h"
 
+#include "buckling/StationExtremes.h"
+
 #include <array>
 #include <cmath>
 #include <initializer_list>
@@ -255,13 +257,7 @@ NegativeDiagramCode ClassifyNegativeMomentShape(const SpanDiagram& d, const Jump
     } else if (!anyNegative) {
         r.shape = NegativeShape::S1_3;
     } else {
-        const std::span<const float> M = d.Moments();
-        float mMin = 0;
-        for (std::size_t i = 3; i < M.size(); ++i) {
-            if (M[i] < mMin) {
-                mMin = M[i];
-            }
-        }
+        const float mMin = MostCompressingMoment<true>(d.Moments().data(), 3, d.Count());
         const float t = std::fabs(mMin) / 10.0F;
         NegativeShape& code = r.shape;
         if (Ma >= t) {

@@ -5,6 +5,7 @@
 #include "buckling/EndMomentCheck.h"
 #include "buckling/LtbResistance.h"
 #include "buckling/MomentDiagram.h"
+#include "buckling/StationExtremes.h"
 
 #include <algorithm>
 #include <bit>
@@ -114,16 +115,17 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
     if (!IsSpanIndex(span) || !IsCombinationIndex(combination)) {
         return;
     }
-    const SpanDiagram& d = ctx.diagrams[span];
+    const auto check = BeginFlangeCheck(span, combination, flange, ctx, data);
+    const SpanDiagram& d = check->diagram;
     FlangeSegmentStations stations;
-    FindFlangeSegmentStations(d, FlangeInput(data, span, flange).restraintCount, flange, stations);
+    FindFlangeSegmentStations(d, check->input.restraintCount, flange, stations);
     JumpStations jumps;
     FindJumpStations(d, jumps);
     bool anyNegative = false;
     for (int i = 1; i <= d.Count() && !anyNegative; ++i) {
         anyNegative = d.Moment(i) < 0;
     }
-    CheckLtbRestrainedFlange(span, combination, flange, ctx, data, stations,
+    CheckLtbRestrainedFlange(span, combination, flange, ctx, data, *check, stations,
                              ClassifyNegativeMomentShape(d, jumps, anyNegative));
 }
 
@@ -143,10 +145,7 @@ float SegmentMoment(const SpanDiagram& d, const SegmentStations& st)
         take(d.Moment(1));
     }
     if (st.first >= 1 && st.last <= d.Count()) {
-        const float* M = d.Moments().data();
-        for (int i = st.first; i <= st.last; ++i) {
-            take(M[i]);
-        }
+        take(MostCompressingMoment<Top>(d.Moments().data(), st.first, st.last));
     } else {
         // A list of fewer than three stations numbers its segments beyond the stations it has.
         for (int i = st.first; i <= st.last; ++i) {
@@ -157,6 +156,14 @@ float SegmentMoment(const SpanDiagram& d, const SegmentStations& st)
         take(d.Moment(2));
     }
     return m;
+}
+
+// Sets a text only where it changes.
+void SetText(std::string& text, std::string_view value)
+{
+    if (text != value) {
+        text.assign(value);
+    }
 }
 
 // Resistances already found in this check, by the segment's psi (segments of one flange share
@@ -173,30 +180,26 @@ struct SegmentResistance {
 } // namespace
 
 void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
-                              BucklingData& data, const FlangeSegmentStations& givenStations,
-                              const NegativeDiagramCode& shape)
+                              BucklingData& data, const LtbFlangeCheck& check,
+                              const FlangeSegmentStations& givenStations, const NegativeDiagramCode& shape)
 {
     const bool top = flange == TopFlange;
-    const auto check = BeginFlangeCheck(span, combination, flange, ctx, data);
-    if (!check) {
-        return;
-    }
-    const SpanDiagram& d = check->diagram;
-    const LtbFlangeInput& in = check->input;
-    const LtbFlangeResults& out = check->results;
-    const LtbFlangeSection& section = check->section;
+    const SpanDiagram& d = check.diagram;
+    const LtbFlangeInput& in = check.input;
+    const LtbFlangeResults& out = check.results;
+    const LtbFlangeSection& section = check.section;
 
     // The label under the span tells whether the diagram is a catalogue shape.
     const std::string_view code = shape.Text();
     const std::string_view validity = shape.Validity();
-    data.DiagramCode.assign(code);
-    data.DiagramInvalid[span].assign(validity);
+    SetText(data.DiagramCode, code);
+    SetText(data.DiagramInvalid[span], validity);
     DiagramLabel& label = data.DiagramLabels[span];
     if (validity == "True ") {
-        label.text.assign(top ? DiagramNoTextView(ctx.languageCode) : std::string_view("No"));
+        SetText(label.text, top ? DiagramNoTextView(ctx.languageCode) : std::string_view("No"));
         label.colour = DiagramLabelRed;
     } else {
-        label.text.assign(code);
+        SetText(label.text, code);
         label.colour = DiagramLabelGreen;
     }
 
@@ -212,7 +215,6 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
     const auto compresses = [top](float m) { return top ? m < 0 : m > 0; };
 
     std::optional<LtbResistanceBasis> basis;
-    std::optional<EndMomentCTable> table;
     std::array<SegmentResistance, MaxLtbSegments> found{};
     std::size_t foundCount = 0;
 
@@ -244,12 +246,9 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
                 }
             }
             if (known == nullptr) {
-                if (!table) {
-                    table = PrepareEndMomentCTable(static_cast<float>(section.psiF));
-                }
                 SegmentResistance& f = found[foundCount++];
                 f.psiBits = psiBits;
-                const auto c = LookUpEndMomentCFactors(*table, in.k, r.psi);
+                const auto c = LookUpEndMomentCFactors(in.k, r.psi, static_cast<float>(section.psiF));
                 if (c) {
                     if (!basis) {
                         basis = PrepareLtbResistance(section, segmentLength);

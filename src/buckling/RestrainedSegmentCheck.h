@@ -39,10 +39,11 @@ void FindFlangeSegmentStations(const SpanDiagram& diagram, int restraintCount, i
 void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
                               BucklingData& data);
 
-// The same check with the segment stations of the span's positions and the shape code of the
-// diagram found before.
+// The same check of a span and combination within the model's bounds, with the flange's input,
+// result arrays and section, the segment stations of the span's positions and the shape code of
+// the diagram found before.
 void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
-                              BucklingData& data, const FlangeSegmentStations& stations,
-                              const NegativeDiagramCode& shape);
+                              BucklingData& data, const LtbFlangeCheck& check,
+                              const FlangeSegmentStations& stations, const NegativeDiagramCode& shape);
 
 } // namespace zarvel
