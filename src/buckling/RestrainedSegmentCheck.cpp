@@ -158,10 +158,14 @@ float SegmentMoment(const SpanDiagram& d, const SegmentStations& st)
     return m;
 }
 
-// Sets a text only where it changes.
+// Sets a text only where it changes (the texts are a few characters).
 void SetText(std::string& text, std::string_view value)
 {
-    if (text != value) {
+    bool same = text.size() == value.size();
+    for (std::size_t i = 0; same && i < value.size(); ++i) {
+        same = text[i] == value[i];
+    }
+    if (!same) {
         text.assign(value);
     }
 }
@@ -169,12 +173,12 @@ void SetText(std::string& text, std::string_view value)
 // Resistances already found in this check, by the segment's psi (segments of one flange share
 // the section, k and the buckling length, so equal psi gives equal factors and resistance).
 struct SegmentResistance {
-    uint32_t psiBits = 0;
-    bool hasC = false;
-    float C1 = 0;
-    float C3 = 0;
-    bool computable = false;
-    float MbRd = 0;
+    uint32_t psiBits;
+    bool hasC;
+    float C1;
+    float C3;
+    bool computable;
+    float MbRd;
 };
 
 } // namespace
@@ -204,18 +208,18 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
     }
 
     const int n = std::clamp<int>(in.restraintCount, 1, MaxLtbRestraints);
-    FlangeSegmentStations ownStations;
+    std::optional<FlangeSegmentStations> ownStations;
     const FlangeSegmentStations* stations = &givenStations;
     if (givenStations.restraints != n) {
-        FindFlangeSegmentStations(d, n, flange, ownStations);
-        stations = &ownStations;
+        FindFlangeSegmentStations(d, n, flange, ownStations.emplace());
+        stations = &*ownStations;
     }
     const int segments = n + 1;
     const double segmentLength = static_cast<double>(in.k) * d.Length() / segments;
     const auto compresses = [top](float m) { return top ? m < 0 : m > 0; };
 
     std::optional<LtbResistanceBasis> basis;
-    std::array<SegmentResistance, MaxLtbSegments> found{};
+    std::array<SegmentResistance, MaxLtbSegments> found; // the first foundCount are set
     std::size_t foundCount = 0;
 
     int governing = 0;
@@ -247,7 +251,7 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
             }
             if (known == nullptr) {
                 SegmentResistance& f = found[foundCount++];
-                f.psiBits = psiBits;
+                f = {psiBits, false, 0.0F, 0.0F, false, 0.0F};
                 const auto c = LookUpEndMomentCFactors(in.k, r.psi, static_cast<float>(section.psiF));
                 if (c) {
                     if (!basis) {
