@@ -215,6 +215,7 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
         stations = &*ownStations;
     }
     const int segments = n + 1;
+    MarkLtbWritten(data, span, combination, segments);
     const double segmentLength = static_cast<double>(in.k) * d.Length() / segments;
     const auto compresses = [top](float m) { return top ? m < 0 : m > 0; };
 
