@@ -63,6 +63,19 @@ const FlangeSegmentStations& SegmentStationsOf(SpanStationPlan& plan, const Span
     return s;
 }
 
+// The jump stations of the span's positions, finding the plan first where it is not yet.
+const JumpStations& JumpsOf(SpanStationPlan*& plan, int span, const SpanDiagram& d)
+{
+    if (plan == nullptr) {
+        plan = &PlanFor(span, d);
+    }
+    if (!plan->jumpsFound) {
+        FindJumpStations(d, plan->jumps);
+        plan->jumpsFound = true;
+    }
+    return plan->jumps;
+}
+
 } // namespace
 
 void CheckLateralTorsionalBuckling(int span, int combination, const LtbContext& ctx, BucklingData& data)
@@ -94,21 +107,17 @@ void CheckLateralTorsionalBuckling(int span, int combination, const LtbContext& 
             continue;
         }
         if (in.restraintCount > 0) {
+            if (!shape) {
+                shape = ClassifyNegativeMomentShape(d, JumpsOf(plan, span, d), topCompressed);
+            }
             if (plan == nullptr) {
                 plan = &PlanFor(span, d);
-            }
-            if (!shape) {
-                if (!plan->jumpsFound) {
-                    FindJumpStations(d, plan->jumps);
-                    plan->jumpsFound = true;
-                }
-                shape = ClassifyNegativeMomentShape(d, plan->jumps, topCompressed);
             }
             const LtbFlangeCheck check{d, in, out, SelectFlangeSection(ctx.section, flange)};
             CheckLtbRestrainedFlange(span, combination, flange, ctx, data, check,
                                      SegmentStationsOf(*plan, d, in.restraintCount, flange), *shape);
         } else if (ctx.spanLoaded[span]) {
-            CheckLtbLoadedFlange(span, combination, flange, ctx, data);
+            CheckLtbLoadedFlange(span, combination, flange, ctx, data, &JumpsOf(plan, span, d));
         } else {
             CheckLtbUnloadedFlange(span, combination, flange, ctx, data);
         }

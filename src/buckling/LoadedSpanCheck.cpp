@@ -91,7 +91,7 @@ LoadLevelDistances CalcLoadLevelDistance(const LtbSectionValues& section, int16_
 }
 
 void CheckLtbLoadedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
-                          BucklingData& data)
+                          BucklingData& data, const JumpStations* jumps)
 {
     const auto check = BeginFlangeCheck(span, combination, flange, ctx, data);
     if (!check) {
@@ -127,7 +127,7 @@ void CheckLtbLoadedFlange(int span, int combination, int16_t flange, const LtbCo
     LtbCFactors c{in.C1, in.C2, in.C3};
     if (!(data.SpanLtbState[span] && in.cFactorsManual)) {
         const MomentDiagramClassification cls = ClassifyMomentDiagramAndCFactors(
-            d, span, in.k, ctx.structure, data.SpanLtbKind[span] == "cantilever", ctx.languageCode);
+            d, span, in.k, ctx.structure, data.SpanLtbKind[span] == "cantilever", ctx.languageCode, jumps);
         data.DiagramCode = cls.code;
         data.DiagramInvalid[span] = cls.invalid;
         data.DiagramLabels[span] = cls.label;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "buckling/LtbContext.h"
+#include "buckling/MomentDiagram.h"
 #include "buckling/LtbSection.h"
 #include "buckling/SpanDiagram.h"
 #include "model/BucklingData.h"
@@ -32,7 +33,8 @@ LoadLevelDistances CalcLoadLevelDistance(const LtbSectionValues& section, int16_
                                          float typedDistance);
 
 // Check of a flange of a span with transverse load and no intermediate restraints.
+// jumps: the jump stations of the span's positions, when found before.
 void CheckLtbLoadedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
-                          BucklingData& data);
+                          BucklingData& data, const JumpStations* jumps = nullptr);
 
 } // namespace zarvel

@@ -43,17 +43,19 @@ float MomentAt51(const SpanDiagram& d) { return d.Moment(d.Count() >= 51 ? 51 : 
 // The jump test of one diagram, run at most once.
 class JumpTest {
 public:
-    explicit JumpTest(const SpanDiagram& d) : d_(d) {}
+    // jumps: the jump stations of the diagram's positions, when found before.
+    JumpTest(const SpanDiagram& d, const JumpStations* jumps) : d_(d), jumps_(jumps) {}
     bool operator()()
     {
         if (result_ < 0) {
-            result_ = DetectMomentJump(d_) ? 1 : 0;
+            result_ = (jumps_ != nullptr ? DetectMomentJump(d_, *jumps_) : DetectMomentJump(d_)) ? 1 : 0;
         }
         return result_ == 1;
     }
 
 private:
     const SpanDiagram& d_;
+    const JumpStations* jumps_;
     int result_ = -1;
 };
 
@@ -186,14 +188,16 @@ bool DetectMomentJump(const SpanDiagram& d)
 void FindJumpStations(const SpanDiagram& d, JumpStations& jumps)
 {
     jumps.count = 0;
+    const std::span<const float> x = d.Xs();
     for (int i = 3; i <= d.Count() - 2; ++i) {
-        const float dxRight = 1000.0F * d.X(i + 1) - 1000.0F * d.X(i);
+        const auto at = static_cast<std::size_t>(i);
+        const float dxRight = 1000.0F * x[at + 1] - 1000.0F * x[at];
         if (!(dxRight < 2.0F) || dxRight < 0) {
             continue;
         }
         // The interval before the first interior station starts at the span's start.
         const int before = i == 3 ? 1 : i - 1;
-        const float dxLeft = 1000.0F * d.X(i) - 1000.0F * d.X(before);
+        const float dxLeft = 1000.0F * x[at] - 1000.0F * x[static_cast<std::size_t>(before)];
         if (!(dxLeft > 0)) {
             continue;
         }
@@ -280,24 +284,29 @@ NegativeDiagramCode ClassifyNegativeMomentShape(const SpanDiagram& d, const Jump
     return r;
 }
 
-std::string ClassifyNegativeMomentDiagram(const SpanDiagram& d)
+namespace {
+
+std::string ClassifyNegative(const SpanDiagram& d, const JumpStations* found)
 {
     if (d.Count() < 3) {
         return {};
+    }
+    if (found != nullptr) {
+        return std::string(ClassifyNegativeMomentShape(d, *found, AnyStation(d, true)).Text());
     }
     JumpStations jumps;
     FindJumpStations(d, jumps);
     return std::string(ClassifyNegativeMomentShape(d, jumps, AnyStation(d, true)).Text());
 }
 
-std::string ClassifyPositiveMomentDiagram(const SpanDiagram& d)
+std::string ClassifyPositive(const SpanDiagram& d, const JumpStations* jumps)
 {
     if (d.Count() < 3) {
         return {};
     }
     const float Ma = d.Moment(1);
     const float Mb = d.Moment(2);
-    JumpTest jump(d);
+    JumpTest jump(d, jumps);
     std::string code;
     if (Mb >= MomentAt51(d)) {
         code = "2.20";
@@ -336,6 +345,12 @@ std::string ClassifyPositiveMomentDiagram(const SpanDiagram& d)
     }
     return code;
 }
+
+} // namespace
+
+std::string ClassifyNegativeMomentDiagram(const SpanDiagram& d) { return ClassifyNegative(d, nullptr); }
+
+std::string ClassifyPositiveMomentDiagram(const SpanDiagram& d) { return ClassifyPositive(d, nullptr); }
 
 std::string DiagramValidity(const std::string& code)
 {
@@ -416,7 +431,8 @@ std::string DiagramNoText(const std::string& languageCode)
 MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& d, int span, float k,
                                                              const StructureModel& structure,
                                                              bool cantilever,
-                                                             const std::string& languageCode)
+                                                             const std::string& languageCode,
+                                                             const JumpStations* jumps)
 {
     MomentDiagramClassification r;
     r.invalid = "False";
@@ -429,10 +445,9 @@ MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& 
         } else {
             r.code = Mb < 0 ? "2.6" : "1.6";
         }
-        r.invalid = DetectMomentJump(d) ? "True " : "False";
+        r.invalid = (jumps != nullptr ? DetectMomentJump(d, *jumps) : DetectMomentJump(d)) ? "True " : "False";
     } else {
-        r.code = d.Count() >= 3 && Ma > d.Moment(3) ? ClassifyNegativeMomentDiagram(d)
-                                                     : ClassifyPositiveMomentDiagram(d);
+        r.code = d.Count() >= 3 && Ma > d.Moment(3) ? ClassifyNegative(d, jumps) : ClassifyPositive(d, jumps);
         if (IsOneOf(r.code, {"1.1", "1.2", "1.3", "1.4", "1.5", "1.7", "1.8", "1.10", "1.11",
                              "2.1", "2.2", "2.3", "2.4", "2.5", "2.7", "2.8", "2.10"})) {
             const Extreme e = FindExtreme(d, r.code);

@@ -76,11 +76,12 @@ struct MomentDiagramClassification {
 };
 
 // Classifies the span's diagram and finds its C factors for the buckling-length factor k. The
-// result depends on this diagram alone.
+// result depends on this diagram alone. jumps: the jump stations of its positions, when found before.
 MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& diagram, int span, float k,
                                                              const StructureModel& structure,
                                                              bool cantilever,
-                                                             const std::string& languageCode);
+                                                             const std::string& languageCode,
+                                                             const JumpStations* jumps = nullptr);
 
 // The label text of a diagram that is not a catalogue shape.
 std::string_view DiagramNoTextView(const std::string& languageCode);
