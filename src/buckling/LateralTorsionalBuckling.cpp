@@ -28,6 +28,7 @@ struct SpanStationPlan {
     bool jumpsFound = false;
     JumpStations jumps;
     std::array<FlangeSegmentStations, 2> segments{}; // bottom, top; restraints 0: not yet found
+    std::array<SegmentResistanceMemo, 2> resistances{}; // bottom, top
 };
 
 bool SamePositions(const SpanStationPlan& plan, const SpanDiagram& d)
@@ -115,7 +116,8 @@ void CheckLateralTorsionalBuckling(int span, int combination, const LtbContext& 
             }
             const LtbFlangeCheck check{d, in, out, SelectFlangeSection(ctx.section, flange)};
             CheckLtbRestrainedFlange(span, combination, flange, ctx, data, check,
-                                     SegmentStationsOf(*plan, d, in.restraintCount, flange), *shape);
+                                     SegmentStationsOf(*plan, d, in.restraintCount, flange), *shape,
+                                     plan->resistances[flange == TopFlange ? 1 : 0]);
         } else if (ctx.spanLoaded[span]) {
             CheckLtbLoadedFlange(span, combination, flange, ctx, data, &JumpsOf(plan, span, d));
         } else {

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <memory>
 #include <optional>
 
 namespace zarvel {
@@ -125,8 +126,9 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
     for (int i = 1; i <= d.Count() && !anyNegative; ++i) {
         anyNegative = d.Moment(i) < 0;
     }
+    const auto memo = std::make_unique<SegmentResistanceMemo>();
     CheckLtbRestrainedFlange(span, combination, flange, ctx, data, *check, stations,
-                             ClassifyNegativeMomentShape(d, jumps, anyNegative));
+                             ClassifyNegativeMomentShape(d, jumps, anyNegative), *memo);
 }
 
 namespace {
@@ -170,22 +172,21 @@ void SetText(std::string& text, std::string_view value)
     }
 }
 
-// Resistances already found in this check, by the segment's psi (segments of one flange share
-// the section, k and the buckling length, so equal psi gives equal factors and resistance).
-struct SegmentResistance {
-    uint32_t psiBits;
-    bool hasC;
-    float C1;
-    float C3;
-    bool computable;
-    float MbRd;
-};
+// What C1, C3 and Mb,Rd of a segment depend on besides psi, bit for bit.
+std::array<uint64_t, 14> ResistanceKey(const LtbFlangeSection& s, float k, double segmentLength)
+{
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    return {static_cast<uint64_t>(s.handled) | static_cast<uint64_t>(static_cast<uint16_t>(s.sectionType)) << 8,
+            bits(s.E), bits(s.fy), bits(s.Iz), bits(s.It), bits(s.Iw), bits(s.W), bits(s.MRd), bits(s.zj),
+            bits(s.psiF), bits(s.h), bits(s.b), std::bit_cast<uint32_t>(k), bits(segmentLength)};
+}
 
 } // namespace
 
 void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
                               BucklingData& data, const LtbFlangeCheck& check,
-                              const FlangeSegmentStations& givenStations, const NegativeDiagramCode& shape)
+                              const FlangeSegmentStations& givenStations, const NegativeDiagramCode& shape,
+                              SegmentResistanceMemo& memo)
 {
     const bool top = flange == TopFlange;
     const SpanDiagram& d = check.diagram;
@@ -219,9 +220,15 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
     const double segmentLength = static_cast<double>(in.k) * d.Length() / segments;
     const auto compresses = [top](float m) { return top ? m < 0 : m > 0; };
 
-    std::optional<LtbResistanceBasis> basis;
-    std::array<SegmentResistance, MaxLtbSegments> found; // the first foundCount are set
-    std::size_t foundCount = 0;
+    const std::array<uint64_t, 14> key = ResistanceKey(section, in.k, segmentLength);
+    if (!memo.keyed || memo.key != key) {
+        memo.keyed = true;
+        memo.key = key;
+        memo.basis = PrepareLtbResistance(section, segmentLength);
+        for (SegmentResistanceMemo::Entry& e : memo.entries) {
+            e.used = false;
+        }
+    }
 
     int governing = 0;
     float maxUsage = 0;
@@ -243,35 +250,26 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
             r.psi = CalcTableEndMomentRatio(flange, r.startMoment, r.endMoment, m).psi;
             r.momentFactor = 1.0F;
             const auto psiBits = std::bit_cast<uint32_t>(r.psi);
-            const SegmentResistance* known = nullptr;
-            for (std::size_t j = 0; j < foundCount; ++j) {
-                if (found[j].psiBits == psiBits) {
-                    known = &found[j];
-                    break;
-                }
-            }
-            if (known == nullptr) {
-                SegmentResistance& f = found[foundCount++];
-                f = {psiBits, false, 0.0F, 0.0F, false, 0.0F};
+            SegmentResistanceMemo::Entry& known = memo.entries[(psiBits * 2654435761U) >> 26];
+            if (!known.used || known.psiBits != psiBits) {
+                known = {};
+                known.used = true;
+                known.psiBits = psiBits;
                 const auto c = LookUpEndMomentCFactors(in.k, r.psi, static_cast<float>(section.psiF));
                 if (c) {
-                    if (!basis) {
-                        basis = PrepareLtbResistance(section, segmentLength);
-                    }
-                    const LtbResistance res = CalcMcrAndMbRd(*basis, {c->C1, 0.0F, c->C3}, 0.0);
-                    f.hasC = true;
-                    f.C1 = c->C1;
-                    f.C3 = c->C3;
-                    f.computable = res.computable;
-                    f.MbRd = res.MbRd;
+                    const LtbResistance res = CalcMcrAndMbRd(memo.basis, {c->C1, 0.0F, c->C3}, 0.0);
+                    known.hasC = true;
+                    known.C1 = c->C1;
+                    known.C3 = c->C3;
+                    known.computable = res.computable;
+                    known.MbRd = res.MbRd;
                 }
-                known = &f;
             }
-            if (known->hasC) {
-                r.C1 = known->C1;
-                r.C3 = known->C3;
-                r.computable = known->computable;
-                r.MbRd = known->MbRd;
+            if (known.hasC) {
+                r.C1 = known.C1;
+                r.C3 = known.C3;
+                r.computable = known.computable;
+                r.MbRd = known.MbRd;
             }
             if (r.computable) {
                 r.usage = std::fabs(r.moment) * r.momentFactor / r.MbRd;
