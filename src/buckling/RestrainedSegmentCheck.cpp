@@ -209,11 +209,12 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
     }
 
     const int n = std::clamp<int>(in.restraintCount, 1, MaxLtbRestraints);
-    std::optional<FlangeSegmentStations> ownStations;
+    std::unique_ptr<FlangeSegmentStations> ownStations; // stations given for another restraint count
     const FlangeSegmentStations* stations = &givenStations;
     if (givenStations.restraints != n) {
-        FindFlangeSegmentStations(d, n, flange, ownStations.emplace());
-        stations = &*ownStations;
+        ownStations = std::make_unique<FlangeSegmentStations>();
+        FindFlangeSegmentStations(d, n, flange, *ownStations);
+        stations = ownStations.get();
     }
     const int segments = n + 1;
     MarkLtbWritten(data, span, combination, segments);
