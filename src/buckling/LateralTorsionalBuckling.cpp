@@ -6,6 +6,7 @@
 #include "buckling/LoadedSpanCheck.h"
 #include "buckling/MomentDiagram.h"
 #include "buckling/RestrainedSegmentCheck.h"
+#include "buckling/StationExtremes.h"
 
 #include <algorithm>
 #include <array>
@@ -85,16 +86,18 @@ void CheckLateralTorsionalBuckling(int span, int combination, const LtbContext& 
         return;
     }
     const SpanDiagram& d = ctx.diagrams[span];
-    // Whether some station compresses the bottom (M > 0) or the top flange (M < 0); the scan
-    // stops once both are found.
-    bool bottomCompressed = false;
-    bool topCompressed = false;
-    for (const float m : d.Moments().subspan(d.Count() > 0 ? 1 : 0)) {
-        bottomCompressed = bottomCompressed || m > 0;
-        topCompressed = topCompressed || m < 0;
-        if (bottomCompressed && topCompressed) {
-            break;
-        }
+    // Whether some station compresses the bottom (M > 0) or the top flange (M < 0): the ends,
+    // then the interior stations four at a time.
+    const std::span<const float> M = d.Moments();
+    CompressingMoments interior;
+    if (d.Count() >= 3) {
+        interior = FindCompressingMoments(M.data(), 3, d.Count());
+    }
+    bool bottomCompressed = interior.highest > 0;
+    bool topCompressed = interior.lowest < 0;
+    for (std::size_t i = 1; i < M.size() && i <= 2; ++i) {
+        bottomCompressed = bottomCompressed || M[i] > 0;
+        topCompressed = topCompressed || M[i] < 0;
     }
     SpanStationPlan* plan = nullptr;
     std::optional<NegativeDiagramCode> shape;
@@ -109,7 +112,7 @@ void CheckLateralTorsionalBuckling(int span, int combination, const LtbContext& 
         }
         if (in.restraintCount > 0) {
             if (!shape) {
-                shape = ClassifyNegativeMomentShape(d, JumpsOf(plan, span, d), topCompressed);
+                shape = ClassifyNegativeMomentShape(d, JumpsOf(plan, span, d), topCompressed, interior.lowest);
             }
             if (plan == nullptr) {
                 plan = &PlanFor(span, d);

@@ -246,7 +246,8 @@ std::string_view NegativeDiagramCode::Validity() const
     }
 }
 
-NegativeDiagramCode ClassifyNegativeMomentShape(const SpanDiagram& d, const JumpStations& jumps, bool anyNegative)
+NegativeDiagramCode ClassifyNegativeMomentShape(const SpanDiagram& d, const JumpStations& jumps, bool anyNegative,
+                                                float interiorLowest)
 {
     // Each test below overwrites the code of the one before; the jump test marks whatever code
     // the last of them set.
@@ -261,7 +262,7 @@ NegativeDiagramCode ClassifyNegativeMomentShape(const SpanDiagram& d, const Jump
     } else if (!anyNegative) {
         r.shape = NegativeShape::S1_3;
     } else {
-        const float mMin = MostCompressingMoment<true>(d.Moments().data(), 3, d.Count());
+        const float mMin = interiorLowest;
         const float t = std::fabs(mMin) / 10.0F;
         NegativeShape& code = r.shape;
         if (Ma >= t) {
@@ -291,12 +292,13 @@ std::string ClassifyNegative(const SpanDiagram& d, const JumpStations* found)
     if (d.Count() < 3) {
         return {};
     }
+    const float interiorLowest = MostCompressingMoment<true>(d.Moments().data(), 3, d.Count());
     if (found != nullptr) {
-        return std::string(ClassifyNegativeMomentShape(d, *found, AnyStation(d, true)).Text());
+        return std::string(ClassifyNegativeMomentShape(d, *found, AnyStation(d, true), interiorLowest).Text());
     }
     JumpStations jumps;
     FindJumpStations(d, jumps);
-    return std::string(ClassifyNegativeMomentShape(d, jumps, AnyStation(d, true)).Text());
+    return std::string(ClassifyNegativeMomentShape(d, jumps, AnyStation(d, true), interiorLowest).Text());
 }
 
 std::string ClassifyPositive(const SpanDiagram& d, const JumpStations* jumps)

@@ -49,9 +49,9 @@ struct NegativeDiagramCode {
 };
 
 // ClassifyNegativeMomentDiagram without building text; anyNegative: some station's moment is
-// below zero.
+// below zero; interiorLowest: the smallest moment below zero of stations 3..Count() (+0 for none).
 NegativeDiagramCode ClassifyNegativeMomentShape(const SpanDiagram& diagram, const JumpStations& jumps,
-                                                bool anyNegative);
+                                                bool anyNegative, float interiorLowest);
 
 // "False" for the valid catalogue shapes, "True " for the others and for every code with a suffix,
 // the empty text when no code was found.

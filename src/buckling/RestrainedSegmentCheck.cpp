@@ -128,7 +128,9 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
     }
     const auto memo = std::make_unique<SegmentResistanceMemo>();
     CheckLtbRestrainedFlange(span, combination, flange, ctx, data, *check, stations,
-                             ClassifyNegativeMomentShape(d, jumps, anyNegative), *memo);
+                             ClassifyNegativeMomentShape(d, jumps, anyNegative,
+                                                         MostCompressingMoment<true>(d.Moments().data(), 3, d.Count())),
+                             *memo);
 }
 
 namespace {

@@ -48,4 +48,44 @@ float MostCompressingMoment(const float* M, int first, int last)
     return m;
 }
 
+// Both of MostCompressingMoment's results over the same stations in one pass: the smallest
+// moment below zero and the largest above zero, each +0 when there is none.
+struct CompressingMoments {
+    float lowest = 0;
+    float highest = 0;
+};
+inline CompressingMoments FindCompressingMoments(const float* M, int first, int last)
+{
+    typedef float V4 __attribute__((vector_size(16)));
+    CompressingMoments r;
+    int i = first;
+    if (last - first + 1 >= 4) {
+        V4 lo = {0, 0, 0, 0};
+        V4 hi = {0, 0, 0, 0};
+        for (; i + 3 <= last; i += 4) {
+            V4 u;
+            std::memcpy(&u, M + i, sizeof u);
+            lo = u < lo ? u : lo;
+            hi = u > hi ? u : hi;
+        }
+        for (int lane = 0; lane < 4; ++lane) {
+            if (lo[lane] < r.lowest) {
+                r.lowest = lo[lane];
+            }
+            if (hi[lane] > r.highest) {
+                r.highest = hi[lane];
+            }
+        }
+    }
+    for (; i <= last; ++i) {
+        if (M[i] < r.lowest) {
+            r.lowest = M[i];
+        }
+        if (M[i] > r.highest) {
+            r.highest = M[i];
+        }
+    }
+    return r;
+}
+
 } // namespace zarvel
