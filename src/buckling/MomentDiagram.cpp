@@ -82,17 +82,19 @@ Extreme FindExtreme(const SpanDiagram& d, const std::string& code)
                 e = {i, d.Moment(i)};
             }
         }
-    } else if (code[0] == '1') {
-        for (int i = 3; i <= d.Count(); ++i) {
-            if (d.Moment(i) < e.moment) {
-                e = {i, d.Moment(i)};
+    } else if (d.Count() >= 1) {
+        // The first station of the extreme: its value first, then where it stands (a value other
+        // than zero equals only itself).
+        const float* M = d.Moments().data();
+        const int first = code[0] == '1' ? 3 : 1;
+        const float extreme = code[0] == '1' ? MostCompressingMoment<true>(M, first, d.Count())
+                                             : MostCompressingMoment<false>(M, first, d.Count());
+        if (extreme != 0) {
+            int i = first;
+            while (M[i] != extreme) {
+                ++i;
             }
-        }
-    } else {
-        for (int i = 1; i <= d.Count(); ++i) {
-            if (d.Moment(i) > e.moment) {
-                e = {i, d.Moment(i)};
-            }
+            e = {i, extreme};
         }
     }
     return e;

@@ -1,6 +1,7 @@
 // The most compressing moment over a run of stations, four stations at a time.
 #pragma once
 
+#include <cmath>
 #include <cstring>
 
 namespace zarvel {
@@ -44,6 +45,38 @@ float MostCompressingMoment(const float* M, int first, int last)
     }
     for (; i <= last; ++i) {
         take(M[i]);
+    }
+    return m;
+}
+
+// The result of `m = 0; for i in first..last: if (|M[i]| > m) m = |M[i]|;`, four stations at a
+// time: as above, the largest magnitude does not depend on the order of the stations.
+inline float LargestMagnitude(const float* M, int first, int last)
+{
+    typedef float V4 __attribute__((vector_size(16)));
+    float m = 0;
+    int i = first;
+    if (last - first + 1 >= 4) {
+        V4 hi = {0, 0, 0, 0};
+        for (; i + 3 <= last; i += 4) {
+            V4 u;
+            std::memcpy(&u, M + i, sizeof u);
+            for (int lane = 0; lane < 4; ++lane) {
+                u[lane] = std::fabs(u[lane]);
+            }
+            hi = u > hi ? u : hi;
+        }
+        for (int lane = 0; lane < 4; ++lane) {
+            if (hi[lane] > m) {
+                m = hi[lane];
+            }
+        }
+    }
+    for (; i <= last; ++i) {
+        const float a = std::fabs(M[i]);
+        if (a > m) {
+            m = a;
+        }
     }
     return m;
 }
