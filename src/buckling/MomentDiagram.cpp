@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 namespace zarvel {
@@ -102,8 +103,21 @@ Extreme FindExtreme(const SpanDiagram& d, const std::string& code)
 
 int FirstInteriorStationAtOrBeyond(const SpanDiagram& d, float xMm)
 {
-    for (int i = 3; i <= d.Count(); ++i) {
-        if (1000.0F * d.X(i) >= xMm) {
+    typedef float V4 __attribute__((vector_size(16)));
+    const float* x = d.Xs().data();
+    const int last = d.Count();
+    int i = 3;
+    // Four stations at a time up to the four that hold the first one, then station by station.
+    for (; i + 3 <= last; i += 4) {
+        V4 u;
+        std::memcpy(&u, x + i, sizeof u);
+        const auto beyond = 1000.0F * u >= xMm;
+        if ((beyond[0] | beyond[1] | beyond[2] | beyond[3]) != 0) {
+            break;
+        }
+    }
+    for (; i <= last; ++i) {
+        if (1000.0F * x[i] >= xMm) {
             return i;
         }
     }
