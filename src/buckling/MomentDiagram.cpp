@@ -112,9 +112,15 @@ int FirstInteriorStationAtOrBeyond(const SpanDiagram& d, float xMm)
         V4 u;
         std::memcpy(&u, x + i, sizeof u);
         const auto beyond = 1000.0F * u >= xMm;
+#if defined(__SSE__)
+        if (__builtin_ia32_movmskps((V4)beyond) != 0) {
+            break;
+        }
+#else
         if ((beyond[0] | beyond[1] | beyond[2] | beyond[3]) != 0) {
             break;
         }
+#endif
     }
     for (; i <= last; ++i) {
         if (1000.0F * x[i] >= xMm) {
