@@ -101,6 +101,7 @@ void CheckLateralTorsionalBuckling(int span, int combination, const LtbContext& 
     }
     SpanStationPlan* plan = nullptr;
     std::optional<NegativeDiagramCode> shape;
+    std::optional<MomentDiagramClassification> loadedShape;
     for (const int16_t flange : {BottomFlange, TopFlange}) {
         const LtbFlangeResults out = FlangeResults(data, flange);
         if (d.Count() > 0) {
@@ -122,7 +123,7 @@ void CheckLateralTorsionalBuckling(int span, int combination, const LtbContext& 
                                      SegmentStationsOf(*plan, d, in.restraintCount, flange), *shape,
                                      plan->resistances[flange == TopFlange ? 1 : 0]);
         } else if (ctx.spanLoaded[span]) {
-            CheckLtbLoadedFlange(span, combination, flange, ctx, data, &JumpsOf(plan, span, d));
+            CheckLtbLoadedFlange(span, combination, flange, ctx, data, &JumpsOf(plan, span, d), &loadedShape);
         } else {
             CheckLtbUnloadedFlange(span, combination, flange, ctx, data);
         }

@@ -83,7 +83,8 @@ LoadLevelDistances CalcLoadLevelDistance(const LtbSectionValues& section, int16_
 }
 
 void CheckLtbLoadedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
-                          BucklingData& data, const JumpStations* jumps)
+                          BucklingData& data, const JumpStations* jumps,
+                          std::optional<MomentDiagramClassification>* shared)
 {
     const auto check = BeginFlangeCheck(span, combination, flange, ctx, data);
     if (!check) {
@@ -118,12 +119,17 @@ void CheckLtbLoadedFlange(int span, int combination, int16_t flange, const LtbCo
 
     LtbCFactors c{in.C1, in.C2, in.C3};
     if (!(data.SpanLtbState[span] && in.cFactorsManual)) {
-        const MomentDiagramClassification cls = ClassifyMomentDiagramAndCFactors(
-            d, span, in.k, ctx.structure, data.SpanLtbKind[span] == "cantilever", ctx.languageCode, jumps);
+        std::optional<MomentDiagramClassification> own;
+        std::optional<MomentDiagramClassification>& kept = shared != nullptr ? *shared : own;
+        if (!kept) {
+            kept = ClassifyMomentDiagram(d, span, ctx.structure, data.SpanLtbKind[span] == "cantilever",
+                                         ctx.languageCode, jumps);
+        }
+        const MomentDiagramClassification& cls = *kept;
         data.DiagramCode = cls.code;
         data.DiagramInvalid[span] = cls.invalid;
         data.DiagramLabels[span] = cls.label;
-        c = cls.c;
+        c = CFactorsOf(cls, ctx.structure, span, in.k);
     }
     (*out.C1)[span][combination] = c.C1;
     (*out.C2)[span][combination] = c.C2;

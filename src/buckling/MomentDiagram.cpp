@@ -458,6 +458,21 @@ MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& 
                                                              const std::string& languageCode,
                                                              const JumpStations* jumps)
 {
+    MomentDiagramClassification r = ClassifyMomentDiagram(d, span, structure, cantilever, languageCode, jumps);
+    r.c = CFactorsOf(r, structure, span, k);
+    return r;
+}
+
+LtbCFactors CFactorsOf(const MomentDiagramClassification& r, const StructureModel& structure, int span, float k)
+{
+    return r.invalid.empty() ? LtbCFactors{0.5F, 0.5F, 0.5F}
+                             : CalcCFactors(SpanEndConditions(structure, span), r.distributed, k);
+}
+
+MomentDiagramClassification ClassifyMomentDiagram(const SpanDiagram& d, int span, const StructureModel& structure,
+                                                  bool cantilever, const std::string& languageCode,
+                                                  const JumpStations* jumps)
+{
     MomentDiagramClassification r;
     r.invalid = "False";
     r.distributed = true;
@@ -490,9 +505,6 @@ MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& 
         r.label = {r.code, DiagramLabelGreen};
     } else {
         r.label = {DiagramNoText(languageCode), DiagramLabelRed};
-    }
-    if (!r.invalid.empty()) {
-        r.c = CalcCFactors(SpanEndConditions(structure, span), r.distributed, k);
     }
     return r;
 }

@@ -83,6 +83,14 @@ MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& 
                                                              const std::string& languageCode,
                                                              const JumpStations* jumps = nullptr);
 
+// The part of that classification that k does not change (c left at its default), and the C
+// factors for k of a classification.
+MomentDiagramClassification ClassifyMomentDiagram(const SpanDiagram& diagram, int span,
+                                                  const StructureModel& structure, bool cantilever,
+                                                  const std::string& languageCode, const JumpStations* jumps);
+LtbCFactors CFactorsOf(const MomentDiagramClassification& classification, const StructureModel& structure,
+                       int span, float k);
+
 // The label text of a diagram that is not a catalogue shape.
 std::string_view DiagramNoTextView(const std::string& languageCode);
 std::string DiagramNoText(const std::string& languageCode);
