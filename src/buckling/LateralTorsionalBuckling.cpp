@@ -39,9 +39,10 @@ bool SamePositions(const SpanStationPlan& plan, const SpanDiagram& d)
            (x.empty() || std::memcmp(plan.x.data(), x.data(), x.size_bytes()) == 0);
 }
 
+thread_local SpanArray<SpanStationPlan> plans{};
+
 SpanStationPlan& PlanFor(int span, const SpanDiagram& d)
 {
-    thread_local SpanArray<SpanStationPlan> plans{};
     SpanStationPlan& plan = plans[static_cast<std::size_t>(span)];
     if (!SamePositions(plan, d)) {
         const std::span<const float> x = d.Xs();
@@ -128,6 +129,11 @@ void CheckLateralTorsionalBuckling(int span, int combination, const LtbContext& 
             CheckLtbUnloadedFlange(span, combination, flange, ctx, data);
         }
     }
+}
+
+void ForgetSpanStationPlans()
+{
+    plans = {};
 }
 
 } // namespace zarvel

@@ -66,6 +66,7 @@ void ModelLtbCheck::ClearCombinationResults(Model& model) const
 {
     BucklingData& data = model.bucklingData;
     ClearLtbCombinationResults(data);
+    ForgetSpanStationPlans();
     // The labels under the spans show what this check finds, never an earlier project's codes.
     data.DiagramCode.clear();
     data.DiagramLabels.fill(DiagramLabel{});
