@@ -395,7 +395,15 @@ TEST(SpanLoadKernels, SumsBeyondTheSingleRangeSaturateAsBefore)
 {
     // A point load of 1e38 kN gives clamping moments past the 32-bit range; the sums become
     // infinities of their sign, and a second, opposite load leaves infinities or NaN as before.
-    Beam beam({8.0F}, "R", "R");
+    // On span 2 (2 m) the largest 32-bit load gives a shear of exactly qL/2 = FLT_MAX at the left
+    // end; 1e30 kN/m more lands within half a step of it, which a plain rounding would keep finite.
+    Beam beam({8.0F, 2.0F}, "R", "R");
+    constexpr float Largest = std::numeric_limits<float>::max();
+    beam.Uniform(LoadGroup::Q2, 2, Largest);
+    beam.Uniform(LoadGroup::Q2, 2, 1.0e30F);
+    beam.Uniform(LoadGroup::Q1, 2, -Largest);
+    beam.Uniform(LoadGroup::Q1, 2, -1.0e30F);
+    SetStations(beam.m, 2, 9, true);
     beam.Point(LoadGroup::G, 1, 1.0e38F, 2.0F);
     beam.Point(LoadGroup::G, 1, -3.0e38F, 5.5F);
     beam.Uniform(LoadGroup::G, 1, 3.0e38F);
@@ -404,6 +412,11 @@ TEST(SpanLoadKernels, SumsBeyondTheSingleRangeSaturateAsBefore)
     beam.Point(LoadGroup::Q1, 1, -3.0e37F, 4.0F);
     SetStations(beam.m, 1, 61, true);
     ExpectSameEffects(beam.m, "huge loads");
+    SpanLoadEffects e;
+    CalcGroupSpanEffects(beam.m, LoadGroup::Q2, 2, e);
+    EXPECT_EQ(e.Forces[1], std::numeric_limits<float>::infinity());
+    CalcGroupSpanEffects(beam.m, LoadGroup::Q1, 2, e);
+    EXPECT_EQ(e.Forces[1], -std::numeric_limits<float>::infinity());
 }
 
 TEST(SpanLoadKernels, RandomLoadTablesMatchTheScalarRoutine)
