@@ -85,8 +85,10 @@ constexpr int Strips = DistributedLoadStrips::Count;
 // The stations of a span as lanes (station j in lane j - 1) and the group's sums there.
 struct SpanStations {
     int count = 0;
-    int lanes = 0; // count rounded up to whole groups of four
+    int lanes = 0;          // count rounded up to whole groups of four
+    int orderedFrom = 0;    // from this lane (a multiple of four) on no lane lies left of the one before
     alignas(32) std::array<double, PaddedStations> x;
+    alignas(32) std::array<double, PaddedStations> xOverL; // x / L as DistributedLoad::EndForcesAt divides
 };
 
 struct SpanSums {
@@ -95,7 +97,7 @@ struct SpanSums {
     alignas(32) std::array<double, PaddedStations> deflection;
 };
 
-void LoadStations(const float* x, int count, SpanStations& st)
+ZARVEL_STATION_LOOP void LoadStations(const float* x, int count, double length, SpanStations& st)
 {
     st.count = count;
     st.lanes = (count + Lanes - 1) / Lanes * Lanes;
@@ -104,6 +106,51 @@ void LoadStations(const float* x, int count, SpanStations& st)
     }
     for (int j = count; j < st.lanes; ++j) {
         st.x[static_cast<std::size_t>(j)] = x[count - 1];
+    }
+    // The analysis stations hold the span's ends first and the interior stations after them in
+    // ascending order. A NaN fails the comparison with either neighbour and so lies before orderedFrom.
+    int from = st.lanes;
+    while (from > 1 && st.x[static_cast<std::size_t>(from - 2)] <= st.x[static_cast<std::size_t>(from - 1)]) {
+        --from;
+    }
+    st.orderedFrom = from <= 1 ? 0 : (from - 1 + Lanes - 1) / Lanes * Lanes;
+    const V4 L = Splat(length);
+    for (int k = 0; k < st.lanes; k += Lanes) {
+        Store4(&st.xOverL[static_cast<std::size_t>(k)], Load4(&st.x[static_cast<std::size_t>(k)]) / L);
+    }
+}
+
+// The first lane from st.orderedFrom on for which before(x) does not hold; before holds for a first
+// run of the ascending lanes and for none after it.
+template <typename Before>
+int LanesBefore(const SpanStations& st, Before&& before)
+{
+    const double* x = st.x.data();
+    return static_cast<int>(std::partition_point(x + st.orderedFrom, x + st.lanes, before) - x);
+}
+
+// Runs across(k) for the groups of four lanes from k before orderedFrom (in any order), and from
+// there on before(k), across(k) and after(k) for the groups that lie wholly before a threshold,
+// across the thresholds, and wholly after them: lanes up to nBefore are before the first
+// threshold, lanes up to nNotAfter not yet after the last one.
+template <typename Before, typename Across, typename After>
+[[gnu::always_inline]] inline void ForEachBlock(int lanes, int orderedFrom, int nBefore, int nNotAfter,
+                                                Before&& before, Across&& across, After&& after)
+{
+    const int wholeBefore = std::max(orderedFrom, nBefore / Lanes * Lanes);
+    const int acrossEnd = std::max(wholeBefore, (nNotAfter + Lanes - 1) / Lanes * Lanes);
+    int k = 0;
+    for (; k < orderedFrom; k += Lanes) {
+        across(static_cast<std::size_t>(k));
+    }
+    for (; k < wholeBefore; k += Lanes) {
+        before(static_cast<std::size_t>(k));
+    }
+    for (; k < acrossEnd; k += Lanes) {
+        across(static_cast<std::size_t>(k));
+    }
+    for (; k < lanes; k += Lanes) {
+        after(static_cast<std::size_t>(k));
     }
 }
 
@@ -163,6 +210,33 @@ ZARVEL_STATION_LOOP void AddPointLoad(const PointLoadTerms& t, const SpanStation
     const V4 m2MinusM1 = Splat(t.m2MinusM1);
     const V4 pb = Splat(t.pb);
     const V4 pc = Splat(t.pc);
+    const auto momentLeft = [&](V4 x) { return minusM1 - m2MinusM1 * x / L + pb * x / L; };
+    const auto momentRight = [&](V4 x) { return minusM1 - m2MinusM1 * x / L + pc * (L - x) / L; };
+    const int n = LanesBefore(st, [&](double x) { return x - t.c < -StationTolerance; });
+    ForEachBlock(
+        st.lanes, st.orderedFrom, n, n,
+        [&](std::size_t k) {
+            AddToFloat32(&sums.shear[k], shearLeft);
+            AddToFloat32(&sums.moment[k], momentLeft(Load4(&st.x[k])));
+        },
+        [&](std::size_t k) {
+            const V4 x = Load4(&st.x[k]);
+            const auto left = x - c < minusTolerance;
+            AddToFloat32(&sums.shear[k], left ? shearLeft : shearRight);
+            AddToFloat32(&sums.moment[k], left ? momentLeft(x) : momentRight(x));
+        },
+        [&](std::size_t k) {
+            AddToFloat32(&sums.shear[k], shearRight);
+            AddToFloat32(&sums.moment[k], momentRight(Load4(&st.x[k])));
+        });
+
+    if (!t.deflects) {
+        for (int k = 0; k < st.lanes; k += Lanes) {
+            const auto i = static_cast<std::size_t>(k);
+            Store4(&sums.deflection[i], Load4(&sums.deflection[i]) + Splat(0.0));
+        }
+        return;
+    }
     const V4 cd = Splat(t.cd);
     const V4 pbb = Splat(t.pbb);
     const V4 pcc = Splat(t.pcc);
@@ -171,22 +245,20 @@ ZARVEL_STATION_LOOP void AddPointLoad(const PointLoadTerms& t, const SpanStation
     const V4 rightB = Splat(t.rightB);
     const V4 rightC = Splat(t.rightC);
     const V4 l3x6 = Splat(t.l3x6);
-    for (int k = 0; k < st.lanes; k += Lanes) {
-        const auto i = static_cast<std::size_t>(k);
-        const V4 x = Load4(&st.x[i]);
+    const auto leftOfLoad = [&](V4 x) { return pbb * x * x * (leftB - leftC * x) / l3x6; };
+    const auto rightOfLoad = [&](V4 x) {
         const V4 y = L - x;
-        const auto left = x - c < minusTolerance;
-        const V4 base = minusM1 - m2MinusM1 * x / L;
-        AddToFloat32(&sums.shear[i], left ? shearLeft : shearRight);
-        AddToFloat32(&sums.moment[i], left ? base + pb * x / L : base + pc * y / L);
-        V4 delta = Splat(0.0);
-        if (t.deflects) {
-            const V4 leftOfLoad = pbb * x * x * (leftB - leftC * x) / l3x6;
-            const V4 rightOfLoad = pcc * y * y * (rightB - rightC * y) / l3x6;
-            delta = x <= cd ? leftOfLoad : rightOfLoad;
-        }
-        Store4(&sums.deflection[i], Load4(&sums.deflection[i]) + delta);
-    }
+        return pcc * y * y * (rightB - rightC * y) / l3x6;
+    };
+    const auto add = [&](std::size_t k, V4 delta) { Store4(&sums.deflection[k], Load4(&sums.deflection[k]) + delta); };
+    const int nd = LanesBefore(st, [&](double x) { return x <= t.cd; });
+    ForEachBlock(
+        st.lanes, st.orderedFrom, nd, nd, [&](std::size_t k) { add(k, leftOfLoad(Load4(&st.x[k]))); },
+        [&](std::size_t k) {
+            const V4 x = Load4(&st.x[k]);
+            add(k, x <= cd ? leftOfLoad(x) : rightOfLoad(x));
+        },
+        [&](std::size_t k) { add(k, rightOfLoad(Load4(&st.x[k]))); });
 }
 
 // What a concentrated moment M at d contributes at every station, prepared once.
@@ -233,11 +305,31 @@ MomentLoadTerms MakeMomentLoadTerms(double L, double M, double d, bool forces)
 ZARVEL_STATION_LOOP void AddMomentLoad(const MomentLoadTerms& t, const SpanStations& st, SpanSums& sums)
 {
     const V4 L = Splat(t.L);
-    const V4 M = Splat(t.M);
-    const V4 d = Splat(t.d);
-    const V4 v = Splat(t.v);
-    const V4 m0 = Splat(t.m0);
-    const V4 minusTolerance = Splat(-StationTolerance);
+    if (t.forces) {
+        const V4 M = Splat(t.M);
+        const V4 d = Splat(t.d);
+        const V4 v = Splat(t.v);
+        const V4 m0 = Splat(t.m0);
+        const V4 minusTolerance = Splat(-StationTolerance);
+        // Lanes before the load lack the step M.
+        const int n = LanesBefore(st, [&](double x) { return !(x - t.d >= -StationTolerance); });
+        ForEachBlock(
+            st.lanes, st.orderedFrom, n, n,
+            [&](std::size_t k) {
+                AddToFloat32(&sums.shear[k], v);
+                AddToFloat32(&sums.moment[k], m0 + v * Load4(&st.x[k]));
+            },
+            [&](std::size_t k) {
+                const V4 x = Load4(&st.x[k]);
+                const V4 m = m0 + v * x;
+                AddToFloat32(&sums.shear[k], v);
+                AddToFloat32(&sums.moment[k], x - d >= minusTolerance ? m + M : m);
+            },
+            [&](std::size_t k) {
+                AddToFloat32(&sums.shear[k], v);
+                AddToFloat32(&sums.moment[k], m0 + v * Load4(&st.x[k]) + M);
+            });
+    }
     const V4 dd = Splat(t.dd);
     const V4 bd = Splat(t.bd);
     const V4 mb = Splat(t.mb);
@@ -245,19 +337,20 @@ ZARVEL_STATION_LOOP void AddMomentLoad(const MomentLoadTerms& t, const SpanStati
     const V4 minusMd = Splat(t.minusMd);
     const V4 l2x2 = Splat(t.l2x2);
     const V4 two = Splat(2.0);
-    for (int k = 0; k < st.lanes; k += Lanes) {
-        const auto i = static_cast<std::size_t>(k);
-        const V4 x = Load4(&st.x[i]);
-        if (t.forces) {
-            const V4 m = m0 + v * x;
-            AddToFloat32(&sums.shear[i], v);
-            AddToFloat32(&sums.moment[i], x - d >= minusTolerance ? m + M : m);
-        }
+    const auto leftOfLoad = [&](V4 x) { return mb * x * x * (lMinus3d + two * x * dd / L) / l2x2; };
+    const auto rightOfLoad = [&](V4 x) {
         const V4 y = L - x;
-        const V4 leftOfLoad = mb * x * x * (lMinus3d + two * x * dd / L) / l2x2;
-        const V4 rightOfLoad = minusMd * y * y * (dd - two * x * bd / L) / l2x2;
-        Store4(&sums.deflection[i], Load4(&sums.deflection[i]) + (x <= dd ? leftOfLoad : rightOfLoad));
-    }
+        return minusMd * y * y * (dd - two * x * bd / L) / l2x2;
+    };
+    const auto add = [&](std::size_t k, V4 delta) { Store4(&sums.deflection[k], Load4(&sums.deflection[k]) + delta); };
+    const int nd = LanesBefore(st, [&](double x) { return x <= t.dd; });
+    ForEachBlock(
+        st.lanes, st.orderedFrom, nd, nd, [&](std::size_t k) { add(k, leftOfLoad(Load4(&st.x[k]))); },
+        [&](std::size_t k) {
+            const V4 x = Load4(&st.x[k]);
+            add(k, x <= dd ? leftOfLoad(x) : rightOfLoad(x));
+        },
+        [&](std::size_t k) { add(k, rightOfLoad(Load4(&st.x[k]))); });
 }
 
 // DistributedLoad::EndForcesAt at every station, added to the sums.
@@ -284,19 +377,32 @@ ZARVEL_STATION_LOOP void AddDistributedForces(const DistributedLoadTerms& t, con
     const V4 shearOffset = Splat((t.mb - t.ma) / t.L);
     const V4 one = Splat(1.0);
     const V4 two = Splat(2.0);
-    for (int k = 0; k < st.lanes; k += Lanes) {
-        const auto i = static_cast<std::size_t>(k);
-        const V4 x = Load4(&st.x[i]);
-        const V4 s = x - a;
-        const V4 vsLoaded = ra - q1 * s - dq * s * s / w2;
-        const V4 msLoaded = ra * x - q1 * s * s / two - dq * s * s * s / w6;
-        const auto before = x <= a;
-        const auto within = x < b;
-        const V4 vs = before ? ra : within ? vsLoaded : -rb;
-        const V4 ms = before ? ra * x : within ? msLoaded : rb * (L - x);
-        AddToFloat32(&sums.shear[i], vs + shearOffset);
-        AddToFloat32(&sums.moment[i], ms + ma * (one - x / L) + mb * x / L);
-    }
+    // The simply supported values plus the clamping moments' line; x / L is the same for every load.
+    const auto add = [&](std::size_t k, V4 x, V4 vs, V4 ms) {
+        AddToFloat32(&sums.shear[k], vs + shearOffset);
+        AddToFloat32(&sums.moment[k], ms + ma * (one - Load4(&st.xOverL[k])) + mb * x / L);
+    };
+    const int nBefore = LanesBefore(st, [&](double x) { return x <= t.a; });
+    const int nNotAfter = LanesBefore(st, [&](double x) { return x < t.b; });
+    ForEachBlock(
+        st.lanes, st.orderedFrom, nBefore, nNotAfter,
+        [&](std::size_t k) {
+            const V4 x = Load4(&st.x[k]);
+            add(k, x, ra, ra * x);
+        },
+        [&](std::size_t k) {
+            const V4 x = Load4(&st.x[k]);
+            const V4 s = x - a;
+            const V4 vsLoaded = ra - q1 * s - dq * s * s / w2;
+            const V4 msLoaded = ra * x - q1 * s * s / two - dq * s * s * s / w6;
+            const auto before = x <= a;
+            const auto within = x < b;
+            add(k, x, before ? ra : within ? vsLoaded : -rb, before ? ra * x : within ? msLoaded : rb * (L - x));
+        },
+        [&](std::size_t k) {
+            const V4 x = Load4(&st.x[k]);
+            add(k, x, -rb, rb * (L - x));
+        });
 }
 
 // CalcUniformLoadSpanValues at every station.
@@ -312,18 +418,12 @@ ZARVEL_STATION_LOOP void AddUniformDeflection(double length, double load, const 
     }
 }
 
-// DistributedLoad::SpanDeflectionEIAt at `lanes` stations x (a whole number of groups of four).
-ZARVEL_STATION_LOOP void AddStripDeflections(const DistributedLoadTerms& t, const DistributedLoadStrips& strips,
-                                             const double* x, int lanes, double* deflection)
+// DistributedLoad::SpanDeflectionEIAt at `lanes` stations x (whole groups of four, in any order).
+// The strips left of a station (x > centre) take the right-hand form.
+ZARVEL_STATION_LOOP void AddStripDeflectionsAnyOrder(const DistributedLoadTerms& t, const DistributedLoadStrips& strips,
+                                                     const double* x, int lanes, double* deflection)
 {
-    if (t.w <= 0.0) {
-        for (int k = 0; k < lanes; k += Lanes) {
-            Store4(deflection + k, Load4(deflection + k) + Splat(0.0));
-        }
-        return;
-    }
-    // The strips left of a station (x > centre) take the right-hand form. The count carries on
-    // from the last station when the stations ascend.
+    // The count of strips left of a station carries on from the last station when the stations ascend.
     double lastX = -std::numeric_limits<double>::infinity();
     int lastRight = 0;
     const auto stripsLeftOf = [&](double at) {
@@ -368,6 +468,77 @@ ZARVEL_STATION_LOOP void AddStripDeflections(const DistributedLoadTerms& t, cons
             delta += Splat(strips.leftFactor[n]) * xs * xs * (Splat(strips.leftB[n]) - Splat(strips.leftC[n]) * xs);
         }
         Store4(deflection + k, Load4(deflection + k) + delta);
+    }
+}
+
+// The same strip after strip, for strips whose centres ascend: the sum of every station still takes
+// the strips in their order, and the stations of a strip do not wait for one another. From lane
+// orderedFrom on the stations ascend, and for each strip the lanes up to its centre take the
+// left-hand form, those after it the right-hand form (the first lane past the centre never moves
+// back from one strip to the next); the lanes before orderedFrom choose lane by lane.
+ZARVEL_STATION_LOOP void AddStripDeflectionsByStrip(const DistributedLoadTerms& t, const DistributedLoadStrips& strips,
+                                                    const double* x, int lanes, int orderedFrom, double* deflection)
+{
+    alignas(32) std::array<double, PaddedStations> delta;
+    alignas(32) std::array<double, PaddedStations> y;
+    const V4 L = Splat(t.L);
+    for (int k = 0; k < lanes; k += Lanes) {
+        const auto i = static_cast<std::size_t>(k);
+        Store4(&delta[i], Splat(0.0));
+        Store4(&y[i], L - Load4(x + k));
+    }
+    int n = orderedFrom; // the first ordered lane with x > centre
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Strips); ++i) {
+        const double centre = strips.centre[i];
+        while (n < lanes && !(x[n] > centre)) {
+            ++n;
+        }
+        const V4 c = Splat(centre);
+        const V4 lf = Splat(strips.leftFactor[i]);
+        const V4 lb = Splat(strips.leftB[i]);
+        const V4 lc = Splat(strips.leftC[i]);
+        const V4 rf = Splat(strips.rightFactor[i]);
+        const V4 rb = Splat(strips.rightB[i]);
+        const V4 rc = Splat(strips.rightC[i]);
+        const auto leftTerm = [&](std::size_t k) {
+            const V4 xs = Load4(x + k);
+            return lf * xs * xs * (lb - lc * xs);
+        };
+        const auto rightTerm = [&](std::size_t k) {
+            const V4 ys = Load4(&y[k]);
+            return rf * ys * ys * (rb - rc * ys);
+        };
+        ForEachBlock(
+            lanes, orderedFrom, n, n, [&](std::size_t k) { Store4(&delta[k], Load4(&delta[k]) + leftTerm(k)); },
+            [&](std::size_t k) {
+                const V4 term = Load4(x + k) > c ? rightTerm(k) : leftTerm(k);
+                Store4(&delta[k], Load4(&delta[k]) + term);
+            },
+            [&](std::size_t k) { Store4(&delta[k], Load4(&delta[k]) + rightTerm(k)); });
+    }
+    for (int k = 0; k < lanes; k += Lanes) {
+        Store4(deflection + k, Load4(deflection + k) + Load4(&delta[static_cast<std::size_t>(k)]));
+    }
+}
+
+// DistributedLoad::SpanDeflectionEIAt at `lanes` stations x, added to the sums.
+void AddStripDeflections(const DistributedLoadTerms& t, const DistributedLoadStrips& strips, const double* x,
+                         int lanes, int orderedFrom, double* deflection)
+{
+    if (t.w <= 0.0) {
+        for (int k = 0; k < lanes; ++k) {
+            deflection[k] += 0.0;
+        }
+        return;
+    }
+    bool centresAscend = true; // as they do for any finite a and w (a NaN fails the comparison)
+    for (std::size_t i = 1; i < static_cast<std::size_t>(Strips); ++i) {
+        centresAscend &= strips.centre[i - 1] <= strips.centre[i];
+    }
+    if (centresAscend) {
+        AddStripDeflectionsByStrip(t, strips, x, lanes, orderedFrom, deflection);
+    } else {
+        AddStripDeflectionsAnyOrder(t, strips, x, lanes, deflection);
     }
 }
 
@@ -565,9 +736,9 @@ void DistributedLoad::AddSpanDeflectionsEI(const float* x, int count, double* de
     alignas(32) std::array<double, PaddedStations> sums;
     for (int first = 1; first <= count; first += MaxStations) {
         const int n = std::min(MaxStations, count - first + 1);
-        LoadStations(x + first, n, st);
+        LoadStations(x + first, n, terms_.L, st);
         std::copy(deflectionEI + first, deflectionEI + first + n, sums.begin());
-        AddStripDeflections(terms_, strips_, st.x.data(), st.lanes, sums.data());
+        AddStripDeflections(terms_, strips_, st.x.data(), st.lanes, st.orderedFrom, sums.data());
         std::copy(sums.begin(), sums.begin() + n, deflectionEI + first);
     }
 }
@@ -657,7 +828,7 @@ void CalcGroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoa
     // Every load adds its values at all stations before the next load: the sums at a station take
     // the loads in the same order as one station at a time would.
     SpanStations st;
-    LoadStations(r.StationX[s].data() + 1, std::clamp<int>(r.StationCount[s], 0, MaxStations), st);
+    LoadStations(r.StationX[s].data() + 1, std::clamp<int>(r.StationCount[s], 0, MaxStations), L, st);
     SpanSums sums;
     std::fill_n(sums.shear.begin(), st.lanes, 0.0F);
     std::fill_n(sums.moment.begin(), st.lanes, 0.0F);
@@ -701,7 +872,7 @@ void CalcGroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoa
         if (terms.w > 0.0) {
             MakeStrips(terms, strips);
         }
-        AddStripDeflections(terms, strips, st.x.data(), st.lanes, sums.deflection.data());
+        AddStripDeflections(terms, strips, st.x.data(), st.lanes, st.orderedFrom, sums.deflection.data());
     });
 
     // Into the rows of FixedEndStationForces and FixedEndDeflectionEI; nothing past the last station.

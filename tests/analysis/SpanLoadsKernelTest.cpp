@@ -2,7 +2,7 @@
 // one-station-at-a-time routine they replace (kept below as it stood), to the last bit: loads on and
 // within 1 mm of the supports, stations exactly at the loads and the ends of the trapezoids, partial,
 // reversed and zero-width trapezoids, negative loads, sums beyond the 32-bit range, station counts
-// that are not a multiple of four, and stations out of order.
+// that are not a multiple of four, and stations in and out of order.
 #include "BeamFixture.h"
 
 #include "analysis/Float32.h"
@@ -326,9 +326,12 @@ void ExpectSameEffects(const Model& m, const std::string& what)
     }
 }
 
+enum class Order { Ascending, EndsFirst, AsMade };
+
 // Stations 0, L, every load position and trapezoid end, the positions 1 mm and 0.01 mm either side,
-// and an even division of the span, cut to `count` and sorted (or left in the order made).
-void SetStations(Model& m, int span, int count, bool sorted)
+// and an even division of the span, cut to `count`: ascending, the two ends first and the rest
+// ascending (as the analysis stations are), or in the order made.
+void SetStations(Model& m, int span, int count, Order order)
 {
     const float L = m.structureModel.SpanLength[static_cast<std::size_t>(span)];
     std::vector<float> x{0.0F, L};
@@ -350,7 +353,8 @@ void SetStations(Model& m, int span, int count, bool sorted)
         x.push_back(L * static_cast<float>(i % 97) / 97.0F);
     }
     x.resize(static_cast<std::size_t>(count));
-    if (sorted) std::sort(x.begin(), x.end());
+    if (order == Order::Ascending) std::sort(x.begin(), x.end());
+    if (order == Order::EndsFirst && count > 2) std::sort(x.begin() + 2, x.end());
     auto& r = m.analysisResults;
     r.StationCount[static_cast<std::size_t>(span)] = static_cast<int16_t>(count);
     for (int j = 1; j <= count; ++j) {
@@ -383,10 +387,11 @@ TEST(SpanLoadKernels, EdgePositionsMatchTheScalarRoutine)
     beam.m.structureModel.IncludeSelfWeight = true;
     beam.m.analysisResults.SpanSelfWeight = {0.0F, 1.22F, 0.8F};
     for (int count : {0, 1, 2, 3, 4, 5, 7, 53, 120, MaxStations}) {
-        for (bool sorted : {true, false}) {
-            SetStations(beam.m, 1, count, sorted);
-            SetStations(beam.m, 2, std::max(0, count - 1), sorted);
-            ExpectSameEffects(beam.m, std::to_string(count) + (sorted ? " sorted" : " unsorted") + " stations");
+        for (Order order : {Order::Ascending, Order::EndsFirst, Order::AsMade}) {
+            SetStations(beam.m, 1, count, order);
+            SetStations(beam.m, 2, std::max(0, count - 1), order);
+            ExpectSameEffects(beam.m, std::to_string(count) + " stations, order " +
+                                          std::to_string(static_cast<int>(order)));
         }
     }
 }
@@ -403,14 +408,15 @@ TEST(SpanLoadKernels, SumsBeyondTheSingleRangeSaturateAsBefore)
     beam.Uniform(LoadGroup::Q2, 2, 1.0e30F);
     beam.Uniform(LoadGroup::Q1, 2, -Largest);
     beam.Uniform(LoadGroup::Q1, 2, -1.0e30F);
-    SetStations(beam.m, 2, 9, true);
+    SetStations(beam.m, 2, 9, Order::Ascending);
     beam.Point(LoadGroup::G, 1, 1.0e38F, 2.0F);
     beam.Point(LoadGroup::G, 1, -3.0e38F, 5.5F);
     beam.Uniform(LoadGroup::G, 1, 3.0e38F);
     beam.Trapezoid(LoadGroup::G, 1, -1.0e38F, 2.0e38F, 1.0F, 7.0F);
     beam.Point(LoadGroup::Q1, 1, 3.0e37F, 4.0F);
     beam.Point(LoadGroup::Q1, 1, -3.0e37F, 4.0F);
-    SetStations(beam.m, 1, 61, true);
+    beam.Trapezoid(LoadGroup::Q1, 1, 1.0F, 2.0F, -std::numeric_limits<float>::infinity(), 1.0F); // strips at NaN
+    SetStations(beam.m, 1, 61, Order::EndsFirst);
     ExpectSameEffects(beam.m, "huge loads");
     SpanLoadEffects e;
     CalcGroupSpanEffects(beam.m, LoadGroup::Q2, 2, e);
@@ -460,7 +466,7 @@ TEST(SpanLoadKernels, RandomLoadTablesMatchTheScalarRoutine)
         structure.IncludeSelfWeight = round % 2 == 0;
         beam.m.analysisResults.SpanSelfWeight = {0.0F, uniform(0.0F, 3.0F), uniform(0.0F, 3.0F), uniform(0.0F, 3.0F)};
         for (int s = 1; s <= 3; ++s) {
-            SetStations(beam.m, s, static_cast<int>(random() % MaxStations) + 1, round % 5 != 0);
+            SetStations(beam.m, s, static_cast<int>(random() % MaxStations) + 1, static_cast<Order>(round % 3));
         }
         ExpectSameEffects(beam.m, "round " + std::to_string(round));
     }
