@@ -802,33 +802,77 @@ double CalcMomentLoadSpanValues(double L, double x, double M, double& d)
     return -M * d * (L - x) * (L - x) * (d - 2.0 * x * b / L) / (2.0 * L * L);
 }
 
-void CalcGroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoadEffects& e)
+namespace {
+
+// The span's length when its effects are worked out (an analysed span of positive length), else 0.
+double AnalysedLength(const Model& model, int span)
+{
+    if (!IsSpanIndex(span) || span > AnalysedSpanCount(model.structureModel)) {
+        return 0.0;
+    }
+    const double L = model.structureModel.SpanLength[static_cast<std::size_t>(span)];
+    return L > 0.0 ? L : 0.0;
+}
+
+void LoadSpanStations(const Model& model, int span, double L, SpanStations& st)
+{
+    const AnalysisResults& r = model.analysisResults;
+    const auto s = static_cast<std::size_t>(span);
+    LoadStations(r.StationX[s].data() + 1, std::clamp<int>(r.StationCount[s], 0, MaxStations), L, st);
+}
+
+void ClearEffects(SpanLoadEffects& e)
+{
+    e.Forces.fill(0.0F);
+    e.DeflectionEI.fill(0.0);
+    e.StartNodeMoment = 0.0;
+    e.EndNodeMoment = 0.0;
+    e.Loaded = false;
+}
+
+// The sums into a row of FixedEndStationForces (shear and moment of a station side by side) and
+// of FixedEndDeflectionEI; zero past the last station.
+ZARVEL_STATION_LOOP void StoreEffects(const SpanSums& sums, int count, SpanLoadEffects& e)
+{
+    using I4 = int __attribute__((vector_size(16)));
+    e.Forces[0] = 0.0F;
+    int k = 0;
+    for (; k + Lanes <= count; k += Lanes) {
+        const auto i = static_cast<std::size_t>(k);
+        F4 shear;
+        F4 moment;
+        std::memcpy(&shear, &sums.shear[i], sizeof shear);
+        std::memcpy(&moment, &sums.moment[i], sizeof moment);
+        const F4 first = __builtin_shuffle(shear, moment, I4{0, 4, 1, 5});
+        const F4 second = __builtin_shuffle(shear, moment, I4{2, 6, 3, 7});
+        std::memcpy(&e.Forces[2 * i + 1], &first, sizeof first);
+        std::memcpy(&e.Forces[2 * i + 5], &second, sizeof second);
+    }
+    for (; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        e.Forces[2 * i + 1] = sums.shear[i];
+        e.Forces[2 * i + 2] = sums.moment[i];
+    }
+    std::fill(e.Forces.begin() + 2 * count + 1, e.Forces.end(), 0.0F);
+    e.DeflectionEI[0] = 0.0;
+    std::copy_n(sums.deflection.begin(), count, e.DeflectionEI.begin() + 1);
+    std::fill(e.DeflectionEI.begin() + count + 1, e.DeflectionEI.end(), 0.0);
+}
+
+// CalcGroupSpanEffects on an analysed span of length L > 0 whose stations are in st.
+void CalcSpanEffects(const Model& model, LoadGroup group, int span, double L, const SpanStations& st,
+                     SpanLoadEffects& e)
 {
     e.StartNodeMoment = 0.0;
     e.EndNodeMoment = 0.0;
     e.Loaded = false;
-    const auto clear = [&e] {
-        e.Forces.fill(0.0F);
-        e.DeflectionEI.fill(0.0);
-    };
-    if (!IsSpanIndex(span) || span > AnalysedSpanCount(model.structureModel)) {
-        clear();
-        return;
-    }
     const AnalysisResults& r = model.analysisResults;
     const LoadGroupTable& t = GroupTable(model.loadTables, group);
     const auto s = static_cast<std::size_t>(span);
     const float lengthF = model.structureModel.SpanLength[s];
-    const double L = lengthF;
-    if (!(L > 0.0)) {
-        clear();
-        return;
-    }
 
     // Every load adds its values at all stations before the next load: the sums at a station take
     // the loads in the same order as one station at a time would.
-    SpanStations st;
-    LoadStations(r.StationX[s].data() + 1, std::clamp<int>(r.StationCount[s], 0, MaxStations), L, st);
     SpanSums sums;
     std::fill_n(sums.shear.begin(), st.lanes, 0.0F);
     std::fill_n(sums.moment.begin(), st.lanes, 0.0F);
@@ -863,38 +907,52 @@ void CalcGroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoa
         AddUniform(L, r.SpanSelfWeight[s], st, sums);
     }
 
+    DistributedLoadStrips strips; // written whole by MakeStrips before every use
     ForEachLineOnSpan(t.TrapezoidCount, t.TrapezoidSpan, span, [&](std::size_t ki) {
         e.Loaded = true;
         const DistributedLoadTerms terms = MakeDistributedTerms(L, t.TrapezoidStart[ki], t.TrapezoidEnd[ki],
                                                                 t.TrapezoidLoadStart[ki], t.TrapezoidLoadEnd[ki]);
         AddDistributedForces(terms, st, sums);
-        DistributedLoadStrips strips;
         if (terms.w > 0.0) {
             MakeStrips(terms, strips);
         }
         AddStripDeflections(terms, strips, st.x.data(), st.lanes, st.orderedFrom, sums.deflection.data());
     });
 
-    // Into the rows of FixedEndStationForces and FixedEndDeflectionEI; nothing past the last station.
-    const int count = st.count;
-    e.Forces[0] = 0.0F;
-    for (int j = 1; j <= count; ++j) {
-        e.Forces[static_cast<std::size_t>(2 * j - 1)] = sums.shear[static_cast<std::size_t>(j - 1)];
-        e.Forces[static_cast<std::size_t>(2 * j)] = sums.moment[static_cast<std::size_t>(j - 1)];
+    StoreEffects(sums, st.count, e);
+}
+
+} // namespace
+
+void CalcGroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoadEffects& e)
+{
+    const double L = AnalysedLength(model, span);
+    if (L == 0.0) {
+        ClearEffects(e);
+        return;
     }
-    std::fill(e.Forces.begin() + 2 * count + 1, e.Forces.end(), 0.0F);
-    e.DeflectionEI[0] = 0.0;
-    std::copy_n(sums.deflection.begin(), count, e.DeflectionEI.begin() + 1);
-    std::fill(e.DeflectionEI.begin() + count + 1, e.DeflectionEI.end(), 0.0);
+    SpanStations st;
+    LoadSpanStations(model, span, L, st);
+    CalcSpanEffects(model, group, span, L, st, e);
 }
 
 void PrepareLoadEffects(Model& model)
 {
-    for (int g = 0; g < LoadGroupCount; ++g) {
-        for (int span = 1; span <= MaxSpans; ++span) {
-            CalcGroupSpanEffects(model, static_cast<LoadGroup>(g), span,
-                                 model.analysisResults.GroupLoadEffects[static_cast<std::size_t>(g)]
-                                                                       [static_cast<std::size_t>(span)]);
+    // The stations of a span once for the three groups.
+    SpanStations st;
+    for (int span = 1; span <= MaxSpans; ++span) {
+        const double L = AnalysedLength(model, span);
+        if (L > 0.0) {
+            LoadSpanStations(model, span, L, st);
+        }
+        for (int g = 0; g < LoadGroupCount; ++g) {
+            SpanLoadEffects& e =
+                model.analysisResults.GroupLoadEffects[static_cast<std::size_t>(g)][static_cast<std::size_t>(span)];
+            if (L > 0.0) {
+                CalcSpanEffects(model, static_cast<LoadGroup>(g), span, L, st, e);
+            } else {
+                ClearEffects(e);
+            }
         }
     }
 }
