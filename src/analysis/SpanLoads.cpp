@@ -382,27 +382,43 @@ ZARVEL_STATION_LOOP void AddDistributedForces(const DistributedLoadTerms& t, con
         AddToFloat32(&sums.shear[k], vs + shearOffset);
         AddToFloat32(&sums.moment[k], ms + ma * (one - Load4(&st.xOverL[k])) + mb * x / L);
     };
+    const auto before = [&](std::size_t k) {
+        const V4 x = Load4(&st.x[k]);
+        add(k, x, ra, ra * x);
+    };
+    const auto after = [&](std::size_t k) {
+        const V4 x = Load4(&st.x[k]);
+        add(k, x, -rb, rb * (L - x));
+    };
     const int nBefore = LanesBefore(st, [&](double x) { return x <= t.a; });
     const int nNotAfter = LanesBefore(st, [&](double x) { return x < t.b; });
-    ForEachBlock(
-        st.lanes, st.orderedFrom, nBefore, nNotAfter,
-        [&](std::size_t k) {
-            const V4 x = Load4(&st.x[k]);
-            add(k, x, ra, ra * x);
-        },
-        [&](std::size_t k) {
-            const V4 x = Load4(&st.x[k]);
-            const V4 s = x - a;
-            const V4 vsLoaded = ra - q1 * s - dq * s * s / w2;
-            const V4 msLoaded = ra * x - q1 * s * s / two - dq * s * s * s / w6;
-            const auto before = x <= a;
-            const auto within = x < b;
-            add(k, x, before ? ra : within ? vsLoaded : -rb, before ? ra * x : within ? msLoaded : rb * (L - x));
-        },
-        [&](std::size_t k) {
-            const V4 x = Load4(&st.x[k]);
-            add(k, x, -rb, rb * (L - x));
-        });
+    // A load of one intensity, q2 - q1 = +0 exactly: at a station within it s = x - a is positive and
+    // finite (a and b are), so the terms in q2 - q1 are +0 and taking them away changes no bit.
+    const double slope = t.q2 - t.q1;
+    if (slope == 0.0 && !std::signbit(slope) && std::isfinite(t.w)) {
+        ForEachBlock(st.lanes, st.orderedFrom, nBefore, nNotAfter, before,
+                     [&](std::size_t k) {
+                         const V4 x = Load4(&st.x[k]);
+                         const V4 s = x - a;
+                         const auto left = x <= a;
+                         const auto within = x < b;
+                         add(k, x, left ? ra : within ? ra - q1 * s : -rb,
+                             left ? ra * x : within ? ra * x - q1 * s * s / two : rb * (L - x));
+                     },
+                     after);
+        return;
+    }
+    ForEachBlock(st.lanes, st.orderedFrom, nBefore, nNotAfter, before,
+                 [&](std::size_t k) {
+                     const V4 x = Load4(&st.x[k]);
+                     const V4 s = x - a;
+                     const V4 vsLoaded = ra - q1 * s - dq * s * s / w2;
+                     const V4 msLoaded = ra * x - q1 * s * s / two - dq * s * s * s / w6;
+                     const auto left = x <= a;
+                     const auto within = x < b;
+                     add(k, x, left ? ra : within ? vsLoaded : -rb, left ? ra * x : within ? msLoaded : rb * (L - x));
+                 },
+                 after);
 }
 
 // CalcUniformLoadSpanValues at every station.

@@ -382,6 +382,9 @@ TEST(SpanLoadKernels, EdgePositionsMatchTheScalarRoutine)
     beam.Trapezoid(LoadGroup::Q2, 1, 4.0F, 1.0F, 5.0F, 2.0F);  // reversed: no load
     beam.Trapezoid(LoadGroup::Q2, 1, 6.0F, 0.0F, 4.0F, L);     // falling to zero at the support
     beam.Trapezoid(LoadGroup::G, 2, 1.0F, 1.0F, 0.0F, 0.001F); // narrower than a station interval
+    beam.Trapezoid(LoadGroup::G, 2, -2.0F, -2.0F, 1.0F, 3.5F);  // one intensity, negative
+    beam.Trapezoid(LoadGroup::G, 2, 0.0F, -0.0F, 0.5F, 1.0F);   // zero of both signs
+    beam.Uniform(LoadGroup::Q1, 2, -0.0F);
     beam.Point(LoadGroup::Q1, 2, 3.0F, 2.15F);
     beam.Moment(LoadGroup::Q2, 2, 1.0F, 4.3F - 0.0001F);
     beam.m.structureModel.IncludeSelfWeight = true;
