@@ -18,6 +18,18 @@ constexpr double MomentForceGuard = 0.0001;   // m
 constexpr double MomentDeflectionRightGuard = 0.00001; // m
 constexpr double StationTolerance = 0.00001;  // m: a station at a load counts as right of it
 
+// A load position closer than `guard` to a support, moved `guard` into the span.
+double MovedIntoSpan(double L, double position, double guard)
+{
+    if (position < guard) {
+        return guard;
+    }
+    if (std::fabs(L - position) < guard) {
+        return L - guard;
+    }
+    return position;
+}
+
 const LoadGroupTable& GroupTable(const LoadTables& loads, LoadGroup group)
 {
     switch (group) {
@@ -154,6 +166,23 @@ template <typename Before, typename Across, typename After>
     }
 }
 
+// Adds leftOfLoad(x) to the deflection at the stations x <= at and rightOfLoad(x) at the others.
+template <typename Left, typename Right>
+[[gnu::always_inline]] inline void AddDeflectionEitherSide(const SpanStations& st, SpanSums& sums, double at,
+                                                           Left&& leftOfLoad, Right&& rightOfLoad)
+{
+    const V4 load = Splat(at);
+    const auto add = [&](std::size_t k, V4 delta) { Store4(&sums.deflection[k], Load4(&sums.deflection[k]) + delta); };
+    const int n = LanesBefore(st, [at](double x) { return x <= at; });
+    ForEachBlock(
+        st.lanes, st.orderedFrom, n, n, [&](std::size_t k) { add(k, leftOfLoad(Load4(&st.x[k]))); },
+        [&](std::size_t k) {
+            const V4 x = Load4(&st.x[k]);
+            add(k, x <= load ? leftOfLoad(x) : rightOfLoad(x));
+        },
+        [&](std::size_t k) { add(k, rightOfLoad(Load4(&st.x[k]))); });
+}
+
 // What a point load P at c contributes at every station, prepared once.
 struct PointLoadTerms {
     double L = 0.0;
@@ -168,12 +197,7 @@ PointLoadTerms MakePointLoadTerms(double L, double P, double c)
 {
     PointLoadTerms t;
     t.L = L;
-    double g = c;
-    if (g < SupportZone) {
-        g = SupportZone;
-    } else if (std::fabs(L - g) < SupportZone) {
-        g = L - SupportZone;
-    }
+    const double g = MovedIntoSpan(L, c, SupportZone);
     const double b = L - g;
     const double m1 = P * g * b * b / (L * L);
     const double m2 = P * g * g * b / (L * L);
@@ -237,7 +261,6 @@ ZARVEL_STATION_LOOP void AddPointLoad(const PointLoadTerms& t, const SpanStation
         }
         return;
     }
-    const V4 cd = Splat(t.cd);
     const V4 pbb = Splat(t.pbb);
     const V4 pcc = Splat(t.pcc);
     const V4 leftB = Splat(t.leftB);
@@ -250,15 +273,7 @@ ZARVEL_STATION_LOOP void AddPointLoad(const PointLoadTerms& t, const SpanStation
         const V4 y = L - x;
         return pcc * y * y * (rightB - rightC * y) / l3x6;
     };
-    const auto add = [&](std::size_t k, V4 delta) { Store4(&sums.deflection[k], Load4(&sums.deflection[k]) + delta); };
-    const int nd = LanesBefore(st, [&](double x) { return x <= t.cd; });
-    ForEachBlock(
-        st.lanes, st.orderedFrom, nd, nd, [&](std::size_t k) { add(k, leftOfLoad(Load4(&st.x[k]))); },
-        [&](std::size_t k) {
-            const V4 x = Load4(&st.x[k]);
-            add(k, x <= cd ? leftOfLoad(x) : rightOfLoad(x));
-        },
-        [&](std::size_t k) { add(k, rightOfLoad(Load4(&st.x[k]))); });
+    AddDeflectionEitherSide(st, sums, t.cd, leftOfLoad, rightOfLoad);
 }
 
 // What a concentrated moment M at d contributes at every station, prepared once.
@@ -275,12 +290,7 @@ MomentLoadTerms MakeMomentLoadTerms(double L, double M, double d, bool forces)
     t.forces = forces;
     t.L = L;
     t.M = M;
-    double g = d;
-    if (g < MomentForceGuard) {
-        g = MomentForceGuard;
-    } else if (std::fabs(L - g) < MomentForceGuard) {
-        g = L - MomentForceGuard;
-    }
+    const double g = MovedIntoSpan(L, d, MomentForceGuard);
     const double b = L - g;
     t.d = g;
     t.v = -6.0 * M * g * b / (L * L * L);
@@ -342,15 +352,7 @@ ZARVEL_STATION_LOOP void AddMomentLoad(const MomentLoadTerms& t, const SpanStati
         const V4 y = L - x;
         return minusMd * y * y * (dd - two * x * bd / L) / l2x2;
     };
-    const auto add = [&](std::size_t k, V4 delta) { Store4(&sums.deflection[k], Load4(&sums.deflection[k]) + delta); };
-    const int nd = LanesBefore(st, [&](double x) { return x <= t.dd; });
-    ForEachBlock(
-        st.lanes, st.orderedFrom, nd, nd, [&](std::size_t k) { add(k, leftOfLoad(Load4(&st.x[k]))); },
-        [&](std::size_t k) {
-            const V4 x = Load4(&st.x[k]);
-            add(k, x <= dd ? leftOfLoad(x) : rightOfLoad(x));
-        },
-        [&](std::size_t k) { add(k, rightOfLoad(Load4(&st.x[k]))); });
+    AddDeflectionEitherSide(st, sums, t.dd, leftOfLoad, rightOfLoad);
 }
 
 // DistributedLoad::EndForcesAt at every station, added to the sums.
@@ -675,11 +677,7 @@ const SpanLoadEffects* PreparedGroupEffects(const Model& model, LoadGroup group,
 
 ShearAndMoment CalcPointLoadEndForces(double L, double x, double P, double& c)
 {
-    if (c < SupportZone) {
-        c = SupportZone;
-    } else if (std::fabs(L - c) < SupportZone) {
-        c = L - SupportZone;
-    }
+    c = MovedIntoSpan(L, c, SupportZone);
     const double b = L - c;
     const double m1 = P * c * b * b / (L * L);
     const double m2 = P * c * c * b / (L * L);
@@ -766,11 +764,7 @@ ShearAndMoment CalcDistributedLoadEndForces(double L, double x, double a, double
 
 ShearAndMoment CalcMomentLoadEndForces(double L, double x, double M, double& d)
 {
-    if (d < MomentForceGuard) {
-        d = MomentForceGuard;
-    } else if (std::fabs(L - d) < MomentForceGuard) {
-        d = L - MomentForceGuard;
-    }
+    d = MovedIntoSpan(L, d, MomentForceGuard);
     const double b = L - d;
     const double v = -6.0 * M * d * b / (L * L * L);
     const double m0 = M * b * (2.0 * d - b) / (L * L);
