@@ -1,5 +1,11 @@
 // Clamped-span fixed-end forces and deflections of uniform, trapezoidal, point and moment loads, and
 // of the self weight, prepared once per recalculation for every group and span.
+// Clang refuses to pass 32-byte lanes between an AVX2 clone and the inline helpers, which it
+// compiles for the baseline; with clang the station loops are built for the baseline only.
+#if defined(__clang__) && !defined(ZARVEL_NO_CLONES)
+#define ZARVEL_NO_CLONES
+#endif
+
 #include "analysis/SpanLoads.h"
 
 #include "analysis/SimdClones.h"
@@ -63,6 +69,9 @@ void ForEachLineOnSpan(int16_t count, const std::array<int16_t, Bound>& spans, i
 // The helpers below pass four-lane vectors by value; they are always inlined, so the calling
 // convention the compiler warns about never applies.
 #pragma GCC diagnostic ignored "-Wpsabi"
+// On the lambdas of the station loops too, so that a debug build never calls one out of line from
+// an AVX2 clone (which would pass lanes where the baseline code expects them in memory).
+#define ZARVEL_LANES_INLINE __attribute__((always_inline))
 using V4 = double __attribute__((vector_size(32)));
 using F4 = float __attribute__((vector_size(16)));
 constexpr int Lanes = 4;
@@ -172,15 +181,15 @@ template <typename Left, typename Right>
                                                            Left&& leftOfLoad, Right&& rightOfLoad)
 {
     const V4 load = Splat(at);
-    const auto add = [&](std::size_t k, V4 delta) { Store4(&sums.deflection[k], Load4(&sums.deflection[k]) + delta); };
-    const int n = LanesBefore(st, [at](double x) { return x <= at; });
+    const auto add = [&](std::size_t k, V4 delta) ZARVEL_LANES_INLINE { Store4(&sums.deflection[k], Load4(&sums.deflection[k]) + delta); };
+    const int n = LanesBefore(st, [at](double x) ZARVEL_LANES_INLINE { return x <= at; });
     ForEachBlock(
-        st.lanes, st.orderedFrom, n, n, [&](std::size_t k) { add(k, leftOfLoad(Load4(&st.x[k]))); },
-        [&](std::size_t k) {
+        st.lanes, st.orderedFrom, n, n, [&](std::size_t k) ZARVEL_LANES_INLINE { add(k, leftOfLoad(Load4(&st.x[k]))); },
+        [&](std::size_t k) ZARVEL_LANES_INLINE {
             const V4 x = Load4(&st.x[k]);
             add(k, x <= load ? leftOfLoad(x) : rightOfLoad(x));
         },
-        [&](std::size_t k) { add(k, rightOfLoad(Load4(&st.x[k]))); });
+        [&](std::size_t k) ZARVEL_LANES_INLINE { add(k, rightOfLoad(Load4(&st.x[k]))); });
 }
 
 // What a point load P at c contributes at every station, prepared once.
@@ -234,22 +243,22 @@ ZARVEL_STATION_LOOP void AddPointLoad(const PointLoadTerms& t, const SpanStation
     const V4 m2MinusM1 = Splat(t.m2MinusM1);
     const V4 pb = Splat(t.pb);
     const V4 pc = Splat(t.pc);
-    const auto momentLeft = [&](V4 x) { return minusM1 - m2MinusM1 * x / L + pb * x / L; };
-    const auto momentRight = [&](V4 x) { return minusM1 - m2MinusM1 * x / L + pc * (L - x) / L; };
-    const int n = LanesBefore(st, [&](double x) { return x - t.c < -StationTolerance; });
+    const auto momentLeft = [&](V4 x) ZARVEL_LANES_INLINE { return minusM1 - m2MinusM1 * x / L + pb * x / L; };
+    const auto momentRight = [&](V4 x) ZARVEL_LANES_INLINE { return minusM1 - m2MinusM1 * x / L + pc * (L - x) / L; };
+    const int n = LanesBefore(st, [&](double x) ZARVEL_LANES_INLINE { return x - t.c < -StationTolerance; });
     ForEachBlock(
         st.lanes, st.orderedFrom, n, n,
-        [&](std::size_t k) {
+        [&](std::size_t k) ZARVEL_LANES_INLINE {
             AddToFloat32(&sums.shear[k], shearLeft);
             AddToFloat32(&sums.moment[k], momentLeft(Load4(&st.x[k])));
         },
-        [&](std::size_t k) {
+        [&](std::size_t k) ZARVEL_LANES_INLINE {
             const V4 x = Load4(&st.x[k]);
             const auto left = x - c < minusTolerance;
             AddToFloat32(&sums.shear[k], left ? shearLeft : shearRight);
             AddToFloat32(&sums.moment[k], left ? momentLeft(x) : momentRight(x));
         },
-        [&](std::size_t k) {
+        [&](std::size_t k) ZARVEL_LANES_INLINE {
             AddToFloat32(&sums.shear[k], shearRight);
             AddToFloat32(&sums.moment[k], momentRight(Load4(&st.x[k])));
         });
@@ -268,8 +277,8 @@ ZARVEL_STATION_LOOP void AddPointLoad(const PointLoadTerms& t, const SpanStation
     const V4 rightB = Splat(t.rightB);
     const V4 rightC = Splat(t.rightC);
     const V4 l3x6 = Splat(t.l3x6);
-    const auto leftOfLoad = [&](V4 x) { return pbb * x * x * (leftB - leftC * x) / l3x6; };
-    const auto rightOfLoad = [&](V4 x) {
+    const auto leftOfLoad = [&](V4 x) ZARVEL_LANES_INLINE { return pbb * x * x * (leftB - leftC * x) / l3x6; };
+    const auto rightOfLoad = [&](V4 x) ZARVEL_LANES_INLINE {
         const V4 y = L - x;
         return pcc * y * y * (rightB - rightC * y) / l3x6;
     };
@@ -322,20 +331,20 @@ ZARVEL_STATION_LOOP void AddMomentLoad(const MomentLoadTerms& t, const SpanStati
         const V4 m0 = Splat(t.m0);
         const V4 minusTolerance = Splat(-StationTolerance);
         // Lanes before the load lack the step M.
-        const int n = LanesBefore(st, [&](double x) { return !(x - t.d >= -StationTolerance); });
+        const int n = LanesBefore(st, [&](double x) ZARVEL_LANES_INLINE { return !(x - t.d >= -StationTolerance); });
         ForEachBlock(
             st.lanes, st.orderedFrom, n, n,
-            [&](std::size_t k) {
+            [&](std::size_t k) ZARVEL_LANES_INLINE {
                 AddToFloat32(&sums.shear[k], v);
                 AddToFloat32(&sums.moment[k], m0 + v * Load4(&st.x[k]));
             },
-            [&](std::size_t k) {
+            [&](std::size_t k) ZARVEL_LANES_INLINE {
                 const V4 x = Load4(&st.x[k]);
                 const V4 m = m0 + v * x;
                 AddToFloat32(&sums.shear[k], v);
                 AddToFloat32(&sums.moment[k], x - d >= minusTolerance ? m + M : m);
             },
-            [&](std::size_t k) {
+            [&](std::size_t k) ZARVEL_LANES_INLINE {
                 AddToFloat32(&sums.shear[k], v);
                 AddToFloat32(&sums.moment[k], m0 + v * Load4(&st.x[k]) + M);
             });
@@ -347,8 +356,8 @@ ZARVEL_STATION_LOOP void AddMomentLoad(const MomentLoadTerms& t, const SpanStati
     const V4 minusMd = Splat(t.minusMd);
     const V4 l2x2 = Splat(t.l2x2);
     const V4 two = Splat(2.0);
-    const auto leftOfLoad = [&](V4 x) { return mb * x * x * (lMinus3d + two * x * dd / L) / l2x2; };
-    const auto rightOfLoad = [&](V4 x) {
+    const auto leftOfLoad = [&](V4 x) ZARVEL_LANES_INLINE { return mb * x * x * (lMinus3d + two * x * dd / L) / l2x2; };
+    const auto rightOfLoad = [&](V4 x) ZARVEL_LANES_INLINE {
         const V4 y = L - x;
         return minusMd * y * y * (dd - two * x * bd / L) / l2x2;
     };
@@ -380,26 +389,26 @@ ZARVEL_STATION_LOOP void AddDistributedForces(const DistributedLoadTerms& t, con
     const V4 one = Splat(1.0);
     const V4 two = Splat(2.0);
     // The simply supported values plus the clamping moments' line; x / L is the same for every load.
-    const auto add = [&](std::size_t k, V4 x, V4 vs, V4 ms) {
+    const auto add = [&](std::size_t k, V4 x, V4 vs, V4 ms) ZARVEL_LANES_INLINE {
         AddToFloat32(&sums.shear[k], vs + shearOffset);
         AddToFloat32(&sums.moment[k], ms + ma * (one - Load4(&st.xOverL[k])) + mb * x / L);
     };
-    const auto before = [&](std::size_t k) {
+    const auto before = [&](std::size_t k) ZARVEL_LANES_INLINE {
         const V4 x = Load4(&st.x[k]);
         add(k, x, ra, ra * x);
     };
-    const auto after = [&](std::size_t k) {
+    const auto after = [&](std::size_t k) ZARVEL_LANES_INLINE {
         const V4 x = Load4(&st.x[k]);
         add(k, x, -rb, rb * (L - x));
     };
-    const int nBefore = LanesBefore(st, [&](double x) { return x <= t.a; });
-    const int nNotAfter = LanesBefore(st, [&](double x) { return x < t.b; });
+    const int nBefore = LanesBefore(st, [&](double x) ZARVEL_LANES_INLINE { return x <= t.a; });
+    const int nNotAfter = LanesBefore(st, [&](double x) ZARVEL_LANES_INLINE { return x < t.b; });
     // A load of one intensity, q2 - q1 = +0 exactly: at a station within it s = x - a is positive and
     // finite (a and b are), so the terms in q2 - q1 are +0 and taking them away changes no bit.
     const double slope = t.q2 - t.q1;
     if (slope == 0.0 && !std::signbit(slope) && std::isfinite(t.w)) {
         ForEachBlock(st.lanes, st.orderedFrom, nBefore, nNotAfter, before,
-                     [&](std::size_t k) {
+                     [&](std::size_t k) ZARVEL_LANES_INLINE {
                          const V4 x = Load4(&st.x[k]);
                          const V4 s = x - a;
                          const auto left = x <= a;
@@ -411,7 +420,7 @@ ZARVEL_STATION_LOOP void AddDistributedForces(const DistributedLoadTerms& t, con
         return;
     }
     ForEachBlock(st.lanes, st.orderedFrom, nBefore, nNotAfter, before,
-                 [&](std::size_t k) {
+                 [&](std::size_t k) ZARVEL_LANES_INLINE {
                      const V4 x = Load4(&st.x[k]);
                      const V4 s = x - a;
                      const V4 vsLoaded = ra - q1 * s - dq * s * s / w2;
@@ -436,64 +445,14 @@ ZARVEL_STATION_LOOP void AddUniformDeflection(double length, double load, const 
     }
 }
 
-// DistributedLoad::SpanDeflectionEIAt at `lanes` stations x (whole groups of four, in any order).
-// The strips left of a station (x > centre) take the right-hand form.
-ZARVEL_STATION_LOOP void AddStripDeflectionsAnyOrder(const DistributedLoadTerms& t, const DistributedLoadStrips& strips,
-                                                     const double* x, int lanes, double* deflection)
-{
-    // The count of strips left of a station carries on from the last station when the stations ascend.
-    double lastX = -std::numeric_limits<double>::infinity();
-    int lastRight = 0;
-    const auto stripsLeftOf = [&](double at) {
-        int right = at >= lastX ? lastRight : 0;
-        while (right < Strips && at > strips.centre[static_cast<std::size_t>(right)]) {
-            ++right;
-        }
-        lastX = at;
-        lastRight = right;
-        return right;
-    };
-    const V4 L = Splat(t.L);
-    for (int k = 0; k < lanes; k += Lanes) {
-        const V4 xs = Load4(x + k);
-        const V4 y = L - xs;
-        V4 rights;
-        int all = Strips;
-        int any = 0;
-        for (int lane = 0; lane < Lanes; ++lane) {
-            const int right = stripsLeftOf(x[k + lane]);
-            rights[lane] = right;
-            all = std::min(all, right);
-            any = std::max(any, right);
-        }
-        V4 delta = Splat(0.0);
-        int i = 0;
-        for (; i < all; ++i) {
-            const auto n = static_cast<std::size_t>(i);
-            delta += Splat(strips.rightFactor[n]) * y * y * (Splat(strips.rightB[n]) - Splat(strips.rightC[n]) * y);
-        }
-        for (; i < any; ++i) {
-            // Some stations have the strip on their left, the others on their right.
-            const auto n = static_cast<std::size_t>(i);
-            const V4 rightTerm =
-                Splat(strips.rightFactor[n]) * y * y * (Splat(strips.rightB[n]) - Splat(strips.rightC[n]) * y);
-            const V4 leftTerm =
-                Splat(strips.leftFactor[n]) * xs * xs * (Splat(strips.leftB[n]) - Splat(strips.leftC[n]) * xs);
-            delta += Splat(static_cast<double>(i)) < rights ? rightTerm : leftTerm;
-        }
-        for (; i < Strips; ++i) {
-            const auto n = static_cast<std::size_t>(i);
-            delta += Splat(strips.leftFactor[n]) * xs * xs * (Splat(strips.leftB[n]) - Splat(strips.leftC[n]) * xs);
-        }
-        Store4(deflection + k, Load4(deflection + k) + delta);
-    }
-}
-
-// The same strip after strip, for strips whose centres ascend: the sum of every station still takes
-// the strips in their order, and the stations of a strip do not wait for one another. From lane
-// orderedFrom on the stations ascend, and for each strip the lanes up to its centre take the
-// left-hand form, those after it the right-hand form (the first lane past the centre never moves
-// back from one strip to the next); the lanes before orderedFrom choose lane by lane.
+// DistributedLoad::SpanDeflectionEIAt at `lanes` stations x (whole groups of four), strip after strip:
+// the sum of every station still takes the strips in their order, and the stations of a strip do
+// not wait for one another. A station takes the right-hand form of the strips left of it
+// (x > centre), which are the first ones, the centres ascending (they are all NaN for a load that
+// starts at an infinity, and then none is left of a station, as one station at a time finds too).
+// From lane orderedFrom on the stations ascend, and for each strip the lanes up to its centre take
+// the left-hand form, those after it the right-hand form (the first lane past the centre never
+// moves back from one strip to the next); the lanes before orderedFrom choose lane by lane.
 ZARVEL_STATION_LOOP void AddStripDeflectionsByStrip(const DistributedLoadTerms& t, const DistributedLoadStrips& strips,
                                                     const double* x, int lanes, int orderedFrom, double* deflection)
 {
@@ -518,21 +477,21 @@ ZARVEL_STATION_LOOP void AddStripDeflectionsByStrip(const DistributedLoadTerms& 
         const V4 rf = Splat(strips.rightFactor[i]);
         const V4 rb = Splat(strips.rightB[i]);
         const V4 rc = Splat(strips.rightC[i]);
-        const auto leftTerm = [&](std::size_t k) {
+        const auto leftTerm = [&](std::size_t k) ZARVEL_LANES_INLINE {
             const V4 xs = Load4(x + k);
             return lf * xs * xs * (lb - lc * xs);
         };
-        const auto rightTerm = [&](std::size_t k) {
+        const auto rightTerm = [&](std::size_t k) ZARVEL_LANES_INLINE {
             const V4 ys = Load4(&y[k]);
             return rf * ys * ys * (rb - rc * ys);
         };
         ForEachBlock(
-            lanes, orderedFrom, n, n, [&](std::size_t k) { Store4(&delta[k], Load4(&delta[k]) + leftTerm(k)); },
-            [&](std::size_t k) {
+            lanes, orderedFrom, n, n, [&](std::size_t k) ZARVEL_LANES_INLINE { Store4(&delta[k], Load4(&delta[k]) + leftTerm(k)); },
+            [&](std::size_t k) ZARVEL_LANES_INLINE {
                 const V4 term = Load4(x + k) > c ? rightTerm(k) : leftTerm(k);
                 Store4(&delta[k], Load4(&delta[k]) + term);
             },
-            [&](std::size_t k) { Store4(&delta[k], Load4(&delta[k]) + rightTerm(k)); });
+            [&](std::size_t k) ZARVEL_LANES_INLINE { Store4(&delta[k], Load4(&delta[k]) + rightTerm(k)); });
     }
     for (int k = 0; k < lanes; k += Lanes) {
         Store4(deflection + k, Load4(deflection + k) + Load4(&delta[static_cast<std::size_t>(k)]));
@@ -549,15 +508,7 @@ void AddStripDeflections(const DistributedLoadTerms& t, const DistributedLoadStr
         }
         return;
     }
-    bool centresAscend = true; // as they do for any finite a and w (a NaN fails the comparison)
-    for (std::size_t i = 1; i < static_cast<std::size_t>(Strips); ++i) {
-        centresAscend &= strips.centre[i - 1] <= strips.centre[i];
-    }
-    if (centresAscend) {
-        AddStripDeflectionsByStrip(t, strips, x, lanes, orderedFrom, deflection);
-    } else {
-        AddStripDeflectionsAnyOrder(t, strips, x, lanes, deflection);
-    }
+    AddStripDeflectionsByStrip(t, strips, x, lanes, orderedFrom, deflection);
 }
 
 DistributedLoadTerms MakeDistributedTerms(double L, double a, double b, double q1, double q2)
@@ -844,7 +795,6 @@ void ClearEffects(SpanLoadEffects& e)
 // of FixedEndDeflectionEI; zero past the last station.
 ZARVEL_STATION_LOOP void StoreEffects(const SpanSums& sums, int count, SpanLoadEffects& e)
 {
-    using I4 = int __attribute__((vector_size(16)));
     e.Forces[0] = 0.0F;
     int k = 0;
     for (; k + Lanes <= count; k += Lanes) {
@@ -853,8 +803,8 @@ ZARVEL_STATION_LOOP void StoreEffects(const SpanSums& sums, int count, SpanLoadE
         F4 moment;
         std::memcpy(&shear, &sums.shear[i], sizeof shear);
         std::memcpy(&moment, &sums.moment[i], sizeof moment);
-        const F4 first = __builtin_shuffle(shear, moment, I4{0, 4, 1, 5});
-        const F4 second = __builtin_shuffle(shear, moment, I4{2, 6, 3, 7});
+        const F4 first = __builtin_shufflevector(shear, moment, 0, 4, 1, 5);
+        const F4 second = __builtin_shufflevector(shear, moment, 2, 6, 3, 7);
         std::memcpy(&e.Forces[2 * i + 1], &first, sizeof first);
         std::memcpy(&e.Forces[2 * i + 5], &second, sizeof second);
     }

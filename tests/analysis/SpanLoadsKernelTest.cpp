@@ -284,22 +284,31 @@ void GroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoadEff
 
 // ---- Comparison ------------------------------------------------------------------------------------
 
-template <typename T, std::size_t N>
-bool SameBits(const std::array<T, N>& a, const std::array<T, N>& b)
+// The same bits, but any NaN for any NaN: which of two NaN operands a sum or product passes on
+// follows the order the compiler gives the operands, which differs between builds of the same code
+// (and the record writer refuses a NaN).
+template <typename T>
+bool SameValue(T a, T b)
 {
-    return std::memcmp(a.data(), b.data(), sizeof(T) * N) == 0;
+    return (std::isnan(a) && std::isnan(b)) || std::memcmp(&a, &b, sizeof(T)) == 0;
 }
 
-// Index of the first value whose bits differ, for the failure message.
+// Index of the first value that differs, for the failure message.
 template <typename T, std::size_t N>
 std::size_t FirstDifference(const std::array<T, N>& a, const std::array<T, N>& b)
 {
     for (std::size_t i = 0; i < N; ++i) {
-        if (std::memcmp(&a[i], &b[i], sizeof(T)) != 0) {
+        if (!SameValue(a[i], b[i])) {
             return i;
         }
     }
     return N;
+}
+
+template <typename T, std::size_t N>
+bool SameBits(const std::array<T, N>& a, const std::array<T, N>& b)
+{
+    return FirstDifference(a, b) == N;
 }
 
 void ExpectSameEffects(const Model& m, const std::string& what)
@@ -319,8 +328,8 @@ void ExpectSameEffects(const Model& m, const std::string& what)
                 << old->Forces[FirstDifference(fresh->Forces, old->Forces) % old->Forces.size()];
             EXPECT_TRUE(SameBits(fresh->DeflectionEI, old->DeflectionEI))
                 << where << " deflection station " << FirstDifference(fresh->DeflectionEI, old->DeflectionEI);
-            EXPECT_EQ(std::memcmp(&fresh->StartNodeMoment, &old->StartNodeMoment, sizeof(double)), 0) << where;
-            EXPECT_EQ(std::memcmp(&fresh->EndNodeMoment, &old->EndNodeMoment, sizeof(double)), 0) << where;
+            EXPECT_TRUE(SameValue(fresh->StartNodeMoment, old->StartNodeMoment)) << where;
+            EXPECT_TRUE(SameValue(fresh->EndNodeMoment, old->EndNodeMoment)) << where;
             EXPECT_EQ(fresh->Loaded, old->Loaded) << where;
         }
     }
@@ -371,7 +380,7 @@ TEST(SpanLoadKernels, EdgePositionsMatchTheScalarRoutine)
         beam.Point(LoadGroup::G, 1, c < 1.0F ? -12.5F : 7.25F, c);
     }
     for (float d : {0.0F, 0.00005F, 0.0005F, 0.0011F, 2.23F, L - 0.0005F, L - 0.00005F, L}) {
-        beam.Moment(LoadGroup::Q1, 1, d > 3.0F ? -4.5F : 3.0F, d);
+        beam.Moment(d < 1.0F ? LoadGroup::Q1 : LoadGroup::Q2, 1, d > 3.0F ? -4.5F : 3.0F, d);
     }
     beam.Uniform(LoadGroup::G, 1, 5.0F);
     beam.Uniform(LoadGroup::G, 2, -2.5F);
