@@ -1,12 +1,19 @@
 // Clamped-span fixed-end forces and deflections of uniform, trapezoidal, point and moment loads, and
 // of the self weight, prepared once per recalculation for every group and span.
+// Clang refuses to pass 32-byte lanes between an AVX2 clone and the inline helpers, which it
+// compiles for the baseline; with clang the station loops are built for the baseline only.
+#if defined(__clang__) && !defined(ZARVEL_NO_CLONES)
+#define ZARVEL_NO_CLONES
+#endif
+
 #include "analysis/SpanLoads.h"
 
-#include "analysis/Float32.h"
+#include "analysis/SimdClones.h"
 #include "analysis/Supports.h"
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace zarvel {
@@ -16,6 +23,18 @@ constexpr double SupportZone = 0.001;         // m: a load this close to a suppo
 constexpr double MomentForceGuard = 0.0001;   // m
 constexpr double MomentDeflectionRightGuard = 0.00001; // m
 constexpr double StationTolerance = 0.00001;  // m: a station at a load counts as right of it
+
+// A load position closer than `guard` to a support, moved `guard` into the span.
+double MovedIntoSpan(double L, double position, double guard)
+{
+    if (position < guard) {
+        return guard;
+    }
+    if (std::fabs(L - position) < guard) {
+        return L - guard;
+    }
+    return position;
+}
 
 const LoadGroupTable& GroupTable(const LoadTables& loads, LoadGroup group)
 {
@@ -30,16 +49,6 @@ const LoadGroupTable& GroupTable(const LoadTables& loads, LoadGroup group)
     return loads.Q2;
 }
 
-template <typename Evaluate>
-void AtEveryStation(const AnalysisResults& r, int span, Evaluate&& evaluate)
-{
-    const auto s = static_cast<std::size_t>(span);
-    const int count = std::clamp<int>(r.StationCount[s], 0, MaxStations);
-    for (int j = 1; j <= count; ++j) {
-        evaluate(j, static_cast<double>(r.StationX[s][static_cast<std::size_t>(j)]));
-    }
-}
-
 // Calls act(k) for every line k of a load list (count, span numbers) that lies on the span.
 template <std::size_t Bound, typename Act>
 void ForEachLineOnSpan(int16_t count, const std::array<int16_t, Bound>& spans, int span, Act&& act)
@@ -52,21 +61,523 @@ void ForEachLineOnSpan(int16_t count, const std::array<int16_t, Bound>& spans, i
     }
 }
 
-void AddForces(SpanLoadEffects& e, int j, ShearAndMoment vm)
+// ---- Four stations at a time -----------------------------------------------------------------------
+// Every lane does one station's scalar arithmetic, in the order of the closed forms above and below;
+// a branch between two forms becomes a choice per lane after both are worked out. The lanes past the
+// last station repeat its position and are never written back.
+
+// The helpers below pass four-lane vectors by value; they are always inlined, so the calling
+// convention the compiler warns about never applies.
+#pragma GCC diagnostic ignored "-Wpsabi"
+// On the lambdas of the station loops too, so that a debug build never calls one out of line from
+// an AVX2 clone (which would pass lanes where the baseline code expects them in memory).
+#define ZARVEL_LANES_INLINE __attribute__((always_inline))
+using V4 = double __attribute__((vector_size(32)));
+using F4 = float __attribute__((vector_size(16)));
+constexpr int Lanes = 4;
+constexpr int PaddedStations = (MaxStations + Lanes - 1) / Lanes * Lanes;
+constexpr int Strips = DistributedLoadStrips::Count;
+
+[[gnu::always_inline]] inline V4 Splat(double v) { return V4{v, v, v, v}; }
+
+[[gnu::always_inline]] inline V4 Load4(const double* p)
 {
-    auto& shear = e.Forces[static_cast<std::size_t>(2 * j - 1)];
-    auto& moment = e.Forces[static_cast<std::size_t>(2 * j)];
-    shear = ToFloat32(static_cast<double>(shear) + vm.V);
-    moment = ToFloat32(static_cast<double>(moment) + vm.M);
+    V4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
 }
 
-void AddUniform(const AnalysisResults& r, int span, double L, double q, SpanLoadEffects& e)
+[[gnu::always_inline]] inline void Store4(double* p, V4 v) { std::memcpy(p, &v, sizeof v); }
+
+// ToFloat32(sum + add) for four 32-bit sums: beyond the 32-bit range an infinity of the sign.
+[[gnu::always_inline]] inline void AddToFloat32(float* sum, V4 add)
 {
-    const DistributedLoad load(L, 0.0, L, q, q);
-    AtEveryStation(r, span, [&](int j, double x) {
-        AddForces(e, j, load.EndForcesAt(x));
-        e.DeflectionEI[static_cast<std::size_t>(j)] += CalcUniformLoadSpanValues(L, x, q);
-    });
+    constexpr double Largest = std::numeric_limits<float>::max();
+    constexpr double Infinity = std::numeric_limits<double>::infinity();
+    F4 f;
+    std::memcpy(&f, sum, sizeof f);
+    const V4 v = __builtin_convertvector(f, V4) + add;
+    V4 saturated = v > Splat(Largest) ? Splat(Infinity) : v;
+    saturated = v < Splat(-Largest) ? Splat(-Infinity) : saturated;
+    const F4 rounded = __builtin_convertvector(saturated, F4);
+    std::memcpy(sum, &rounded, sizeof rounded);
+}
+
+// The stations of a span as lanes (station j in lane j - 1) and the group's sums there.
+struct SpanStations {
+    int count = 0;
+    int lanes = 0;          // count rounded up to whole groups of four
+    int orderedFrom = 0;    // from this lane (a multiple of four) on no lane lies left of the one before
+    alignas(32) std::array<double, PaddedStations> x;
+    alignas(32) std::array<double, PaddedStations> xOverL; // x / L as DistributedLoad::EndForcesAt divides
+};
+
+struct SpanSums {
+    alignas(32) std::array<float, PaddedStations> shear;
+    alignas(32) std::array<float, PaddedStations> moment;
+    alignas(32) std::array<double, PaddedStations> deflection;
+};
+
+ZARVEL_STATION_LOOP void LoadStations(const float* x, int count, double length, SpanStations& st)
+{
+    st.count = count;
+    st.lanes = (count + Lanes - 1) / Lanes * Lanes;
+    for (int j = 0; j < count; ++j) {
+        st.x[static_cast<std::size_t>(j)] = x[j];
+    }
+    for (int j = count; j < st.lanes; ++j) {
+        st.x[static_cast<std::size_t>(j)] = x[count - 1];
+    }
+    // The analysis stations hold the span's ends first and the interior stations after them in
+    // ascending order. A NaN fails the comparison with either neighbour and so lies before orderedFrom.
+    int from = st.lanes;
+    while (from > 1 && st.x[static_cast<std::size_t>(from - 2)] <= st.x[static_cast<std::size_t>(from - 1)]) {
+        --from;
+    }
+    st.orderedFrom = from <= 1 ? 0 : (from - 1 + Lanes - 1) / Lanes * Lanes;
+    const V4 L = Splat(length);
+    for (int k = 0; k < st.lanes; k += Lanes) {
+        Store4(&st.xOverL[static_cast<std::size_t>(k)], Load4(&st.x[static_cast<std::size_t>(k)]) / L);
+    }
+}
+
+// The first lane from st.orderedFrom on for which before(x) does not hold; before holds for a first
+// run of the ascending lanes and for none after it.
+template <typename Before>
+int LanesBefore(const SpanStations& st, Before&& before)
+{
+    const double* x = st.x.data();
+    return static_cast<int>(std::partition_point(x + st.orderedFrom, x + st.lanes, before) - x);
+}
+
+// Runs across(k) for the groups of four lanes from k before orderedFrom (in any order), and from
+// there on before(k), across(k) and after(k) for the groups that lie wholly before a threshold,
+// across the thresholds, and wholly after them: lanes up to nBefore are before the first
+// threshold, lanes up to nNotAfter not yet after the last one.
+template <typename Before, typename Across, typename After>
+[[gnu::always_inline]] inline void ForEachBlock(int lanes, int orderedFrom, int nBefore, int nNotAfter,
+                                                Before&& before, Across&& across, After&& after)
+{
+    const int wholeBefore = std::max(orderedFrom, nBefore / Lanes * Lanes);
+    const int acrossEnd = std::max(wholeBefore, (nNotAfter + Lanes - 1) / Lanes * Lanes);
+    int k = 0;
+    for (; k < orderedFrom; k += Lanes) {
+        across(static_cast<std::size_t>(k));
+    }
+    for (; k < wholeBefore; k += Lanes) {
+        before(static_cast<std::size_t>(k));
+    }
+    for (; k < acrossEnd; k += Lanes) {
+        across(static_cast<std::size_t>(k));
+    }
+    for (; k < lanes; k += Lanes) {
+        after(static_cast<std::size_t>(k));
+    }
+}
+
+// Adds leftOfLoad(x) to the deflection at the stations x <= at and rightOfLoad(x) at the others.
+template <typename Left, typename Right>
+[[gnu::always_inline]] inline void AddDeflectionEitherSide(const SpanStations& st, SpanSums& sums, double at,
+                                                           Left&& leftOfLoad, Right&& rightOfLoad)
+{
+    const V4 load = Splat(at);
+    const auto add = [&](std::size_t k, V4 delta) ZARVEL_LANES_INLINE { Store4(&sums.deflection[k], Load4(&sums.deflection[k]) + delta); };
+    const int n = LanesBefore(st, [at](double x) ZARVEL_LANES_INLINE { return x <= at; });
+    ForEachBlock(
+        st.lanes, st.orderedFrom, n, n, [&](std::size_t k) ZARVEL_LANES_INLINE { add(k, leftOfLoad(Load4(&st.x[k]))); },
+        [&](std::size_t k) ZARVEL_LANES_INLINE {
+            const V4 x = Load4(&st.x[k]);
+            add(k, x <= load ? leftOfLoad(x) : rightOfLoad(x));
+        },
+        [&](std::size_t k) ZARVEL_LANES_INLINE { add(k, rightOfLoad(Load4(&st.x[k]))); });
+}
+
+// What a point load P at c contributes at every station, prepared once.
+struct PointLoadTerms {
+    double L = 0.0;
+    double c = 0.0; // guarded as CalcPointLoadEndForces does
+    double shearLeft = 0.0, shearRight = 0.0, minusM1 = 0.0, m2MinusM1 = 0.0, pb = 0.0, pc = 0.0;
+    bool deflects = false; // CalcPointLoadSpanDeflection is zero for a load on a support
+    double cd = 0.0;       // the position as given
+    double pbb = 0.0, pcc = 0.0, leftB = 0.0, leftC = 0.0, rightB = 0.0, rightC = 0.0, l3x6 = 0.0;
+};
+
+PointLoadTerms MakePointLoadTerms(double L, double P, double c)
+{
+    PointLoadTerms t;
+    t.L = L;
+    const double g = MovedIntoSpan(L, c, SupportZone);
+    const double b = L - g;
+    const double m1 = P * g * b * b / (L * L);
+    const double m2 = P * g * g * b / (L * L);
+    t.c = g;
+    t.shearLeft = P * b / L + (m1 - m2) / L;
+    t.shearRight = -P * g / L + (m1 - m2) / L;
+    t.minusM1 = -m1;
+    t.m2MinusM1 = m2 - m1;
+    t.pb = P * b;
+    t.pc = P * g;
+
+    t.deflects = !(c < SupportZone || L - c < SupportZone);
+    const double bd = L - c;
+    t.cd = c;
+    t.pbb = P * bd * bd;
+    t.pcc = P * c * c;
+    t.leftB = 3.0 * c * L;
+    t.leftC = 3.0 * c + bd;
+    t.rightB = 3.0 * bd * L;
+    t.rightC = 3.0 * bd + c;
+    t.l3x6 = 6.0 * L * L * L;
+    return t;
+}
+
+// CalcPointLoadEndForces and CalcPointLoadSpanDeflection at every station, added to the sums.
+ZARVEL_STATION_LOOP void AddPointLoad(const PointLoadTerms& t, const SpanStations& st, SpanSums& sums)
+{
+    const V4 L = Splat(t.L);
+    const V4 c = Splat(t.c);
+    const V4 minusTolerance = Splat(-StationTolerance);
+    const V4 shearLeft = Splat(t.shearLeft);
+    const V4 shearRight = Splat(t.shearRight);
+    const V4 minusM1 = Splat(t.minusM1);
+    const V4 m2MinusM1 = Splat(t.m2MinusM1);
+    const V4 pb = Splat(t.pb);
+    const V4 pc = Splat(t.pc);
+    const auto momentLeft = [&](V4 x) ZARVEL_LANES_INLINE { return minusM1 - m2MinusM1 * x / L + pb * x / L; };
+    const auto momentRight = [&](V4 x) ZARVEL_LANES_INLINE { return minusM1 - m2MinusM1 * x / L + pc * (L - x) / L; };
+    const int n = LanesBefore(st, [&](double x) ZARVEL_LANES_INLINE { return x - t.c < -StationTolerance; });
+    ForEachBlock(
+        st.lanes, st.orderedFrom, n, n,
+        [&](std::size_t k) ZARVEL_LANES_INLINE {
+            AddToFloat32(&sums.shear[k], shearLeft);
+            AddToFloat32(&sums.moment[k], momentLeft(Load4(&st.x[k])));
+        },
+        [&](std::size_t k) ZARVEL_LANES_INLINE {
+            const V4 x = Load4(&st.x[k]);
+            const auto left = x - c < minusTolerance;
+            AddToFloat32(&sums.shear[k], left ? shearLeft : shearRight);
+            AddToFloat32(&sums.moment[k], left ? momentLeft(x) : momentRight(x));
+        },
+        [&](std::size_t k) ZARVEL_LANES_INLINE {
+            AddToFloat32(&sums.shear[k], shearRight);
+            AddToFloat32(&sums.moment[k], momentRight(Load4(&st.x[k])));
+        });
+
+    if (!t.deflects) {
+        for (int k = 0; k < st.lanes; k += Lanes) {
+            const auto i = static_cast<std::size_t>(k);
+            Store4(&sums.deflection[i], Load4(&sums.deflection[i]) + Splat(0.0));
+        }
+        return;
+    }
+    const V4 pbb = Splat(t.pbb);
+    const V4 pcc = Splat(t.pcc);
+    const V4 leftB = Splat(t.leftB);
+    const V4 leftC = Splat(t.leftC);
+    const V4 rightB = Splat(t.rightB);
+    const V4 rightC = Splat(t.rightC);
+    const V4 l3x6 = Splat(t.l3x6);
+    const auto leftOfLoad = [&](V4 x) ZARVEL_LANES_INLINE { return pbb * x * x * (leftB - leftC * x) / l3x6; };
+    const auto rightOfLoad = [&](V4 x) ZARVEL_LANES_INLINE {
+        const V4 y = L - x;
+        return pcc * y * y * (rightB - rightC * y) / l3x6;
+    };
+    AddDeflectionEitherSide(st, sums, t.cd, leftOfLoad, rightOfLoad);
+}
+
+// What a concentrated moment M at d contributes at every station, prepared once.
+struct MomentLoadTerms {
+    bool forces = false; // a moment on a support acts on its rotation equation instead
+    double L = 0.0, M = 0.0;
+    double d = 0.0, v = 0.0, m0 = 0.0;                                    // guarded for the forces
+    double dd = 0.0, mb = 0.0, lMinus3d = 0.0, bd = 0.0, minusMd = 0.0, l2x2 = 0.0; // for the deflection
+};
+
+MomentLoadTerms MakeMomentLoadTerms(double L, double M, double d, bool forces)
+{
+    MomentLoadTerms t;
+    t.forces = forces;
+    t.L = L;
+    t.M = M;
+    const double g = MovedIntoSpan(L, d, MomentForceGuard);
+    const double b = L - g;
+    t.d = g;
+    t.v = -6.0 * M * g * b / (L * L * L);
+    t.m0 = M * b * (2.0 * g - b) / (L * L);
+
+    double gd = d;
+    if (gd < SupportZone) {
+        gd = 0.0001;
+    } else if (std::fabs(L - gd) < SupportZone) {
+        gd = L - MomentDeflectionRightGuard;
+    }
+    t.dd = gd;
+    t.bd = L - gd;
+    t.mb = M * t.bd;
+    t.lMinus3d = L - 3.0 * gd;
+    t.minusMd = -M * gd;
+    t.l2x2 = 2.0 * L * L;
+    return t;
+}
+
+// CalcMomentLoadEndForces (unless on a support) and CalcMomentLoadSpanValues at every station.
+ZARVEL_STATION_LOOP void AddMomentLoad(const MomentLoadTerms& t, const SpanStations& st, SpanSums& sums)
+{
+    const V4 L = Splat(t.L);
+    if (t.forces) {
+        const V4 M = Splat(t.M);
+        const V4 d = Splat(t.d);
+        const V4 v = Splat(t.v);
+        const V4 m0 = Splat(t.m0);
+        const V4 minusTolerance = Splat(-StationTolerance);
+        // Lanes before the load lack the step M.
+        const int n = LanesBefore(st, [&](double x) ZARVEL_LANES_INLINE { return !(x - t.d >= -StationTolerance); });
+        ForEachBlock(
+            st.lanes, st.orderedFrom, n, n,
+            [&](std::size_t k) ZARVEL_LANES_INLINE {
+                AddToFloat32(&sums.shear[k], v);
+                AddToFloat32(&sums.moment[k], m0 + v * Load4(&st.x[k]));
+            },
+            [&](std::size_t k) ZARVEL_LANES_INLINE {
+                const V4 x = Load4(&st.x[k]);
+                const V4 m = m0 + v * x;
+                AddToFloat32(&sums.shear[k], v);
+                AddToFloat32(&sums.moment[k], x - d >= minusTolerance ? m + M : m);
+            },
+            [&](std::size_t k) ZARVEL_LANES_INLINE {
+                AddToFloat32(&sums.shear[k], v);
+                AddToFloat32(&sums.moment[k], m0 + v * Load4(&st.x[k]) + M);
+            });
+    }
+    const V4 dd = Splat(t.dd);
+    const V4 bd = Splat(t.bd);
+    const V4 mb = Splat(t.mb);
+    const V4 lMinus3d = Splat(t.lMinus3d);
+    const V4 minusMd = Splat(t.minusMd);
+    const V4 l2x2 = Splat(t.l2x2);
+    const V4 two = Splat(2.0);
+    const auto leftOfLoad = [&](V4 x) ZARVEL_LANES_INLINE { return mb * x * x * (lMinus3d + two * x * dd / L) / l2x2; };
+    const auto rightOfLoad = [&](V4 x) ZARVEL_LANES_INLINE {
+        const V4 y = L - x;
+        return minusMd * y * y * (dd - two * x * bd / L) / l2x2;
+    };
+    AddDeflectionEitherSide(st, sums, t.dd, leftOfLoad, rightOfLoad);
+}
+
+// DistributedLoad::EndForcesAt at every station, added to the sums.
+ZARVEL_STATION_LOOP void AddDistributedForces(const DistributedLoadTerms& t, const SpanStations& st, SpanSums& sums)
+{
+    if (t.w <= 0.0) {
+        for (int k = 0; k < st.lanes; k += Lanes) {
+            AddToFloat32(&sums.shear[static_cast<std::size_t>(k)], Splat(0.0));
+            AddToFloat32(&sums.moment[static_cast<std::size_t>(k)], Splat(0.0));
+        }
+        return;
+    }
+    const V4 L = Splat(t.L);
+    const V4 a = Splat(t.a);
+    const V4 b = Splat(t.b);
+    const V4 q1 = Splat(t.q1);
+    const V4 dq = Splat(t.q2 - t.q1);
+    const V4 w2 = Splat(2.0 * t.w);
+    const V4 w6 = Splat(6.0 * t.w);
+    const V4 ra = Splat(t.ra);
+    const V4 rb = Splat(t.rb);
+    const V4 ma = Splat(t.ma);
+    const V4 mb = Splat(t.mb);
+    const V4 shearOffset = Splat((t.mb - t.ma) / t.L);
+    const V4 one = Splat(1.0);
+    const V4 two = Splat(2.0);
+    // The simply supported values plus the clamping moments' line; x / L is the same for every load.
+    const auto add = [&](std::size_t k, V4 x, V4 vs, V4 ms) ZARVEL_LANES_INLINE {
+        AddToFloat32(&sums.shear[k], vs + shearOffset);
+        AddToFloat32(&sums.moment[k], ms + ma * (one - Load4(&st.xOverL[k])) + mb * x / L);
+    };
+    const auto before = [&](std::size_t k) ZARVEL_LANES_INLINE {
+        const V4 x = Load4(&st.x[k]);
+        add(k, x, ra, ra * x);
+    };
+    const auto after = [&](std::size_t k) ZARVEL_LANES_INLINE {
+        const V4 x = Load4(&st.x[k]);
+        add(k, x, -rb, rb * (L - x));
+    };
+    const int nBefore = LanesBefore(st, [&](double x) ZARVEL_LANES_INLINE { return x <= t.a; });
+    const int nNotAfter = LanesBefore(st, [&](double x) ZARVEL_LANES_INLINE { return x < t.b; });
+    // A load of one intensity, q2 - q1 = +0 exactly: at a station within it s = x - a is positive and
+    // finite (a and b are), so the terms in q2 - q1 are +0 and taking them away changes no bit.
+    const double slope = t.q2 - t.q1;
+    if (slope == 0.0 && !std::signbit(slope) && std::isfinite(t.w)) {
+        ForEachBlock(st.lanes, st.orderedFrom, nBefore, nNotAfter, before,
+                     [&](std::size_t k) ZARVEL_LANES_INLINE {
+                         const V4 x = Load4(&st.x[k]);
+                         const V4 s = x - a;
+                         const auto left = x <= a;
+                         const auto within = x < b;
+                         add(k, x, left ? ra : within ? ra - q1 * s : -rb,
+                             left ? ra * x : within ? ra * x - q1 * s * s / two : rb * (L - x));
+                     },
+                     after);
+        return;
+    }
+    ForEachBlock(st.lanes, st.orderedFrom, nBefore, nNotAfter, before,
+                 [&](std::size_t k) ZARVEL_LANES_INLINE {
+                     const V4 x = Load4(&st.x[k]);
+                     const V4 s = x - a;
+                     const V4 vsLoaded = ra - q1 * s - dq * s * s / w2;
+                     const V4 msLoaded = ra * x - q1 * s * s / two - dq * s * s * s / w6;
+                     const auto left = x <= a;
+                     const auto within = x < b;
+                     add(k, x, left ? ra : within ? vsLoaded : -rb, left ? ra * x : within ? msLoaded : rb * (L - x));
+                 },
+                 after);
+}
+
+// CalcUniformLoadSpanValues at every station.
+ZARVEL_STATION_LOOP void AddUniformDeflection(double length, double load, const SpanStations& st, SpanSums& sums)
+{
+    const V4 L = Splat(length);
+    const V4 q = Splat(load);
+    const V4 divisor = Splat(24.0);
+    for (int k = 0; k < st.lanes; k += Lanes) {
+        const auto i = static_cast<std::size_t>(k);
+        const V4 x = Load4(&st.x[i]);
+        Store4(&sums.deflection[i], Load4(&sums.deflection[i]) + q * x * x * (L - x) * (L - x) / divisor);
+    }
+}
+
+// DistributedLoad::SpanDeflectionEIAt at `lanes` stations x (whole groups of four), strip after strip:
+// the sum of every station still takes the strips in their order, and the stations of a strip do
+// not wait for one another. A station takes the right-hand form of the strips left of it
+// (x > centre), which are the first ones, the centres ascending (they are all NaN for a load that
+// starts at an infinity, and then none is left of a station, as one station at a time finds too).
+// From lane orderedFrom on the stations ascend, and for each strip the lanes up to its centre take
+// the left-hand form, those after it the right-hand form (the first lane past the centre never
+// moves back from one strip to the next); the lanes before orderedFrom choose lane by lane.
+ZARVEL_STATION_LOOP void AddStripDeflectionsByStrip(const DistributedLoadTerms& t, const DistributedLoadStrips& strips,
+                                                    const double* x, int lanes, int orderedFrom, double* deflection)
+{
+    alignas(32) std::array<double, PaddedStations> delta;
+    alignas(32) std::array<double, PaddedStations> y;
+    const V4 L = Splat(t.L);
+    for (int k = 0; k < lanes; k += Lanes) {
+        const auto i = static_cast<std::size_t>(k);
+        Store4(&delta[i], Splat(0.0));
+        Store4(&y[i], L - Load4(x + k));
+    }
+    int n = orderedFrom; // the first ordered lane with x > centre
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Strips); ++i) {
+        const double centre = strips.centre[i];
+        while (n < lanes && !(x[n] > centre)) {
+            ++n;
+        }
+        const V4 c = Splat(centre);
+        const V4 lf = Splat(strips.leftFactor[i]);
+        const V4 lb = Splat(strips.leftB[i]);
+        const V4 lc = Splat(strips.leftC[i]);
+        const V4 rf = Splat(strips.rightFactor[i]);
+        const V4 rb = Splat(strips.rightB[i]);
+        const V4 rc = Splat(strips.rightC[i]);
+        const auto leftTerm = [&](std::size_t k) ZARVEL_LANES_INLINE {
+            const V4 xs = Load4(x + k);
+            return lf * xs * xs * (lb - lc * xs);
+        };
+        const auto rightTerm = [&](std::size_t k) ZARVEL_LANES_INLINE {
+            const V4 ys = Load4(&y[k]);
+            return rf * ys * ys * (rb - rc * ys);
+        };
+        ForEachBlock(
+            lanes, orderedFrom, n, n, [&](std::size_t k) ZARVEL_LANES_INLINE { Store4(&delta[k], Load4(&delta[k]) + leftTerm(k)); },
+            [&](std::size_t k) ZARVEL_LANES_INLINE {
+                const V4 term = Load4(x + k) > c ? rightTerm(k) : leftTerm(k);
+                Store4(&delta[k], Load4(&delta[k]) + term);
+            },
+            [&](std::size_t k) ZARVEL_LANES_INLINE { Store4(&delta[k], Load4(&delta[k]) + rightTerm(k)); });
+    }
+    for (int k = 0; k < lanes; k += Lanes) {
+        Store4(deflection + k, Load4(deflection + k) + Load4(&delta[static_cast<std::size_t>(k)]));
+    }
+}
+
+// DistributedLoad::SpanDeflectionEIAt at `lanes` stations x, added to the sums.
+void AddStripDeflections(const DistributedLoadTerms& t, const DistributedLoadStrips& strips, const double* x,
+                         int lanes, int orderedFrom, double* deflection)
+{
+    if (t.w <= 0.0) {
+        for (int k = 0; k < lanes; ++k) {
+            deflection[k] += 0.0;
+        }
+        return;
+    }
+    AddStripDeflectionsByStrip(t, strips, x, lanes, orderedFrom, deflection);
+}
+
+DistributedLoadTerms MakeDistributedTerms(double L, double a, double b, double q1, double q2)
+{
+    DistributedLoadTerms t;
+    t.L = L;
+    t.a = a;
+    t.b = b;
+    t.q1 = q1;
+    t.q2 = q2;
+    const double w = b - a;
+    if (!(w > 0.0) || !(L > 0.0)) {
+        return t;
+    }
+    t.w = w;
+    // Simply supported reactions.
+    t.ra = w * (q1 * (3.0 * L - 2.0 * a - b) + q2 * (3.0 * L - a - 2.0 * b)) / (6.0 * L);
+    t.rb = w * (q1 * (2.0 * a + b) + q2 * (a + 2.0 * b)) / (6.0 * L);
+    // Clamping moments MA = -(1/L2) int q xi (L - xi)^2 and MB = -(1/L2) int q xi^2 (L - xi) over a..b,
+    // with q(xi) = alpha + beta xi integrated exactly as polynomials; p(k) = int xi^(k-1) = (b^k - a^k)/k.
+    const double beta = (q2 - q1) / w;
+    const double alpha = q1 - beta * a;
+    const double a2 = a * a;
+    const double b2 = b * b;
+    const double p2 = (b2 - a2) / 2.0;
+    const double p3 = (b2 * b - a2 * a) / 3.0;
+    const double p4 = (b2 * b2 - a2 * a2) / 4.0;
+    const double p5 = (b2 * b2 * b - a2 * a2 * a) / 5.0;
+    const double intA = alpha * L * L * p2 + (beta * L * L - 2.0 * alpha * L) * p3 + (alpha - 2.0 * beta * L) * p4 +
+                        beta * p5;
+    const double intB = alpha * L * p3 + (beta * L - alpha) * p4 - beta * p5;
+    t.ma = -intA / (L * L);
+    t.mb = -intB / (L * L);
+    return t;
+}
+
+// Strip i (1..20) of width h at its centre, intensity q there, as a point load h q; four strips at a time.
+ZARVEL_STATION_LOOP void MakeStrips(const DistributedLoadTerms& t, DistributedLoadStrips& strips)
+{
+    const double h = t.w / Strips;
+    const V4 L = Splat(t.L);
+    const V4 a = Splat(t.a);
+    const V4 hs = Splat(h);
+    const V4 q1 = Splat(t.q1);
+    const V4 dq = Splat(t.q2 - t.q1);
+    const V4 count = Splat(Strips);
+    const V4 half = Splat(0.5);
+    const V4 three = Splat(3.0);
+    const V4 l3x6 = Splat(6.0 * t.L * t.L * t.L);
+    for (int k = 0; k < Strips; k += Lanes) {
+        const auto n = static_cast<std::size_t>(k);
+        const V4 i = V4{1.0, 2.0, 3.0, 4.0} + Splat(k);
+        const V4 c = a + (i - half) * hs;
+        const V4 p = hs * (q1 + (i - half) * dq / count);
+        const V4 bb = L - c;
+        Store4(&strips.centre[n], c);
+        Store4(&strips.leftFactor[n], p * bb * bb / l3x6);
+        Store4(&strips.leftB[n], three * c * L);
+        Store4(&strips.leftC[n], three * c + bb);
+        Store4(&strips.rightFactor[n], p * c * c / l3x6);
+        Store4(&strips.rightB[n], three * bb * L);
+        Store4(&strips.rightC[n], three * bb + c);
+    }
+}
+
+void AddUniform(double L, double q, const SpanStations& st, SpanSums& sums)
+{
+    AddDistributedForces(MakeDistributedTerms(L, 0.0, L, q, q), st, sums);
+    AddUniformDeflection(L, q, st, sums);
 }
 
 void AddPreparedForces(Model& model, LoadGroup group, int span)
@@ -117,11 +628,7 @@ const SpanLoadEffects* PreparedGroupEffects(const Model& model, LoadGroup group,
 
 ShearAndMoment CalcPointLoadEndForces(double L, double x, double P, double& c)
 {
-    if (c < SupportZone) {
-        c = SupportZone;
-    } else if (std::fabs(L - c) < SupportZone) {
-        c = L - SupportZone;
-    }
+    c = MovedIntoSpan(L, c, SupportZone);
     const double b = L - c;
     const double m1 = P * c * b * b / (L * L);
     const double m2 = P * c * c * b / (L * L);
@@ -137,153 +644,67 @@ ShearAndMoment CalcPointLoadEndForces(double L, double x, double P, double& c)
 }
 
 DistributedLoad::DistributedLoad(double L, double a, double b, double q1, double q2)
-    : L_(L), a_(a), b_(b), q1_(q1), q2_(q2)
+    : terms_(MakeDistributedTerms(L, a, b, q1, q2))
 {
-    const double w = b - a;
-    if (!(w > 0.0) || !(L > 0.0)) {
-        return;
-    }
-    w_ = w;
-    // Simply supported reactions.
-    ra_ = w * (q1 * (3.0 * L - 2.0 * a - b) + q2 * (3.0 * L - a - 2.0 * b)) / (6.0 * L);
-    rb_ = w * (q1 * (2.0 * a + b) + q2 * (a + 2.0 * b)) / (6.0 * L);
-    // Clamping moments MA = -(1/L2) int q xi (L - xi)^2 and MB = -(1/L2) int q xi^2 (L - xi) over a..b,
-    // with q(xi) = alpha + beta xi integrated exactly as polynomials; p(k) = int xi^(k-1) = (b^k - a^k)/k.
-    const double beta = (q2 - q1) / w;
-    const double alpha = q1 - beta * a;
-    const double a2 = a * a;
-    const double b2 = b * b;
-    const double p2 = (b2 - a2) / 2.0;
-    const double p3 = (b2 * b - a2 * a) / 3.0;
-    const double p4 = (b2 * b2 - a2 * a2) / 4.0;
-    const double p5 = (b2 * b2 * b - a2 * a2 * a) / 5.0;
-    const double intA = alpha * L * L * p2 + (beta * L * L - 2.0 * alpha * L) * p3 + (alpha - 2.0 * beta * L) * p4 +
-                        beta * p5;
-    const double intB = alpha * L * p3 + (beta * L - alpha) * p4 - beta * p5;
-    ma_ = -intA / (L * L);
-    mb_ = -intB / (L * L);
-    // Strip i (1..20) of width h at its centre, intensity q there, as a point load h q.
-    const double h = w / Strips;
-    const double l3x6 = 6.0 * L * L * L;
-    for (int i = 1; i <= Strips; ++i) {
-        const double c = a + (i - 0.5) * h;
-        const double p = h * (q1 + (i - 0.5) * (q2 - q1) / Strips);
-        const double bb = L - c;
-        strips_[static_cast<std::size_t>(i - 1)] = {c, p * bb * bb / l3x6, 3.0 * c * L, 3.0 * c + bb,
-                                                    p * c * c / l3x6, 3.0 * bb * L, 3.0 * bb + c};
+    if (terms_.w > 0.0) {
+        MakeStrips(terms_, strips_);
     }
 }
 
 ShearAndMoment DistributedLoad::EndForcesAt(double x) const
 {
-    if (w_ <= 0.0) {
+    const DistributedLoadTerms& t = terms_;
+    if (t.w <= 0.0) {
         return {};
     }
     double vs = 0.0;
     double ms = 0.0;
-    if (x <= a_) {
-        vs = ra_;
-        ms = ra_ * x;
-    } else if (x < b_) {
-        const double s = x - a_;
-        vs = ra_ - q1_ * s - (q2_ - q1_) * s * s / (2.0 * w_);
-        ms = ra_ * x - q1_ * s * s / 2.0 - (q2_ - q1_) * s * s * s / (6.0 * w_);
+    if (x <= t.a) {
+        vs = t.ra;
+        ms = t.ra * x;
+    } else if (x < t.b) {
+        const double s = x - t.a;
+        vs = t.ra - t.q1 * s - (t.q2 - t.q1) * s * s / (2.0 * t.w);
+        ms = t.ra * x - t.q1 * s * s / 2.0 - (t.q2 - t.q1) * s * s * s / (6.0 * t.w);
     } else {
-        vs = -rb_;
-        ms = rb_ * (L_ - x);
+        vs = -t.rb;
+        ms = t.rb * (t.L - x);
     }
-    return {vs + (mb_ - ma_) / L_, ms + ma_ * (1.0 - x / L_) + mb_ * x / L_};
+    return {vs + (t.mb - t.ma) / t.L, ms + t.ma * (1.0 - x / t.L) + t.mb * x / t.L};
 }
 
 double DistributedLoad::SpanDeflectionEIAt(double x) const
 {
-    if (w_ <= 0.0) {
+    if (terms_.w <= 0.0) {
         return 0.0;
     }
     // The strips lie in ascending order: those left of the station use the right-hand branch.
     std::size_t right = 0;
-    while (right < strips_.size() && x > strips_[right].centre) {
+    while (right < Strips && x > strips_.centre[right]) {
         ++right;
     }
-    const double y = L_ - x;
+    const double y = terms_.L - x;
     double delta = 0.0;
     for (std::size_t i = 0; i < right; ++i) {
-        const Strip& strip = strips_[i];
-        delta += strip.rightFactor * y * y * (strip.rightB - strip.rightC * y);
+        delta += strips_.rightFactor[i] * y * y * (strips_.rightB[i] - strips_.rightC[i] * y);
     }
-    for (std::size_t i = right; i < strips_.size(); ++i) {
-        const Strip& strip = strips_[i];
-        delta += strip.leftFactor * x * x * (strip.leftB - strip.leftC * x);
+    for (std::size_t i = right; i < Strips; ++i) {
+        delta += strips_.leftFactor[i] * x * x * (strips_.leftB[i] - strips_.leftC[i] * x);
     }
     return delta;
 }
 
-#if defined(__GNUC__)
-namespace {
-using Pair = double __attribute__((vector_size(16)));
-} // namespace
-#endif
-
 void DistributedLoad::AddSpanDeflectionsEI(const float* x, int count, double* deflectionEI) const
 {
-    int j = 1;
-#if defined(__GNUC__)
-    if (w_ > 0.0) {
-        // The strip terms as two equal lanes, so that the loop below multiplies pairs of stations.
-        std::array<Pair, Strips> lf, lb, lc, rf, rb, rc;
-        for (std::size_t i = 0; i < strips_.size(); ++i) {
-            const Strip& strip = strips_[i];
-            lf[i] = Pair{strip.leftFactor, strip.leftFactor};
-            lb[i] = Pair{strip.leftB, strip.leftB};
-            lc[i] = Pair{strip.leftC, strip.leftC};
-            rf[i] = Pair{strip.rightFactor, strip.rightFactor};
-            rb[i] = Pair{strip.rightB, strip.rightB};
-            rc[i] = Pair{strip.rightC, strip.rightC};
-        }
-        const Pair length{L_, L_};
-        // The strips left of a station: the centres ascend, so for ascending stations the count
-        // carries on from the last station instead of starting again at the first strip.
-        double lastX = -std::numeric_limits<double>::infinity();
-        std::size_t lastRight = 0;
-        const auto stripsLeftOf = [&](double at) {
-            std::size_t right = at >= lastX ? lastRight : 0;
-            while (right < strips_.size() && at > strips_[right].centre) {
-                ++right;
-            }
-            lastX = at;
-            lastRight = right;
-            return right;
-        };
-        for (; j + 1 <= count; j += 2) {
-            const double x0 = x[j];
-            const double x1 = x[j + 1];
-            const std::size_t right0 = stripsLeftOf(x0);
-            const std::size_t right1 = stripsLeftOf(x1);
-            const std::size_t both = std::min(right0, right1);
-            const std::size_t either = std::max(right0, right1);
-            const Pair xs{x0, x1};
-            const Pair y = length - xs;
-            Pair delta{0.0, 0.0};
-            std::size_t i = 0;
-            for (; i < both; ++i) {
-                delta += rf[i] * y * y * (rb[i] - rc[i] * y);
-            }
-            for (; i < either; ++i) {
-                // One station has the strip on its left, the other on its right.
-                const Pair rightTerm = rf[i] * y * y * (rb[i] - rc[i] * y);
-                const Pair leftTerm = lf[i] * xs * xs * (lb[i] - lc[i] * xs);
-                delta += Pair{i < right0 ? rightTerm[0] : leftTerm[0], i < right1 ? rightTerm[1] : leftTerm[1]};
-            }
-            for (; i < strips_.size(); ++i) {
-                delta += lf[i] * xs * xs * (lb[i] - lc[i] * xs);
-            }
-            deflectionEI[j] += delta[0];
-            deflectionEI[j + 1] += delta[1];
-        }
-    }
-#endif
-    for (; j <= count; ++j) {
-        deflectionEI[j] += SpanDeflectionEIAt(x[j]);
+    // In runs of at most MaxStations stations, as lanes.
+    SpanStations st;
+    alignas(32) std::array<double, PaddedStations> sums;
+    for (int first = 1; first <= count; first += MaxStations) {
+        const int n = std::min(MaxStations, count - first + 1);
+        LoadStations(x + first, n, terms_.L, st);
+        std::copy(deflectionEI + first, deflectionEI + first + n, sums.begin());
+        AddStripDeflections(terms_, strips_, st.x.data(), st.lanes, st.orderedFrom, sums.data());
+        std::copy(sums.begin(), sums.begin() + n, deflectionEI + first);
     }
 }
 
@@ -294,11 +715,7 @@ ShearAndMoment CalcDistributedLoadEndForces(double L, double x, double a, double
 
 ShearAndMoment CalcMomentLoadEndForces(double L, double x, double M, double& d)
 {
-    if (d < MomentForceGuard) {
-        d = MomentForceGuard;
-    } else if (std::fabs(L - d) < MomentForceGuard) {
-        d = L - MomentForceGuard;
-    }
+    d = MovedIntoSpan(L, d, MomentForceGuard);
     const double b = L - d;
     const double v = -6.0 * M * d * b / (L * L * L);
     const double m0 = M * b * (2.0 * d - b) / (L * L);
@@ -346,41 +763,90 @@ double CalcMomentLoadSpanValues(double L, double x, double M, double& d)
     return -M * d * (L - x) * (L - x) * (d - 2.0 * x * b / L) / (2.0 * L * L);
 }
 
-void CalcGroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoadEffects& e)
+namespace {
+
+// The span's length when its effects are worked out (an analysed span of positive length), else 0.
+double AnalysedLength(const Model& model, int span)
+{
+    if (!IsSpanIndex(span) || span > AnalysedSpanCount(model.structureModel)) {
+        return 0.0;
+    }
+    const double L = model.structureModel.SpanLength[static_cast<std::size_t>(span)];
+    return L > 0.0 ? L : 0.0;
+}
+
+void LoadSpanStations(const Model& model, int span, double L, SpanStations& st)
+{
+    const AnalysisResults& r = model.analysisResults;
+    const auto s = static_cast<std::size_t>(span);
+    LoadStations(r.StationX[s].data() + 1, std::clamp<int>(r.StationCount[s], 0, MaxStations), L, st);
+}
+
+void ClearEffects(SpanLoadEffects& e)
 {
     e.Forces.fill(0.0F);
     e.DeflectionEI.fill(0.0);
     e.StartNodeMoment = 0.0;
     e.EndNodeMoment = 0.0;
     e.Loaded = false;
-    if (!IsSpanIndex(span) || span > AnalysedSpanCount(model.structureModel)) {
-        return;
+}
+
+// The sums into a row of FixedEndStationForces (shear and moment of a station side by side) and
+// of FixedEndDeflectionEI; zero past the last station.
+ZARVEL_STATION_LOOP void StoreEffects(const SpanSums& sums, int count, SpanLoadEffects& e)
+{
+    e.Forces[0] = 0.0F;
+    int k = 0;
+    for (; k + Lanes <= count; k += Lanes) {
+        const auto i = static_cast<std::size_t>(k);
+        F4 shear;
+        F4 moment;
+        std::memcpy(&shear, &sums.shear[i], sizeof shear);
+        std::memcpy(&moment, &sums.moment[i], sizeof moment);
+        const F4 first = __builtin_shufflevector(shear, moment, 0, 4, 1, 5);
+        const F4 second = __builtin_shufflevector(shear, moment, 2, 6, 3, 7);
+        std::memcpy(&e.Forces[2 * i + 1], &first, sizeof first);
+        std::memcpy(&e.Forces[2 * i + 5], &second, sizeof second);
     }
+    for (; k < count; ++k) {
+        const auto i = static_cast<std::size_t>(k);
+        e.Forces[2 * i + 1] = sums.shear[i];
+        e.Forces[2 * i + 2] = sums.moment[i];
+    }
+    std::fill(e.Forces.begin() + 2 * count + 1, e.Forces.end(), 0.0F);
+    e.DeflectionEI[0] = 0.0;
+    std::copy_n(sums.deflection.begin(), count, e.DeflectionEI.begin() + 1);
+    std::fill(e.DeflectionEI.begin() + count + 1, e.DeflectionEI.end(), 0.0);
+}
+
+// CalcGroupSpanEffects on an analysed span of length L > 0 whose stations are in st.
+void CalcSpanEffects(const Model& model, LoadGroup group, int span, double L, const SpanStations& st,
+                     SpanLoadEffects& e)
+{
+    e.StartNodeMoment = 0.0;
+    e.EndNodeMoment = 0.0;
+    e.Loaded = false;
     const AnalysisResults& r = model.analysisResults;
     const LoadGroupTable& t = GroupTable(model.loadTables, group);
     const auto s = static_cast<std::size_t>(span);
     const float lengthF = model.structureModel.SpanLength[s];
-    const double L = lengthF;
-    if (!(L > 0.0)) {
-        return;
-    }
+
+    // Every load adds its values at all stations before the next load: the sums at a station take
+    // the loads in the same order as one station at a time would.
+    SpanSums sums;
+    std::fill_n(sums.shear.begin(), st.lanes, 0.0F);
+    std::fill_n(sums.moment.begin(), st.lanes, 0.0F);
+    std::fill_n(sums.deflection.begin(), st.lanes, 0.0);
 
     ForEachLineOnSpan(t.PointCount, t.PointSpan, span, [&](std::size_t ki) {
         e.Loaded = true;
-        const double P = t.PointLoad[ki];
-        const double c = t.PointPos[ki];
-        AtEveryStation(r, span, [&](int j, double x) {
-            double guarded = c;
-            AddForces(e, j, CalcPointLoadEndForces(L, x, P, guarded));
-            e.DeflectionEI[static_cast<std::size_t>(j)] += CalcPointLoadSpanDeflection(L, x, P, c);
-        });
+        AddPointLoad(MakePointLoadTerms(L, t.PointLoad[ki], t.PointPos[ki]), st, sums);
     });
 
     ForEachLineOnSpan(t.MomentCount, t.MomentSpan, span, [&](std::size_t ki) {
         e.Loaded = true;
         const double M = t.MomentLoad[ki];
         const float dF = t.MomentPos[ki];
-        const double d = dF;
         const bool onLeftSupport = dF < 0.001F;
         const bool onRightSupport = !onLeftSupport && dF > lengthF - 0.001F;
         // Two moments of a group at the same support add up.
@@ -389,45 +855,64 @@ void CalcGroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoa
         } else if (onRightSupport) {
             e.EndNodeMoment += -M;
         }
-        AtEveryStation(r, span, [&](int j, double x) {
-            if (!onLeftSupport && !onRightSupport) {
-                double guarded = d;
-                AddForces(e, j, CalcMomentLoadEndForces(L, x, M, guarded));
-            }
-            double guarded = d;
-            e.DeflectionEI[static_cast<std::size_t>(j)] += CalcMomentLoadSpanValues(L, x, M, guarded);
-        });
+        AddMomentLoad(MakeMomentLoadTerms(L, M, dF, !onLeftSupport && !onRightSupport), st, sums);
     });
 
     ForEachLineOnSpan(t.UniformCount, t.UniformSpan, span, [&](std::size_t ki) {
         e.Loaded = true;
-        AddUniform(r, span, L, t.UniformLoad[ki], e);
+        AddUniform(L, t.UniformLoad[ki], st, sums);
     });
     if (group == LoadGroup::G && model.structureModel.IncludeSelfWeight) {
         e.Loaded = true;
-        AddUniform(r, span, L, r.SpanSelfWeight[s], e);
+        AddUniform(L, r.SpanSelfWeight[s], st, sums);
     }
 
+    DistributedLoadStrips strips; // written whole by MakeStrips before every use
     ForEachLineOnSpan(t.TrapezoidCount, t.TrapezoidSpan, span, [&](std::size_t ki) {
         e.Loaded = true;
-        const double a = t.TrapezoidStart[ki];
-        const double b = t.TrapezoidEnd[ki];
-        const double q1 = t.TrapezoidLoadStart[ki];
-        const double q2 = t.TrapezoidLoadEnd[ki];
-        const DistributedLoad load(L, a, b, q1, q2);
-        AtEveryStation(r, span, [&](int j, double x) { AddForces(e, j, load.EndForcesAt(x)); });
-        load.AddSpanDeflectionsEI(r.StationX[s].data(), std::clamp<int>(r.StationCount[s], 0, MaxStations),
-                                  e.DeflectionEI.data());
+        const DistributedLoadTerms terms = MakeDistributedTerms(L, t.TrapezoidStart[ki], t.TrapezoidEnd[ki],
+                                                                t.TrapezoidLoadStart[ki], t.TrapezoidLoadEnd[ki]);
+        AddDistributedForces(terms, st, sums);
+        if (terms.w > 0.0) {
+            MakeStrips(terms, strips);
+        }
+        AddStripDeflections(terms, strips, st.x.data(), st.lanes, st.orderedFrom, sums.deflection.data());
     });
+
+    StoreEffects(sums, st.count, e);
+}
+
+} // namespace
+
+void CalcGroupSpanEffects(const Model& model, LoadGroup group, int span, SpanLoadEffects& e)
+{
+    const double L = AnalysedLength(model, span);
+    if (L == 0.0) {
+        ClearEffects(e);
+        return;
+    }
+    SpanStations st;
+    LoadSpanStations(model, span, L, st);
+    CalcSpanEffects(model, group, span, L, st, e);
 }
 
 void PrepareLoadEffects(Model& model)
 {
-    for (int g = 0; g < LoadGroupCount; ++g) {
-        for (int span = 1; span <= MaxSpans; ++span) {
-            CalcGroupSpanEffects(model, static_cast<LoadGroup>(g), span,
-                                 model.analysisResults.GroupLoadEffects[static_cast<std::size_t>(g)]
-                                                                       [static_cast<std::size_t>(span)]);
+    // The stations of a span once for the three groups.
+    SpanStations st;
+    for (int span = 1; span <= MaxSpans; ++span) {
+        const double L = AnalysedLength(model, span);
+        if (L > 0.0) {
+            LoadSpanStations(model, span, L, st);
+        }
+        for (int g = 0; g < LoadGroupCount; ++g) {
+            SpanLoadEffects& e =
+                model.analysisResults.GroupLoadEffects[static_cast<std::size_t>(g)][static_cast<std::size_t>(span)];
+            if (L > 0.0) {
+                CalcSpanEffects(model, static_cast<LoadGroup>(g), span, L, st, e);
+            } else {
+                ClearEffects(e);
+            }
         }
     }
 }

@@ -24,6 +24,23 @@ ShearAndMoment CalcPointLoadEndForces(double L, double x, double P, double& c);
 // Linearly varying load q1 at a to q2 at b (kN/m), exact; a full-span uniform load is a = 0, b = L.
 ShearAndMoment CalcDistributedLoadEndForces(double L, double x, double a, double b, double q1, double q2);
 
+// The simply supported reactions and the clamping moments of a linearly varying load q1 at a to
+// q2 at b on a span of length L (w = b - a; all zero when there is no load, w <= 0).
+struct DistributedLoadTerms {
+    double L = 0.0, a = 0.0, b = 0.0, q1 = 0.0, q2 = 0.0, w = 0.0;
+    double ra = 0.0, rb = 0.0, ma = 0.0, mb = 0.0;
+};
+
+// The 20 equal strips that stand for a distributed load in the clamped-span deflection, each a
+// point load at its centre, as columns: x <= centre gives f x2 (B - C x), x > centre with
+// y = L - x gives f y2 (B - C y). The centres ascend.
+struct DistributedLoadStrips {
+    static constexpr int Count = 20;
+    std::array<double, Count> centre{};
+    std::array<double, Count> leftFactor{}, leftB{}, leftC{};
+    std::array<double, Count> rightFactor{}, rightB{}, rightC{};
+};
+
 // A linearly varying load q1 at a to q2 at b on a span of length L, prepared once for evaluation at
 // many stations: the simply supported reactions and the clamping moments (exact), and the 20
 // equal strips that stand for it in the clamped-span deflection.
@@ -32,20 +49,14 @@ public:
     DistributedLoad(double L, double a, double b, double q1, double q2);
     ShearAndMoment EndForcesAt(double x) const;
     double SpanDeflectionEIAt(double x) const;
-    // Adds SpanDeflectionEIAt(x[j]) to deflectionEI[j] for j = 1..count, two stations at a time where
-    // the compiler offers two-lane vectors; every lane does the scalar arithmetic in the same order.
+    // Adds SpanDeflectionEIAt(x[j]) to deflectionEI[j] for j = 1..count, four stations at a time;
+    // every lane does the scalar arithmetic in the same order.
     void AddSpanDeflectionsEI(const float* x, int count, double* deflectionEI) const;
 
 private:
-    static constexpr int Strips = 20;
-    struct Strip {
-        double centre;
-        double leftFactor, leftB, leftC;    // x <= centre: f x2 (B - C x)
-        double rightFactor, rightB, rightC; // x > centre, y = L - x: f y2 (B - C y)
-    };
-    double L_, a_, b_, q1_, q2_, w_ = 0.0;
-    double ra_ = 0.0, rb_ = 0.0, ma_ = 0.0, mb_ = 0.0;
-    std::array<Strip, Strips> strips_{};
+    static constexpr int Strips = DistributedLoadStrips::Count;
+    DistributedLoadTerms terms_;
+    DistributedLoadStrips strips_;
 };
 
 // Concentrated moment M (kNm) at d (m); d within 0.1 mm of a support is moved 0.1 mm into the span
