@@ -75,8 +75,11 @@ bool PostProcessLoadCase(Run& run, LoadGroup group, int16_t caseNumber, RecordWr
     Model& model = run.model;
     SolveGroup(model);
     const GroupFactors factors = FactorsOfGroup(model, group);
+    // The per-case arrays are left with the group solved last (Q1 of the last case).
+    const bool last = caseNumber == model.analysisResults.LoadCaseCount && group == LoadGroup::Q1;
+    const CaseValues caseValues = last ? CaseValues::Keep : CaseValues::Skip;
     for (int span = 1; span <= Spans(model); ++span) {
-        PostProcessGroupSpan(model, span, factors, effects[static_cast<std::size_t>(span)], base);
+        PostProcessGroupSpan(model, span, factors, effects[static_cast<std::size_t>(span)], base, caseValues);
     }
     CombineSupportReactions(model, group);
     UpdateReactionEnvelope(model);
@@ -185,7 +188,6 @@ bool PatternLoadCases(Run& run)
     }
     const int16_t cases = PatternCaseCount(spans);
     model.analysisResults.LoadCaseCount = cases;
-    ClearCombinationResultsInUse(model);
     if (!SolvePermanentAndVariableLoad2Case(run, 1)) {
         return false;
     }
@@ -264,12 +266,13 @@ bool AnalyseBeam(Model& model, MessageBox& messages)
     if (!BuildAndFactorStiffness(model, messages)) {
         return false;
     }
+    if (model.structureModel.LoadCombinationMode == 2 && Spans(model) > 1) {
+        PrepareTablesForPatternCases(model);
+        return RunPatternLoadCases(model, messages);
+    }
     ClearLoadCaseResults(model.analysisResults);
     ClearCombinationResults(model.analysisResults);
     ClearEnvelopeResults(model.analysisResults);
-    if (model.structureModel.LoadCombinationMode == 2) {
-        return RunPatternLoadCases(model, messages);
-    }
     return RunTotalLoadCase(model, messages);
 }
 
