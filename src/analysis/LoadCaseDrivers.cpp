@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace zarvel {
 namespace {
@@ -32,6 +33,7 @@ struct Run {
     Model& model;
     MessageBox& messages;
     ScratchRecordWriter writer;
+    std::unique_ptr<PatternStationPlans> plans; // the pattern cases' station plans
 };
 
 int Spans(const Model& model) { return AnalysedSpanCount(model.structureModel); }
@@ -79,7 +81,8 @@ bool PostProcessLoadCase(Run& run, LoadGroup group, int16_t caseNumber, RecordWr
     const bool last = caseNumber == model.analysisResults.LoadCaseCount && group == LoadGroup::Q1;
     const CaseValues caseValues = last ? CaseValues::Keep : CaseValues::Skip;
     for (int span = 1; span <= Spans(model); ++span) {
-        PostProcessGroupSpan(model, span, factors, effects[static_cast<std::size_t>(span)], base, caseValues);
+        PostProcessGroupSpan(model, span, factors, effects[static_cast<std::size_t>(span)], base, caseValues, group,
+                             run.plans.get());
     }
     CombineSupportReactions(model, group);
     UpdateReactionEnvelope(model);
@@ -142,14 +145,17 @@ struct PermanentAndQ2Combination {
     StationValueTable shear{};
     StationValueTable moment{};
     StationValueTable deflection{};
+    SpanArray<double> largest{};
     SupportArray<float> supportForce{};
     SupportArray<float> supportMoment{};
 
-    void Take(const AnalysisResults& r)
+    void Take(const Model& model)
     {
+        const AnalysisResults& r = model.analysisResults;
         shear = r.CombinedShear;
         moment = r.CombinedMoment;
         deflection = r.CombinedDeflection;
+        largest = LargestMagnitudes(model, shear, moment, deflection);
         supportForce = r.CombinedSupportForce;
         supportMoment = r.CombinedSupportMoment;
     }
@@ -161,7 +167,7 @@ struct PermanentAndQ2Combination {
         r.CombinedSupportMoment = supportMoment;
     }
 
-    CombinationBase Base() const { return {&shear, &moment, &deflection}; }
+    CombinationBase Base() const { return {&shear, &moment, &deflection, &largest}; }
 };
 
 // Q1 on the spans of a pattern case, added to the kept combination of G and Q2.
@@ -188,11 +194,12 @@ bool PatternLoadCases(Run& run)
     }
     const int16_t cases = PatternCaseCount(spans);
     model.analysisResults.LoadCaseCount = cases;
+    run.plans = std::make_unique<PatternStationPlans>(model);
     if (!SolvePermanentAndVariableLoad2Case(run, 1)) {
         return false;
     }
     PermanentAndQ2Combination permanentAndQ2;
-    permanentAndQ2.Take(model.analysisResults);
+    permanentAndQ2.Take(model);
     for (int16_t c = 2; c <= cases; ++c) {
         if (!SolveVariableLoad1Pattern(run, c, PatternLoadedSpans(spans, c), permanentAndQ2)) {
             return false;
@@ -247,13 +254,13 @@ std::string_view PatternLoadedSpans(int spans, int caseNumber)
 
 bool RunTotalLoadCase(Model& model, MessageBox& messages)
 {
-    Run run{model, messages, {}};
+    Run run{model, messages, {}, nullptr};
     return StartRun(run) && TotalLoadCase(run);
 }
 
 bool RunPatternLoadCases(Model& model, MessageBox& messages)
 {
-    Run run{model, messages, {}};
+    Run run{model, messages, {}, nullptr};
     return StartRun(run) && PatternLoadCases(run);
 }
 

@@ -186,45 +186,49 @@ template <typename T, typename V>
 #endif
 }
 
-// Everything the kernel reads and writes on one span for one group.
+// Everything the kernel reads and writes on one span for one group (no default values: filling
+// a zeroed copy of it for every span and group would cost more than the end stations).
 struct SpanKernel {
     // End values: forces kept as 32-bit reals, displacements of the solved group.
-    float v0 = 0.0F, m0 = 0.0F;
-    std::array<float, 2> endShear{}, endMoment{};
-    std::array<double, 2> endDeflection{};
-    double slope = 0.0;
-    double w1 = 0.0, t1 = 0.0, w2 = 0.0, t2 = 0.0;
-    double inverseEi = 0.0, inverseL = 0.0, inverseL2 = 0.0;
-    double ultimate = 0.0, serviceability = 0.0;
-    int count = 0;
-    const float* x = nullptr;
-    const float* forces = nullptr;      // clamped-span forces, columns as FixedEndStationForces
-    const double* deflectionEI = nullptr; // clamped-span E I deflections, by station
-    const float* baseShear = nullptr;   // the combination the group adds to (Add only)
-    const float* baseMoment = nullptr;
-    const float* baseDeflection = nullptr;
-    float* shear = nullptr; // CombinedShear, CombinedMoment, CombinedDeflection rows
-    float* moment = nullptr;
-    float* deflection = nullptr;
-    float* shearMax = nullptr;
-    float* shearMin = nullptr;
-    float* momentMax = nullptr;
-    float* momentMin = nullptr;
-    float* deflectionMax = nullptr;
-    float* deflectionMin = nullptr;
+    float v0, m0;
+    std::array<float, 2> endShear, endMoment;
+    std::array<double, 2> endDeflection;
+    double slope;
+    double w1, t1, w2, t2;
+    double inverseEi, inverseL, inverseL2;
+    double ultimate, serviceability;
+    int count;
+    const float* x;
+    const StationGeometryPlan* geometry;
+    const ClampedSpanPlan* clamped;
+    const float* forces;      // clamped-span forces, columns as FixedEndStationForces
+    const double* deflectionEI; // clamped-span E I deflections, by station
+    const float* baseShear;   // the combination the group adds to (Add only)
+    const float* baseMoment;
+    const float* baseDeflection;
+    float* shear; // CombinedShear, CombinedMoment, CombinedDeflection rows
+    float* moment;
+    float* deflection;
+    float* shearMax;
+    float* shearMin;
+    float* momentMax;
+    float* momentMin;
+    float* deflectionMax;
+    float* deflectionMin;
     // Per-case rows, written only when the group's per-case values are kept.
-    float* fixed = nullptr;
-    float* nodal = nullptr;
-    float* cased = nullptr;
-    double* fixedEi = nullptr;
-    double* nodalDeflection = nullptr;
-    double* caseDeflection = nullptr;
+    float* fixed;
+    float* nodal;
+    float* cased;
+    double* fixedEi;
+    double* nodalDeflection;
+    double* caseDeflection;
 };
 
 // The variants of the kernel: Add (Q1 and Q2 add to a combination; G replaces it and is the first
 // group of the analysis, so it starts the envelopes from zero), Serviceability (the deflection is
-// combined and enveloped) and KeepCase (the per-case rows are written).
-template <bool Add, bool Serviceability, bool KeepCase>
+// combined and enveloped), KeepCase (the per-case rows are written) and Checked (a value may leave
+// the 32-bit range, so the packed conversions are tested).
+template <bool Add, bool Serviceability, bool KeepCase, bool Checked>
 struct Variant {};
 
 // The envelope update of one station; the first group (G) starts the envelopes from zero.
@@ -333,14 +337,13 @@ template <bool Add>
 
 // Stations j..j+3 (all interior) packed. Returns false, having written nothing, when a value
 // saturates; the caller then takes the four stations through the scalar path.
-template <bool Add, bool Serviceability, bool KeepCase>
+template <bool Add, bool Serviceability, bool KeepCase, bool Checked>
 [[gnu::always_inline]] inline bool PackedInterior(const SpanKernel& k, std::size_t j)
 {
     const V4d x = Widen(Load<V4f>(k.x + j));
-    const V8f forces = Load<V8f>(k.forces + 2 * j - 1);
     const V4f zero{};
-    const V4f fixedShear = zero + __builtin_shufflevector(forces, forces, 0, 2, 4, 6);
-    const V4f fixedMoment = zero + __builtin_shufflevector(forces, forces, 1, 3, 5, 7);
+    const V4f fixedShear = Load<V4f>(k.clamped->shear.data() + j);
+    const V4f fixedMoment = Load<V4f>(k.clamped->moment.data() + j);
     const V4f nodalMoment = Narrow(static_cast<double>(k.m0) + k.slope * x);
     const V4f caseShear = Narrow(Widen(fixedShear) + static_cast<double>(k.v0));
     const V4f caseMoment = Narrow(Widen(fixedMoment) + Widen(nodalMoment));
@@ -367,13 +370,14 @@ template <bool Add, bool Serviceability, bool KeepCase>
     V4d caseDeflection{};
     V4f deflection{};
     if constexpr (Serviceability || KeepCase) {
-        const V4d xi = x * k.inverseL;
-        const V4d x2 = x * x;
-        const V4d x3L2 = x2 * x * k.inverseL2;
-        nodalW = k.w1 + (k.w2 - k.w1) * xi * xi * (3.0 - 2.0 * xi) + k.t1 * (x3L2 - 2.0 * x2 * k.inverseL + x) +
-                 k.t2 * (x3L2 - x2 * k.inverseL);
-        clamped = 0.0 + Load<V4d>(k.deflectionEI + j);
-        caseDeflection = (nodalW - clamped * k.inverseEi) * 1000.0;
+        const StationGeometryPlan& g = *k.geometry;
+        const V4d xi = Load<V4d>(g.xi.data() + j);
+        nodalW = k.w1 + (k.w2 - k.w1) * xi * xi * Load<V4d>(g.ends.data() + j) + k.t1 * Load<V4d>(g.start.data() + j) +
+                 k.t2 * Load<V4d>(g.end.data() + j);
+        caseDeflection = (nodalW - Load<V4d>(k.clamped->deflection.data() + j)) * 1000.0;
+        if constexpr (KeepCase) {
+            clamped = 0.0 + Load<V4d>(k.deflectionEI + j);
+        }
     }
     if constexpr (Serviceability) {
         if constexpr (Add) {
@@ -383,7 +387,7 @@ template <bool Add, bool Serviceability, bool KeepCase>
         }
         largest = Larger(Magnitude(deflection), largest);
     }
-    if (Saturates(largest)) {
+    if (Checked && Saturates(largest)) {
         return false;
     }
 
@@ -407,8 +411,8 @@ template <bool Add, bool Serviceability, bool KeepCase>
     return true;
 }
 
-template <bool Add, bool Serviceability, bool KeepCase>
-[[gnu::always_inline]] inline void SpanStations(const SpanKernel& kernel, Variant<Add, Serviceability, KeepCase>)
+template <bool Add, bool Serviceability, bool KeepCase, bool Checked>
+[[gnu::always_inline]] inline void SpanStations(const SpanKernel& kernel, Variant<Add, Serviceability, KeepCase, Checked>)
 {
     // A local copy: the stores through the row pointers cannot change it, so its values stay in
     // registers over the loop.
@@ -422,7 +426,7 @@ template <bool Add, bool Serviceability, bool KeepCase>
     }
     std::size_t j = 3;
     for (; j + 3 <= count; j += 4) {
-        if (!PackedInterior<Add, Serviceability, KeepCase>(k, j)) {
+        if (!PackedInterior<Add, Serviceability, KeepCase, Checked>(k, j)) {
             for (std::size_t i = j; i < j + 4; ++i) {
                 ScalarInterior<Add, Serviceability, KeepCase>(k, i);
             }
@@ -433,19 +437,139 @@ template <bool Add, bool Serviceability, bool KeepCase>
     }
 }
 
-ZARVEL_STATION_LOOP void RunSpanKernel(const SpanKernel& k, bool add, bool serviceability, bool keepCase)
+template <bool Add, bool Serviceability>
+[[gnu::always_inline]] inline void SpanStationsOf(const SpanKernel& k, bool keepCase, bool checked)
+{
+    // The per-case rows are written once per analysis: that variant is always checked.
+    if (keepCase) {
+        SpanStations(k, Variant<Add, Serviceability, true, true>{});
+    } else if (checked) {
+        SpanStations(k, Variant<Add, Serviceability, false, true>{});
+    } else {
+        SpanStations(k, Variant<Add, Serviceability, false, false>{});
+    }
+}
+
+ZARVEL_STATION_LOOP void RunSpanKernel(const SpanKernel& k, bool add, bool serviceability, bool keepCase, bool checked)
 {
     if (add) {
-        if (serviceability) {
-            keepCase ? SpanStations(k, Variant<true, true, true>{}) : SpanStations(k, Variant<true, true, false>{});
-        } else {
-            keepCase ? SpanStations(k, Variant<true, false, true>{}) : SpanStations(k, Variant<true, false, false>{});
-        }
-    } else if (serviceability) {
-        keepCase ? SpanStations(k, Variant<false, true, true>{}) : SpanStations(k, Variant<false, true, false>{});
+        serviceability ? SpanStationsOf<true, true>(k, keepCase, checked)
+                       : SpanStationsOf<true, false>(k, keepCase, checked);
     } else {
-        keepCase ? SpanStations(k, Variant<false, false, true>{}) : SpanStations(k, Variant<false, false, false>{});
+        serviceability ? SpanStationsOf<false, true>(k, keepCase, checked)
+                       : SpanStationsOf<false, false>(k, keepCase, checked);
     }
+}
+
+// The largest magnitude of values[from..count] so far (NaN left out), four at a time.
+template <typename T>
+[[gnu::always_inline]] inline double Largest(const T* values, int from, int count, double so_far = 0.0)
+{
+    typedef T V __attribute__((vector_size(4 * sizeof(T))));
+    V largest{};
+    int j = from;
+    for (; j + 3 <= count; j += 4) {
+        const V a = Load<V>(values + j);
+        const V magnitude = a < 0 ? -a : a;
+        largest = magnitude > largest ? magnitude : largest;
+    }
+    for (; j <= count; ++j) {
+        const double a = std::fabs(static_cast<double>(values[j]));
+        so_far = a > so_far ? a : so_far;
+    }
+    for (int lane = 0; lane < 4; ++lane) {
+        const double a = static_cast<double>(largest[lane]);
+        so_far = a > so_far ? a : so_far;
+    }
+    return so_far;
+}
+
+ZARVEL_STATION_LOOP void FillGeometryPlan(const float* stationX, int count, double inverseL, double inverseL2,
+                                          StationGeometryPlan& plan)
+{
+    for (int j = 3; j <= count; ++j) {
+        const auto ji = static_cast<std::size_t>(j);
+        const double x = stationX[ji];
+        const double xi = x * inverseL;
+        const double x2 = x * x;
+        const double x3L2 = x2 * x * inverseL2;
+        plan.xi[ji] = xi;
+        plan.ends[ji] = 3.0 - 2.0 * xi;
+        plan.start[ji] = x3L2 - 2.0 * x2 * inverseL + x;
+        plan.end[ji] = x3L2 - x2 * inverseL;
+    }
+    plan.largestX = Largest(stationX, 3, count);
+    plan.largestXi = Largest(plan.xi.data(), 3, count);
+    plan.largestEnds = Largest(plan.ends.data(), 3, count);
+    plan.largestStart = Largest(plan.start.data(), 3, count);
+    plan.largestEnd = Largest(plan.end.data(), 3, count);
+}
+
+ZARVEL_STATION_LOOP void FillClampedSpanPlan(const SpanLoadEffects& e, int count, double inverseEi,
+                                             ClampedSpanPlan& plan)
+{
+    int j = 3;
+    const V4f zero{};
+    for (; j + 3 <= count; j += 4) {
+        const auto ji = static_cast<std::size_t>(j);
+        const V8f forces = Load<V8f>(e.Forces.data() + 2 * ji - 1);
+        Store(plan.shear.data() + ji, zero + __builtin_shufflevector(forces, forces, 0, 2, 4, 6));
+        Store(plan.moment.data() + ji, zero + __builtin_shufflevector(forces, forces, 1, 3, 5, 7));
+        Store(plan.deflection.data() + ji, (0.0 + Load<V4d>(e.DeflectionEI.data() + ji)) * inverseEi);
+    }
+    for (; j <= count; ++j) {
+        const auto ji = static_cast<std::size_t>(j);
+        plan.shear[ji] = 0.0F + e.Forces[2 * ji - 1];
+        plan.moment[ji] = 0.0F + e.Forces[2 * ji];
+        plan.deflection[ji] = (0.0 + e.DeflectionEI[ji]) * inverseEi;
+    }
+    plan.largestShear = Largest(plan.shear.data(), 3, count);
+    plan.largestMoment = Largest(plan.moment.data(), 3, count);
+    plan.largestDeflection = Largest(plan.deflection.data(), 3, count);
+}
+
+// A bound of the magnitude of every value the packed stations of a group compute, from the plans'
+// largest magnitudes and the group's end values: each step adds or multiplies the bounds of its
+// operands, so the bound holds to within a few roundings, far inside the margin of 8 below the
+// largest 32-bit real. False when a value might come near the range's end (or a bound is not a
+// number): the packed conversions are then tested.
+bool StaysInFloatRange(const SpanKernel& k, double baseLargest, bool serviceability)
+{
+    constexpr double Limit = std::numeric_limits<float>::max() / 8.0;
+    const StationGeometryPlan& g = *k.geometry;
+    const ClampedSpanPlan& c = *k.clamped;
+    const double nodalMoment = std::fabs(static_cast<double>(k.m0)) + std::fabs(k.slope) * g.largestX;
+    const double caseShear = c.largestShear + std::fabs(static_cast<double>(k.v0));
+    const double caseMoment = c.largestMoment + nodalMoment;
+    const double shear = baseLargest + std::fabs(k.ultimate) * caseShear;
+    const double moment = baseLargest + std::fabs(k.ultimate) * caseMoment;
+    bool fits = nodalMoment < Limit && caseShear < Limit && caseMoment < Limit && shear < Limit && moment < Limit;
+    if (serviceability) {
+        const double nodalW = std::fabs(k.w1) + std::fabs(k.w2 - k.w1) * g.largestXi * g.largestXi * g.largestEnds +
+                              std::fabs(k.t1) * g.largestStart + std::fabs(k.t2) * g.largestEnd;
+        const double deflection = baseLargest + std::fabs(k.serviceability) * (nodalW + c.largestDeflection) * 1000.0;
+        fits = fits && deflection < Limit;
+    }
+    return fits;
+}
+
+void RunPlannedKernel(const SpanKernel& k, bool add, bool serviceability, bool keepCase, double baseLargest)
+{
+    const bool checked = !StaysInFloatRange(k, baseLargest, serviceability);
+    RunSpanKernel(k, add, serviceability, keepCase, checked);
+}
+
+// Without the plans of an analysis: plans for this one call (kept out of the caller's frame).
+[[gnu::noinline]] void RunWithOwnPlans(const Model& model, int span, const SpanLoadEffects* effects, SpanKernel k,
+                                       bool add, bool serviceability, bool keepCase, double baseLargest)
+{
+    StationGeometryPlan geometry;
+    ClampedSpanPlan clamped;
+    MakeGeometryPlan(model, span, geometry);
+    MakeClampedSpanPlan(model, span, effects, clamped);
+    k.geometry = &geometry;
+    k.clamped = &clamped;
+    RunPlannedKernel(k, add, serviceability, keepCase, baseLargest);
 }
 
 // The rows of span s that the kernel fills.
@@ -454,11 +578,9 @@ SpanKernel KernelRows(AnalysisResults& r, std::size_t s, const CombinationBase* 
     SpanKernel k;
     k.count = std::clamp<int>(r.StationCount[s], 0, MaxStations);
     k.x = r.StationX[s].data();
-    if (base != nullptr) {
-        k.baseShear = (*base->shear)[s].data();
-        k.baseMoment = (*base->moment)[s].data();
-        k.baseDeflection = (*base->deflection)[s].data();
-    }
+    k.baseShear = base != nullptr ? (*base->shear)[s].data() : nullptr;
+    k.baseMoment = base != nullptr ? (*base->moment)[s].data() : nullptr;
+    k.baseDeflection = base != nullptr ? (*base->deflection)[s].data() : nullptr;
     k.shear = r.CombinedShear[s].data();
     k.moment = r.CombinedMoment[s].data();
     k.deflection = r.CombinedDeflection[s].data();
@@ -519,7 +641,8 @@ void ZeroOutsideStations(Table& table, const Model& model, std::size_t columnsPe
 } // namespace
 
 void PostProcessGroupSpan(Model& model, int span, const GroupFactors& factors, const SpanLoadEffects* effects,
-                          const CombinationBase* base, CaseValues caseValues)
+                          const CombinationBase* base, CaseValues caseValues, LoadGroup group,
+                          PatternStationPlans* plans)
 {
     AnalysisResults& r = model.analysisResults;
     SpanEnds ends;
@@ -563,7 +686,75 @@ void PostProcessGroupSpan(Model& model, int span, const GroupFactors& factors, c
     const bool freeEnd = !IsRestrained(r, ends.ne, 1) && span == AnalysedSpanCount(model.structureModel);
     k.endDeflection = {freeStart ? k.w1 * 1000.0 : 0.0, freeEnd ? k.w2 * 1000.0 : 0.0};
 
-    RunSpanKernel(k, base != nullptr, factors.combineServiceability, caseValues == CaseValues::Keep);
+    double baseLargest = 0.0;
+    if (base != nullptr) {
+        baseLargest = base->largest != nullptr ? (*base->largest)[s] : std::numeric_limits<double>::infinity();
+    }
+    const bool keepCase = caseValues == CaseValues::Keep;
+    if (plans != nullptr) {
+        k.geometry = &plans->Geometry(span);
+        k.clamped = &plans->Clamped(model, group, span, effects);
+        RunPlannedKernel(k, base != nullptr, factors.combineServiceability, keepCase, baseLargest);
+    } else {
+        RunWithOwnPlans(model, span, effects, k, base != nullptr, factors.combineServiceability, keepCase, baseLargest);
+    }
+}
+
+void MakeGeometryPlan(const Model& model, int span, StationGeometryPlan& plan)
+{
+    const AnalysisResults& r = model.analysisResults;
+    const auto s = static_cast<std::size_t>(span);
+    const int count = std::clamp<int>(r.StationCount[s], 0, MaxStations);
+    const double L = model.structureModel.SpanLength[s];
+    const double inverseL = 1.0 / L;
+    FillGeometryPlan(r.StationX[s].data(), count, inverseL, inverseL * inverseL, plan);
+}
+
+void MakeClampedSpanPlan(const Model& model, int span, const SpanLoadEffects* effects, ClampedSpanPlan& plan)
+{
+    const AnalysisResults& r = model.analysisResults;
+    const auto s = static_cast<std::size_t>(span);
+    static const SpanLoadEffects Unloaded{};
+    const SpanLoadEffects& e = effects != nullptr ? *effects : Unloaded;
+    const int count = std::clamp<int>(r.StationCount[s], 0, MaxStations);
+    const double ei = r.AnalysisEModulus * r.SpanInertia[s];
+    FillClampedSpanPlan(e, count, ei > 0.0 ? 1.0 / ei : 0.0, plan);
+}
+
+PatternStationPlans::PatternStationPlans(const Model& model)
+{
+    for (int span = 1; span <= AnalysedSpanCount(model.structureModel); ++span) {
+        MakeGeometryPlan(model, span, geometry_[static_cast<std::size_t>(span)]);
+    }
+    for (auto& made : made_) {
+        made.fill(false);
+    }
+}
+
+const ClampedSpanPlan& PatternStationPlans::Clamped(const Model& model, LoadGroup group, int span,
+                                                    const SpanLoadEffects* effects)
+{
+    const auto g = static_cast<std::size_t>(effects != nullptr ? static_cast<int>(group) : LoadGroupCount);
+    const auto s = static_cast<std::size_t>(span);
+    if (!made_[g][s] || madeFrom_[g][s] != effects) {
+        MakeClampedSpanPlan(model, span, effects, clamped_[g][s]);
+        made_[g][s] = true;
+        madeFrom_[g][s] = effects;
+    }
+    return clamped_[g][s];
+}
+
+SpanArray<double> LargestMagnitudes(const Model& model, const StationValueTable& shear, const StationValueTable& moment,
+                                    const StationValueTable& deflection)
+{
+    SpanArray<double> largest{};
+    for (int span = 1; span <= AnalysedSpanCount(model.structureModel); ++span) {
+        const auto s = static_cast<std::size_t>(span);
+        const int count = std::clamp<int>(model.analysisResults.StationCount[s], 0, MaxStations);
+        largest[s] = Largest(shear[s].data(), 1, count, Largest(moment[s].data(), 1, count,
+                                                                Largest(deflection[s].data(), 1, count)));
+    }
+    return largest;
 }
 
 void PrepareTablesForPatternCases(Model& model)
