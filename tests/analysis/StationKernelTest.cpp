@@ -41,6 +41,8 @@ struct KernelCase {
     LoadGroup group;      // G replaces the combination, Q1 adds to a kept one
     bool serviceability;  // the deflection is combined
     bool keepCaseValues;  // the per-case arrays are written
+    bool baseBounded = false; // the combination's largest magnitudes are given (and no effect reaches the
+                              // largest real, so that only the combination can take a value out of range)
 };
 
 // A solved two-span beam whose span 2 gets clamped-span effects made by hand: ordinary values,
@@ -125,11 +127,15 @@ TEST(StationKernel, OneSpanOfAGroupGivesTheBitsOfTheStepByStepRoutines)
     const std::vector<KernelCase> cases{
         {LoadGroup::G, true, false}, {LoadGroup::G, false, true},  {LoadGroup::Q1, true, false},
         {LoadGroup::Q1, true, true}, {LoadGroup::Q1, false, false}, {LoadGroup::Q1, false, true},
+        {LoadGroup::Q1, true, false, true}, {LoadGroup::G, true, false, true},
     };
     for (const KernelCase& c : cases) {
         SCOPED_TRACE(std::to_string(static_cast<int>(c.group)) + (c.serviceability ? " sls" : " no-sls") +
                      (c.keepCaseValues ? " keep" : " skip"));
-        const KernelFixture f;
+        KernelFixture f;
+        if (c.baseBounded) {
+            f.effects.Forces[2 * 12 - 1] = 10.0F;
+        }
         auto expected = std::make_unique<Model>(f.beam.m);
         auto actual = std::make_unique<Model>(f.beam.m);
         for (Model* m : {expected.get(), actual.get()}) {
@@ -152,7 +158,8 @@ TEST(StationKernel, OneSpanOfAGroupGivesTheBitsOfTheStepByStepRoutines)
         if (!c.serviceability) {
             r.CombinedDeflection[2].fill(0.0F); // as PrepareTablesForPatternCases leaves it
         }
-        const CombinationBase base{&f.baseShear, &f.baseMoment, &f.baseDeflection};
+        const SpanArray<double> largest = LargestMagnitudes(*actual, f.baseShear, f.baseMoment, f.baseDeflection);
+        const CombinationBase base{&f.baseShear, &f.baseMoment, &f.baseDeflection, c.baseBounded ? &largest : nullptr};
         PostProcessGroupSpan(*actual, 2, FactorsOfGroup(*actual, c.group), &f.effects,
                              c.group == LoadGroup::G ? nullptr : &base,
                              c.keepCaseValues ? CaseValues::Keep : CaseValues::Skip);
