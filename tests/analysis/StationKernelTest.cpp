@@ -135,6 +135,7 @@ TEST(StationKernel, OneSpanOfAGroupGivesTheBitsOfTheStepByStepRoutines)
         KernelFixture f;
         if (c.baseBounded) {
             f.effects.Forces[2 * 12 - 1] = 10.0F;
+            f.effects.DeflectionEI[25] = 3.0;
         }
         auto expected = std::make_unique<Model>(f.beam.m);
         auto actual = std::make_unique<Model>(f.beam.m);
