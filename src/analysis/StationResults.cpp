@@ -23,6 +23,24 @@ struct SpanEnds {
     std::array<double, 4> f{}; // element end forces k d
 };
 
+// The end displacements and forces of the solved group from the span's planned ends.
+bool ReadSpanEnds(const Model& model, const SpanEndsPlan& plan, SpanEnds& ends)
+{
+    if (!plan.valid) {
+        return false;
+    }
+    ends.ns = plan.startNode;
+    ends.ne = plan.endNode;
+    const auto& u = model.analysisResults.NodeDisplacement;
+    ends.d = {u[static_cast<std::size_t>(2 * ends.ns - 1)], u[static_cast<std::size_t>(2 * ends.ns)],
+              u[static_cast<std::size_t>(2 * ends.ne - 1)], u[static_cast<std::size_t>(2 * ends.ne)]};
+    const auto f = MultiplyElementStiffness(plan.stiffness, ends.d);
+    for (std::size_t i = 0; i < 4; ++i) {
+        ends.f[i] = static_cast<double>(ToFloat32(f[i])); // end forces are kept as 32-bit reals
+    }
+    return true;
+}
+
 bool ReadSpanEnds(const Model& model, int span, SpanEnds& ends)
 {
     if (!IsSpanIndex(span) || span > AnalysedSpanCount(model.structureModel)) {
@@ -95,7 +113,8 @@ void ClearLoadCaseArrays(AnalysisResults& r, ZeroForces&& zeroForces, ZeroDeflec
 }
 
 
-void AddReactions(Model& model, int span, const SpanEnds& ends)
+// `holdsRotation` by reaction support, or nullptr to look it up.
+void AddReactions(Model& model, int span, const SpanEnds& ends, const SupportArray<bool>* holdsRotation = nullptr)
 {
     AnalysisResults& r = model.analysisResults;
     const auto& fixed = r.FixedEndStationForces[static_cast<std::size_t>(span)];
@@ -105,7 +124,7 @@ void AddReactions(Model& model, int span, const SpanEnds& ends)
         const int node = r.RestrainedNode[qi];
         // Only a support that holds the rotation carries a reaction moment; over a roller the end
         // moments of the adjacent spans (and a moment load on the support) are in equilibrium.
-        const bool fixed_end = IsRestrained(r, node, 2);
+        const bool fixed_end = holdsRotation != nullptr ? (*holdsRotation)[qi] : IsRestrained(r, node, 2);
         if (node == ends.ns) {
             r.CaseSupportForce[qi] = Sum(r.CaseSupportForce[qi], ToFloat32(ends.f[0] + fixed[1]));
             if (fixed_end) {
@@ -645,14 +664,19 @@ void PostProcessGroupSpan(Model& model, int span, const GroupFactors& factors, c
                           PatternStationPlans* plans)
 {
     AnalysisResults& r = model.analysisResults;
+    SpanEndsPlan ownEnds;
+    if (plans == nullptr) {
+        MakeSpanEndsPlan(model, span, ownEnds);
+    }
+    const SpanEndsPlan& planned = plans != nullptr ? plans->Geometry(span).spanEnds : ownEnds;
     SpanEnds ends;
-    if (!ReadSpanEnds(model, span, ends)) {
+    if (!ReadSpanEnds(model, planned, ends)) {
         if (IsSpanIndex(span)) {
             ZeroSpanRows(r, static_cast<std::size_t>(span));
         }
         return;
     }
-    AddReactions(model, span, ends);
+    AddReactions(model, span, ends, &planned.holdsRotation);
     const auto s = static_cast<std::size_t>(span);
     static const SpanLoadEffects Unloaded{};
     const SpanLoadEffects& e = effects != nullptr ? *effects : Unloaded;
@@ -678,13 +702,10 @@ void PostProcessGroupSpan(Model& model, int span, const GroupFactors& factors, c
     k.t1 = ends.d[1];
     k.w2 = ends.d[2];
     k.t2 = ends.d[3];
-    const double ei = r.AnalysisEModulus * r.SpanInertia[s];
-    k.inverseEi = ei > 0.0 ? 1.0 / ei : 0.0;
-    k.inverseL = 1.0 / L;
-    k.inverseL2 = k.inverseL * k.inverseL;
-    const bool freeStart = !IsRestrained(r, ends.ns, 1) && span == 1;
-    const bool freeEnd = !IsRestrained(r, ends.ne, 1) && span == AnalysedSpanCount(model.structureModel);
-    k.endDeflection = {freeStart ? k.w1 * 1000.0 : 0.0, freeEnd ? k.w2 * 1000.0 : 0.0};
+    k.inverseEi = planned.inverseEi;
+    k.inverseL = planned.inverseL;
+    k.inverseL2 = planned.inverseL2;
+    k.endDeflection = {planned.freeStart ? k.w1 * 1000.0 : 0.0, planned.freeEnd ? k.w2 * 1000.0 : 0.0};
 
     double baseLargest = 0.0;
     if (base != nullptr) {
@@ -700,8 +721,39 @@ void PostProcessGroupSpan(Model& model, int span, const GroupFactors& factors, c
     }
 }
 
+void MakeSpanEndsPlan(const Model& model, int span, SpanEndsPlan& plan)
+{
+    plan = SpanEndsPlan{};
+    if (!IsSpanIndex(span) || span > AnalysedSpanCount(model.structureModel)) {
+        return;
+    }
+    const AnalysisResults& r = model.analysisResults;
+    const auto s = static_cast<std::size_t>(span);
+    plan.startNode = r.ElementStartNode[s];
+    plan.endNode = r.ElementEndNode[s];
+    if (plan.startNode < 1 || plan.endNode < 1 || plan.startNode > MaxSupports || plan.endNode > MaxSupports) {
+        return;
+    }
+    plan.valid = true;
+    CalcElementStiffness(span, model.structureModel.SpanLength[s], r.SpanInertia, r.AnalysisEModulus, plan.stiffness);
+    const double L = model.structureModel.SpanLength[s];
+    const double ei = r.AnalysisEModulus * r.SpanInertia[s];
+    plan.inverseEi = ei > 0.0 ? 1.0 / ei : 0.0;
+    plan.inverseL = 1.0 / L;
+    plan.inverseL2 = plan.inverseL * plan.inverseL;
+    // A free end shows its solved deflection; a supported end keeps 0.
+    plan.freeStart = !IsRestrained(r, plan.startNode, 1) && span == 1;
+    plan.freeEnd = !IsRestrained(r, plan.endNode, 1) && span == AnalysedSpanCount(model.structureModel);
+    const int supports = std::clamp<int>(model.structureModel.ReactionSupportCount, 0, MaxSupports);
+    for (int q = 1; q <= supports; ++q) {
+        const auto qi = static_cast<std::size_t>(q);
+        plan.holdsRotation[qi] = IsRestrained(r, r.RestrainedNode[qi], 2);
+    }
+}
+
 void MakeGeometryPlan(const Model& model, int span, StationGeometryPlan& plan)
 {
+    MakeSpanEndsPlan(model, span, plan.spanEnds);
     const AnalysisResults& r = model.analysisResults;
     const auto s = static_cast<std::size_t>(span);
     const int count = std::clamp<int>(r.StationCount[s], 0, MaxStations);

@@ -40,7 +40,20 @@ SpanArray<double> LargestMagnitudes(const Model& model, const StationValueTable&
 // the saturation test of the conversions.
 // Only the interior stations (3 to the span's count) are filled; the arrays are left uninitialised
 // otherwise, so that making a plan writes each value once.
+// The span's ends, the same for every group: nodes, element stiffness, the inverses the stations
+// use, which end shows its deflection and which reaction support holds the rotation.
+struct SpanEndsPlan {
+    bool valid = false; // the span is analysed and its nodes are in range
+    int startNode = 0, endNode = 0;
+    std::array<double, 10> stiffness{};
+    double inverseEi = 0.0, inverseL = 0.0, inverseL2 = 0.0;
+    bool freeStart = false, freeEnd = false;
+    SupportArray<bool> holdsRotation{}; // by reaction support
+};
+void MakeSpanEndsPlan(const Model& model, int span, SpanEndsPlan& plan);
+
 struct StationGeometryPlan { // the stations' terms of the cubic interpolation of the end displacements
+    SpanEndsPlan spanEnds;
     std::array<double, MaxStations + 1> xi;    // x / L
     std::array<double, MaxStations + 1> ends;  // 3 - 2 x / L
     std::array<double, MaxStations + 1> start; // x3/L2 - 2 x2/L + x
