@@ -111,7 +111,8 @@ bool SolvePermanentAndVariableLoad2Case(Run& run, int16_t caseNumber)
         return false;
     }
     StartLoadGroup(model, LoadGroup::Q2, AllSpans(model), effects);
-    const CombinationBase current{&r.CombinedShear, &r.CombinedMoment, &r.CombinedDeflection};
+    const SpanArray<double> largest = LargestMagnitudes(model, r.CombinedShear, r.CombinedMoment, r.CombinedDeflection);
+    const CombinationBase current{&r.CombinedShear, &r.CombinedMoment, &r.CombinedDeflection, &largest};
     return PostProcessLoadCase(run, LoadGroup::Q2, caseNumber, caseNumber == 1 ? RecordWrite::Now : RecordWrite::Defer,
                                effects, &current);
 }

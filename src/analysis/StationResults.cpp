@@ -43,26 +43,9 @@ bool ReadSpanEnds(const Model& model, const SpanEndsPlan& plan, SpanEnds& ends)
 
 bool ReadSpanEnds(const Model& model, int span, SpanEnds& ends)
 {
-    if (!IsSpanIndex(span) || span > AnalysedSpanCount(model.structureModel)) {
-        return false;
-    }
-    const AnalysisResults& r = model.analysisResults;
-    const auto s = static_cast<std::size_t>(span);
-    ends.ns = r.ElementStartNode[s];
-    ends.ne = r.ElementEndNode[s];
-    if (ends.ns < 1 || ends.ne < 1 || ends.ns > MaxSupports || ends.ne > MaxSupports) {
-        return false;
-    }
-    const auto& u = r.NodeDisplacement;
-    ends.d = {u[static_cast<std::size_t>(2 * ends.ns - 1)], u[static_cast<std::size_t>(2 * ends.ns)],
-              u[static_cast<std::size_t>(2 * ends.ne - 1)], u[static_cast<std::size_t>(2 * ends.ne)]};
-    ElementStiffness k{};
-    CalcElementStiffness(span, model.structureModel.SpanLength[s], r.SpanInertia, r.AnalysisEModulus, k);
-    const auto f = MultiplyElementStiffness(k, ends.d);
-    for (std::size_t i = 0; i < 4; ++i) {
-        ends.f[i] = static_cast<double>(ToFloat32(f[i])); // end forces are kept as 32-bit reals
-    }
-    return true;
+    SpanEndsPlan plan;
+    MakeSpanEndsPlan(model, span, plan);
+    return ReadSpanEnds(model, plan, ends);
 }
 
 float Sum(float a, float b)
