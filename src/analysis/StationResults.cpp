@@ -342,13 +342,13 @@ template <bool Add>
 template <bool Add, bool Serviceability, bool KeepCase, bool Checked>
 [[gnu::always_inline]] inline bool PackedInterior(const SpanKernel& k, std::size_t j)
 {
-    const V4d x = Widen(Load<V4f>(k.x + j));
+    const V4d x = Load<V4d>(k.geometry->x.data() + j);
     const V4f zero{};
-    const V4f fixedShear = Load<V4f>(k.clamped->shear.data() + j);
-    const V4f fixedMoment = Load<V4f>(k.clamped->moment.data() + j);
+    const V4d fixedShear = Load<V4d>(k.clamped->shear.data() + j);
+    const V4d fixedMoment = Load<V4d>(k.clamped->moment.data() + j);
     const V4f nodalMoment = Narrow(static_cast<double>(k.m0) + k.slope * x);
-    const V4f caseShear = Narrow(Widen(fixedShear) + static_cast<double>(k.v0));
-    const V4f caseMoment = Narrow(Widen(fixedMoment) + Widen(nodalMoment));
+    const V4f caseShear = Narrow(fixedShear + static_cast<double>(k.v0));
+    const V4f caseMoment = Narrow(fixedMoment + Widen(nodalMoment));
     V4f largest = Larger(Magnitude(nodalMoment), zero);
     largest = Larger(Magnitude(caseShear), largest);
     largest = Larger(Magnitude(caseMoment), largest);
@@ -395,7 +395,8 @@ template <bool Add, bool Serviceability, bool KeepCase, bool Checked>
 
     if constexpr (KeepCase) {
         const V4f nodalShear{k.v0, k.v0, k.v0, k.v0};
-        Store(k.fixed + 2 * j - 1, __builtin_shufflevector(fixedShear, fixedMoment, 0, 4, 1, 5, 2, 6, 3, 7));
+        Store(k.fixed + 2 * j - 1,
+              __builtin_shufflevector(Narrow(fixedShear), Narrow(fixedMoment), 0, 4, 1, 5, 2, 6, 3, 7)); // exact
         Store(k.nodal + 2 * j - 1, __builtin_shufflevector(nodalShear, nodalMoment, 0, 4, 1, 5, 2, 6, 3, 7));
         Store(k.cased + 2 * j - 1, __builtin_shufflevector(caseShear, caseMoment, 0, 4, 1, 5, 2, 6, 3, 7));
         Store(k.fixedEi + j, clamped);
@@ -495,6 +496,7 @@ ZARVEL_STATION_LOOP void FillGeometryPlan(const float* stationX, int count, doub
         const double xi = x * inverseL;
         const double x2 = x * x;
         const double x3L2 = x2 * x * inverseL2;
+        plan.x[ji] = x;
         plan.xi[ji] = xi;
         plan.ends[ji] = 3.0 - 2.0 * xi;
         plan.start[ji] = x3L2 - 2.0 * x2 * inverseL + x;
@@ -515,14 +517,14 @@ ZARVEL_STATION_LOOP void FillClampedSpanPlan(const SpanLoadEffects& e, int count
     for (; j + 3 <= count; j += 4) {
         const auto ji = static_cast<std::size_t>(j);
         const V8f forces = Load<V8f>(e.Forces.data() + 2 * ji - 1);
-        Store(plan.shear.data() + ji, zero + __builtin_shufflevector(forces, forces, 0, 2, 4, 6));
-        Store(plan.moment.data() + ji, zero + __builtin_shufflevector(forces, forces, 1, 3, 5, 7));
+        Store(plan.shear.data() + ji, Widen(zero + __builtin_shufflevector(forces, forces, 0, 2, 4, 6)));
+        Store(plan.moment.data() + ji, Widen(zero + __builtin_shufflevector(forces, forces, 1, 3, 5, 7)));
         Store(plan.deflection.data() + ji, (0.0 + Load<V4d>(e.DeflectionEI.data() + ji)) * inverseEi);
     }
     for (; j <= count; ++j) {
         const auto ji = static_cast<std::size_t>(j);
-        plan.shear[ji] = 0.0F + e.Forces[2 * ji - 1];
-        plan.moment[ji] = 0.0F + e.Forces[2 * ji];
+        plan.shear[ji] = static_cast<double>(0.0F + e.Forces[2 * ji - 1]);
+        plan.moment[ji] = static_cast<double>(0.0F + e.Forces[2 * ji]);
         plan.deflection[ji] = (0.0 + e.DeflectionEI[ji]) * inverseEi;
     }
     plan.largestShear = Largest(plan.shear.data(), 3, count);

@@ -54,6 +54,7 @@ void MakeSpanEndsPlan(const Model& model, int span, SpanEndsPlan& plan);
 
 struct StationGeometryPlan { // the stations' terms of the cubic interpolation of the end displacements
     SpanEndsPlan spanEnds;
+    std::array<double, MaxStations + 1> x;     // the station, held as 64 bits
     std::array<double, MaxStations + 1> xi;    // x / L
     std::array<double, MaxStations + 1> ends;  // 3 - 2 x / L
     std::array<double, MaxStations + 1> start; // x3/L2 - 2 x2/L + x
@@ -61,8 +62,8 @@ struct StationGeometryPlan { // the stations' terms of the cubic interpolation o
     double largestX = 0.0, largestXi = 0.0, largestEnds = 0.0, largestStart = 0.0, largestEnd = 0.0;
 };
 struct ClampedSpanPlan { // a group's clamped-span values at the stations, by station
-    std::array<float, MaxStations + 1> shear;
-    std::array<float, MaxStations + 1> moment;
+    std::array<double, MaxStations + 1> shear;  // 0 + the 32-bit clamped force, held as 64 bits
+    std::array<double, MaxStations + 1> moment; // so that the stations need no conversion of it
     std::array<double, MaxStations + 1> deflection; // E I deflection x 1 / (E I)
     double largestShear = 0.0, largestMoment = 0.0, largestDeflection = 0.0;
 };
