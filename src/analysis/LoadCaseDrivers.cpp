@@ -112,8 +112,7 @@ bool SolvePermanentAndVariableLoad2Case(Run& run, int16_t caseNumber)
     }
     StartLoadGroup(model, LoadGroup::Q2, AllSpans(model), effects);
     const SpanArray<double> largest = LargestMagnitudes(model, r.CombinedShear, r.CombinedMoment, r.CombinedDeflection);
-    const CombinationBase current{&r.CombinedShear, &r.CombinedMoment, &r.CombinedDeflection, nullptr, nullptr, nullptr,
-                                  &largest};
+    const CombinationBase current{&r.CombinedShear, &r.CombinedMoment, &r.CombinedDeflection, &largest};
     return PostProcessLoadCase(run, LoadGroup::Q2, caseNumber, caseNumber == 1 ? RecordWrite::Now : RecordWrite::Defer,
                                effects, &current);
 }
@@ -143,14 +142,10 @@ bool TotalLoadCase(Run& run)
 }
 
 // The combination of G and Q2 on all spans, the same in every pattern case.
-// Take fills every table, so they start uninitialised.
 struct PermanentAndQ2Combination {
-    StationValueTable shear;
-    StationValueTable moment;
-    StationValueTable deflection;
-    WideStationTable wideShear;
-    WideStationTable wideMoment;
-    WideStationTable wideDeflection;
+    StationValueTable shear{};
+    StationValueTable moment{};
+    StationValueTable deflection{};
     SpanArray<double> largest{};
     SupportArray<float> supportForce{};
     SupportArray<float> supportMoment{};
@@ -162,9 +157,6 @@ struct PermanentAndQ2Combination {
         moment = r.CombinedMoment;
         deflection = r.CombinedDeflection;
         largest = LargestMagnitudes(model, shear, moment, deflection);
-        WidenStations(model, shear, wideShear);
-        WidenStations(model, moment, wideMoment);
-        WidenStations(model, deflection, wideDeflection);
         supportForce = r.CombinedSupportForce;
         supportMoment = r.CombinedSupportMoment;
     }
@@ -176,10 +168,7 @@ struct PermanentAndQ2Combination {
         r.CombinedSupportMoment = supportMoment;
     }
 
-    CombinationBase Base() const
-    {
-        return {&shear, &moment, &deflection, &wideShear, &wideMoment, &wideDeflection, &largest};
-    }
+    CombinationBase Base() const { return {&shear, &moment, &deflection, &largest}; }
 };
 
 // Q1 on the spans of a pattern case, added to the kept combination of G and Q2.

@@ -208,9 +208,6 @@ struct SpanKernel {
     const float* baseShear;   // the combination the group adds to (Add only)
     const float* baseMoment;
     const float* baseDeflection;
-    const double* wideShear; // the same as 64-bit reals
-    const double* wideMoment;
-    const double* wideDeflection;
     float* shear; // CombinedShear, CombinedMoment, CombinedDeflection rows
     float* moment;
     float* deflection;
@@ -361,8 +358,8 @@ template <bool Add, bool Serviceability, bool KeepCase, bool Checked>
     V4f shear;
     V4f moment;
     if constexpr (Add) {
-        shear = Narrow(Load<V4d>(k.wideShear + j) + v);
-        moment = Narrow(Load<V4d>(k.wideMoment + j) - m);
+        shear = Narrow(Widen(Load<V4f>(k.baseShear + j)) + v);
+        moment = Narrow(Widen(Load<V4f>(k.baseMoment + j)) - m);
     } else {
         shear = Narrow(v);
         moment = Narrow(-m);
@@ -386,7 +383,7 @@ template <bool Add, bool Serviceability, bool KeepCase, bool Checked>
     }
     if constexpr (Serviceability) {
         if constexpr (Add) {
-            deflection = Narrow(Load<V4d>(k.wideDeflection + j) + k.serviceability * caseDeflection);
+            deflection = Narrow(Widen(Load<V4f>(k.baseDeflection + j)) + k.serviceability * caseDeflection);
         } else {
             deflection = Narrow(k.serviceability * caseDeflection);
         }
@@ -588,7 +585,6 @@ SpanKernel KernelRows(AnalysisResults& r, std::size_t s, const CombinationBase* 
     k.baseShear = base != nullptr ? (*base->shear)[s].data() : nullptr;
     k.baseMoment = base != nullptr ? (*base->moment)[s].data() : nullptr;
     k.baseDeflection = base != nullptr ? (*base->deflection)[s].data() : nullptr;
-    k.wideShear = k.wideMoment = k.wideDeflection = nullptr;
     k.shear = r.CombinedShear[s].data();
     k.moment = r.CombinedMoment[s].data();
     k.deflection = r.CombinedDeflection[s].data();
@@ -701,20 +697,6 @@ void PostProcessGroupSpan(Model& model, int span, const GroupFactors& factors, c
         baseLargest = base->largest != nullptr ? (*base->largest)[s] : std::numeric_limits<double>::infinity();
     }
     const bool keepCase = caseValues == CaseValues::Keep;
-    // The combination added to, as 64-bit reals: given, or converted here for this span.
-    std::array<StationArray<double>, 3> ownWide;
-    if (base != nullptr) {
-        const auto wide = [&](const WideStationTable* given, const StationValueTable& table, StationArray<double>& own) {
-            if (given != nullptr) {
-                return (*given)[s].data();
-            }
-            std::copy(table[s].begin(), table[s].begin() + 1 + k.count, own.begin());
-            return static_cast<const double*>(own.data());
-        };
-        k.wideShear = wide(base->wideShear, *base->shear, ownWide[0]);
-        k.wideMoment = wide(base->wideMoment, *base->moment, ownWide[1]);
-        k.wideDeflection = wide(base->wideDeflection, *base->deflection, ownWide[2]);
-    }
     if (plans != nullptr) {
         k.geometry = &plans->Geometry(span);
         k.clamped = &plans->Clamped(model, group, span, effects);
@@ -797,15 +779,6 @@ const ClampedSpanPlan& PatternStationPlans::Clamped(const Model& model, LoadGrou
         madeFrom_[g][s] = effects;
     }
     return clamped_[g][s];
-}
-
-void WidenStations(const Model& model, const StationValueTable& table, WideStationTable& wide)
-{
-    for (int span = 1; span <= AnalysedSpanCount(model.structureModel); ++span) {
-        const auto s = static_cast<std::size_t>(span);
-        const int count = std::clamp<int>(model.analysisResults.StationCount[s], 0, MaxStations);
-        std::copy(table[s].begin(), table[s].begin() + 1 + count, wide[s].begin());
-    }
 }
 
 SpanArray<double> LargestMagnitudes(const Model& model, const StationValueTable& shear, const StationValueTable& moment,

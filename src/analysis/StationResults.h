@@ -22,23 +22,13 @@ void PostProcessTotalCase(Model& model, int span);
 
 // The combination a group of a pattern case adds to, by span row: the current combination (Q2), a
 // kept one (Q1 of a later pattern case adds to the kept G + Q2), or none (G replaces).
-using WideStationTable = SpanArray<StationArray<double>>; // a station table's values held as 64 bits
-
 struct CombinationBase {
     const StationValueTable* shear = nullptr;
     const StationValueTable* moment = nullptr;
     const StationValueTable* deflection = nullptr;
-    // The same values as 64-bit reals (see WidenStations), so that the stations need no conversion;
-    // nullptr: converted for each call.
-    const WideStationTable* wideShear = nullptr;
-    const WideStationTable* wideMoment = nullptr;
-    const WideStationTable* wideDeflection = nullptr;
     // Per span the largest magnitude in the three rows (see LargestMagnitudes); nullptr when not known.
     const SpanArray<double>* largest = nullptr;
 };
-
-// The stations in use of a table as 64-bit reals (the rest is left as it is).
-void WidenStations(const Model& model, const StationValueTable& table, WideStationTable& wide);
 
 // Per span the largest magnitude of the stations in use over the three tables (NaN left out).
 SpanArray<double> LargestMagnitudes(const Model& model, const StationValueTable& shear, const StationValueTable& moment,

@@ -160,8 +160,7 @@ TEST(StationKernel, OneSpanOfAGroupGivesTheBitsOfTheStepByStepRoutines)
             r.CombinedDeflection[2].fill(0.0F); // as PrepareTablesForPatternCases leaves it
         }
         const SpanArray<double> largest = LargestMagnitudes(*actual, f.baseShear, f.baseMoment, f.baseDeflection);
-        CombinationBase base{&f.baseShear, &f.baseMoment, &f.baseDeflection};
-        base.largest = c.baseBounded ? &largest : nullptr;
+        const CombinationBase base{&f.baseShear, &f.baseMoment, &f.baseDeflection, c.baseBounded ? &largest : nullptr};
         PostProcessGroupSpan(*actual, 2, FactorsOfGroup(*actual, c.group), &f.effects,
                              c.group == LoadGroup::G ? nullptr : &base,
                              c.keepCaseValues ? CaseValues::Keep : CaseValues::Skip);
