@@ -142,10 +142,11 @@ bool TotalLoadCase(Run& run)
 }
 
 // The combination of G and Q2 on all spans, the same in every pattern case.
+// Take fills every table, so they start uninitialised.
 struct PermanentAndQ2Combination {
-    StationValueTable shear{};
-    StationValueTable moment{};
-    StationValueTable deflection{};
+    StationValueTable shear;
+    StationValueTable moment;
+    StationValueTable deflection;
     SpanArray<double> largest{};
     SupportArray<float> supportForce{};
     SupportArray<float> supportMoment{};
