@@ -87,6 +87,16 @@ public:
 private:
     int resultFile_ = -1;
     int geometryFile_ = -1;
+    // Both files are written through the process's shared mappings where the file system allows
+    // it (the writes and their failures as with the record buffers below otherwise): the byte
+    // length each file is known to have, -1 when it is written through the buffers.
+    struct MappedFile {
+        long long length = -1;
+        unsigned long long device = 0;
+        unsigned long long inode = 0;
+    };
+    MappedFile resultMapped_;
+    MappedFile geometryMapped_;
     ResultRecordBytes resultBytes_{};
     GeometryRecordBytes geometryBytes_{};
 };
@@ -108,10 +118,21 @@ public:
     void Close();
 
 private:
-    bool ReadBytes(int16_t caseNumber);
+    // The record in the process's mapping of the file, or null (then ReadBytes reads it).
+    const unsigned char* MappedBytes(int16_t caseNumber);
+    // The record read into bytes_, or null when it cannot be read whole.
+    const unsigned char* ReadBytes(int16_t caseNumber);
     int file_ = -1;
+    bool mapped_ = false; // the open file is the one the process's mapping shows
+    unsigned long long device_ = 0;
+    unsigned long long inode_ = 0;
+    long long length_ = 0;
     ResultRecordBytes bytes_{};
 };
+
+// Whether the record files may be written and read through shared mappings (the default); off,
+// every record goes through read and write calls. For tests of both ways.
+void UseScratchFileMappings(bool use);
 
 // Single-record writes that open and close the file (the drivers use ScratchRecordWriter).
 bool WriteResultRecord(Model& model, MessageBox& messages, int16_t caseNumber);

@@ -6,10 +6,11 @@
 
 namespace zarvel {
 
+float ShearReductionThreshold(float vplRd) { return ToCheckFloat(static_cast<double>(vplRd) * 0.5); }
+
 ShearReduction ShearReductionFactor(float vEd, float vplRd)
 {
-    const float half = ToCheckFloat(static_cast<double>(vplRd) * 0.5);
-    if (!(half < vEd)) {
+    if (!(ShearReductionThreshold(vplRd) < vEd)) {
         return {0.0F, false};
     }
     const double ratio = 2.0 * static_cast<double>(vEd) / static_cast<double>(vplRd) - 1.0;
@@ -67,29 +68,26 @@ double ReducedUnequalFlanges(const CheckSection& s, const CheckMaterial& m, int 
 
 } // namespace
 
-BendingResistance CalcMomentShearInteractionI(const CheckSection& section, const CheckMaterial& material, float vEd, float vRefRd)
+BendingResistance CalcMomentShearInteractionI(const CheckSection& section, const CheckMaterial& material, ShearReduction r)
 {
-    const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
     return CappedAtMcRd(section, ReducedDoublySymmetric(section, material, 1, r.rho), r.reduced);
 }
 
-BendingResistance CalcMomentShearInteractionRhs(const CheckSection& section, const CheckMaterial& material, float vEd, float vRefRd)
+BendingResistance CalcMomentShearInteractionRhs(const CheckSection& section, const CheckMaterial& material,
+                                                ShearReduction r)
 {
-    const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
     return CappedAtMcRd(section, ReducedDoublySymmetric(section, material, 2, r.rho), r.reduced);
 }
 
 BendingResistance CalcMomentShearInteractionMonoI(const CheckSection& section, const CheckMaterial& material,
-                                                  int16_t compressedClass, float mEd, float vEd, float vRefRd)
+                                                  int16_t compressedClass, float mEd, ShearReduction r)
 {
-    const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
     return {ToCheckFloat(ReducedUnequalFlanges(section, material, 1, r.rho, compressedClass, mEd)), r.reduced};
 }
 
 BendingResistance CalcMomentShearInteractionHsq(const CheckSection& section, const CheckMaterial& material,
-                                                int16_t compressedClass, float mEd, float vEd, float vRefRd)
+                                                int16_t compressedClass, float mEd, ShearReduction r)
 {
-    const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
     float mvRd = ToCheckFloat(ReducedUnequalFlanges(section, material, 2, r.rho, compressedClass, mEd));
     // The box with unequal flanges (27) carries no load on a flange outstand.
     if (section.SectionType != 27 && !material.FlangeLoadingIgnored) {
@@ -98,10 +96,36 @@ BendingResistance CalcMomentShearInteractionHsq(const CheckSection& section, con
     return {mvRd, r.reduced};
 }
 
+BendingResistance CalcMomentShearInteractionTube(const CheckSection& section, ShearReduction r)
+{
+    return {ToCheckFloat((1.0 - r.rho) * static_cast<double>(section.SectMcRd)), r.reduced};
+}
+
+BendingResistance CalcMomentShearInteractionI(const CheckSection& section, const CheckMaterial& material, float vEd, float vRefRd)
+{
+    return CalcMomentShearInteractionI(section, material, ShearReductionFactor(vEd, vRefRd));
+}
+
+BendingResistance CalcMomentShearInteractionRhs(const CheckSection& section, const CheckMaterial& material, float vEd, float vRefRd)
+{
+    return CalcMomentShearInteractionRhs(section, material, ShearReductionFactor(vEd, vRefRd));
+}
+
+BendingResistance CalcMomentShearInteractionMonoI(const CheckSection& section, const CheckMaterial& material,
+                                                  int16_t compressedClass, float mEd, float vEd, float vRefRd)
+{
+    return CalcMomentShearInteractionMonoI(section, material, compressedClass, mEd, ShearReductionFactor(vEd, vRefRd));
+}
+
+BendingResistance CalcMomentShearInteractionHsq(const CheckSection& section, const CheckMaterial& material,
+                                                int16_t compressedClass, float mEd, float vEd, float vRefRd)
+{
+    return CalcMomentShearInteractionHsq(section, material, compressedClass, mEd, ShearReductionFactor(vEd, vRefRd));
+}
+
 BendingResistance CalcMomentShearInteractionTube(const CheckSection& section, float vEd, float vRefRd)
 {
-    const ShearReduction r = ShearReductionFactor(vEd, vRefRd);
-    return {ToCheckFloat((1.0 - r.rho) * static_cast<double>(section.SectMcRd)), r.reduced};
+    return CalcMomentShearInteractionTube(section, ShearReductionFactor(vEd, vRefRd));
 }
 
 } // namespace zarvel

@@ -19,6 +19,9 @@ struct ShearReduction {
 // rho = (2 V_Ed / V_pl,Rd - 1)^2, at most 1. vEd, vplRd in kN; vplRd > 0.
 ShearReduction ShearReductionFactor(float vEd, float vplRd);
 
+// Half the plastic shear resistance as ShearReductionFactor compares it: V_Ed above it reduces.
+float ShearReductionThreshold(float vplRd);
+
 // Moment lost by the webs for shear, EN 1993-1-1 6.2.8(5): webs x rho x hw^2 tw / divisor x fy / gamma_M0,
 // in kNm (hw, tw in mm, fy in N/mm2); divisor 4 with the plastic, 6 with the elastic or effective
 // resistance.
@@ -48,5 +51,17 @@ BendingResistance CalcMomentShearInteractionHsq(const CheckSection& section, con
                                                 int16_t compressedClass, float mEd, float vEd, float vRefRd);
 // Circular tube: (1 - rho) M_c,Rd.
 BendingResistance CalcMomentShearInteractionTube(const CheckSection& section, float vEd, float vRefRd);
+
+// The same for a shear reduction already found with ShearReductionFactor(vEd, vRefRd): the
+// resistance depends on V_Ed and the reference only through it.
+BendingResistance CalcMomentShearInteractionI(const CheckSection& section, const CheckMaterial& material,
+                                              ShearReduction r);
+BendingResistance CalcMomentShearInteractionRhs(const CheckSection& section, const CheckMaterial& material,
+                                                ShearReduction r);
+BendingResistance CalcMomentShearInteractionMonoI(const CheckSection& section, const CheckMaterial& material,
+                                                  int16_t compressedClass, float mEd, ShearReduction r);
+BendingResistance CalcMomentShearInteractionHsq(const CheckSection& section, const CheckMaterial& material,
+                                                int16_t compressedClass, float mEd, ShearReduction r);
+BendingResistance CalcMomentShearInteractionTube(const CheckSection& section, ShearReduction r);
 
 } // namespace zarvel

@@ -6,7 +6,9 @@
 #include "checks/StationLoop.h"
 #include "sections/SectionCalculation.h"
 
+#include <array>
 #include <cmath>
+#include <optional>
 
 namespace zarvel {
 
@@ -161,6 +163,13 @@ bool RunCodeCheck(Model& model, ScratchRecordReader& reader, const LtbCheck& ltb
         results.SpanCheckComputable[s] = sectionCheckable && HasFiniteGeometry(analysis, s);
     }
     const bool ltbRuns = ltb.Runs(model);
+    // The resistances of a span are the same in every combination.
+    std::array<std::optional<SpanResistances>, MaxSpans + 1> spanResistances;
+    for (int s = 1; s <= spanCount; ++s) {
+        if (results.SpanCheckComputable[s]) {
+            spanResistances[s].emplace(family, section, material, WebStiffeningOf(model, s));
+        }
+    }
 
     StationWorkingValues working;
     SpanCombinationMaxima maxima;
@@ -178,8 +187,8 @@ bool RunCodeCheck(Model& model, ScratchRecordReader& reader, const LtbCheck& ltb
             if (results.SpanCheckComputable[s]) {
                 const SpanCheckTargets targets{maxima, results.UsageMomentAlongBeam[s], results.UsageShearAlongBeam[s],
                                                results.ShearResistanceShown[s], working};
-                if (!CheckSpanStations(family, section, material, WebStiffeningOf(model, s), analysis.ResultShear[s],
-                                       analysis.ResultMoment[s], analysis.GeometryStationCount[s], targets)) {
+                if (!CheckSpanStations(*spanResistances[s], analysis.ResultShear[s], analysis.ResultMoment[s],
+                                       analysis.GeometryStationCount[s], targets)) {
                     results.SpanCheckComputable[s] = false;
                     maxima = SpanCombinationMaxima{};
                 }

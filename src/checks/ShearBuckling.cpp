@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace zarvel {
 
@@ -30,12 +31,15 @@ ContributingFlange SmallerFlange(const CheckSection& s)
 
 // The common procedure: plastic resistance for a stocky web, otherwise the web contribution with
 // chiW, plus the flange contribution when a flange is given, limited by the eta cap.
-ShearResistance ShearBucklingResistance(const CheckSection& s, const CheckMaterial& m, const WebStiffening& web,
+WebShearResistance PrepareShearBuckling(const CheckSection& s, const CheckMaterial& m, const WebStiffening& web,
                                         int webs, double shearArea, const ContributingFlange* flange,
-                                        int sidesPerWeb, float mEd)
+                                        int sidesPerWeb)
 {
-    if (IsStockyWeb(s.SectHw, s.SectTw, s.Epsilon, m.Eta)) {
-        return {s.SectVplRd, false, 0.0F, 0.0F};
+    WebShearResistance w;
+    w.stocky = IsStockyWeb(s.SectHw, s.SectTw, s.Epsilon, m.Eta);
+    w.vplRd = s.SectVplRd;
+    if (w.stocky) {
+        return w;
     }
     const double hw = s.SectHw;
     const double tw = s.SectTw;
@@ -46,18 +50,22 @@ ShearResistance ShearBucklingResistance(const CheckSection& s, const CheckMateri
     const double lambda = panels ? lambdaWStiffened(hw, tw, s.Epsilon, kTau(a, hw))
                                  : lambdaWUnstiffened(hw, tw, s.Epsilon);
     const float chi = chiW(lambda, m.Eta, web.RigidEndPost);
-    const double webPart = Vbw(shearArea, chi, m.YieldStrength, m.GammaM1);
-    double flangePart = 0.0;
+    w.webPart = Vbw(shearArea, chi, m.YieldStrength, m.GammaM1);
+    w.mfRd = s.SectMfRd;
+    w.flangeLimit = -std::numeric_limits<double>::infinity();
     if (flange != nullptr) {
         const double bf = FlangeContributionWidth(flange->bf, flange->tf, tw, s.Epsilon, webs, sidesPerWeb);
-        flangePart = Vbf(bf, flange->tf, tw, hw, a, m.YieldStrength, m.GammaM1, mEd, s.SectMfRd);
+        w.flangeContributes = !(a <= 0.0 || bf <= 0.0 || flange->tf <= 0.0);
+        if (w.flangeContributes) {
+            w.flangeFactor = VbfFactor(bf, flange->tf, tw, hw, a, m.YieldStrength, m.GammaM1);
+            w.flangeLimit = w.mfRd;
+        }
     }
-    float vRd = ToCheckFloat(webPart + flangePart);
-    const double vMax = VbRdMax(webs, m.Eta, m.YieldStrength, hw, tw, m.GammaM1);
-    if (vRd > vMax) {
-        vRd = ToCheckFloat(vMax);
-    }
-    return {vRd, true, ToCheckFloat(shearArea), ToCheckFloat(webPart)};
+    w.vMax = VbRdMax(webs, m.Eta, m.YieldStrength, hw, tw, m.GammaM1);
+    w.vMaxRounded = ToCheckFloat(w.vMax);
+    w.shearArea = ToCheckFloat(shearArea);
+    w.webContribution = ToCheckFloat(w.webPart);
+    return w;
 }
 
 } // namespace
@@ -123,9 +131,13 @@ double Vbf(double bf, double tf, double tw, double hw, double a, float fy, float
     if (!(std::abs(mEd) < mfRd) || a <= 0.0 || bf <= 0.0 || tf <= 0.0) {
         return 0.0;
     }
+    return VbfAt(VbfFactor(bf, tf, tw, hw, a, fy, gammaM1), mEd / mfRd);
+}
+
+double VbfFactor(double bf, double tf, double tw, double hw, double a, float fy, float gammaM1)
+{
     const double c = a * (0.25 + 1.6 * bf * tf * tf / (tw * hw * hw));
-    const double ratio = mEd / mfRd;
-    return bf * tf * tf * fy / c / gammaM1 * (1.0 - ratio * ratio) / 1000.0;
+    return bf * tf * tf * fy / c / gammaM1;
 }
 
 double VbRdMax(int webs, float eta, float fy, double hw, double tw, float gammaM1)
@@ -133,40 +145,64 @@ double VbRdMax(int webs, float eta, float fy, double hw, double tw, float gammaM
     return webs * static_cast<double>(eta) * fy * hw * tw / Sqrt3 / gammaM1 / 1000.0;
 }
 
-ShearResistance CalcShearResistanceI(const CheckSection& section, const CheckMaterial& material,
-                                     const WebStiffening& web, float mEd)
+WebShearResistance PrepareShearResistanceI(const CheckSection& section, const CheckMaterial& material,
+                                           const WebStiffening& web)
 {
     const ContributingFlange flange{section.SectB, section.SectTf};
     const int sides = IsChannelType(section.SectionType) ? 1 : 2;
     const double av = static_cast<double>(section.SectHw) * section.SectTw;
-    return ShearBucklingResistance(section, material, web, 1, av, &flange, sides, mEd);
+    return PrepareShearBuckling(section, material, web, 1, av, &flange, sides);
 }
 
-ShearResistance CalcShearResistanceRhs(const CheckSection& section, const CheckMaterial& material,
-                                       const WebStiffening& web)
+WebShearResistance PrepareShearResistanceRhs(const CheckSection& section, const CheckMaterial& material,
+                                             const WebStiffening& web)
 {
     // The welded box has two plate webs; the rolled and cold-formed hollow sections use the
     // shear area A h / (b + h) of EN 1993-1-1 6.2.6(3).
     const double av = section.SectionType == 23
                           ? 2.0 * section.SectHw * section.SectTw
                           : static_cast<double>(section.SectArea) * section.SectH / (section.SectB + section.SectH);
-    return ShearBucklingResistance(section, material, web, 2, av, nullptr, 2, 0.0F);
+    return PrepareShearBuckling(section, material, web, 2, av, nullptr, 2);
+}
+
+WebShearResistance PrepareShearResistanceMonoI(const CheckSection& section, const CheckMaterial& material,
+                                               const WebStiffening& web)
+{
+    const ContributingFlange flange = SmallerFlange(section);
+    const double av = static_cast<double>(section.SectHw) * section.SectTw;
+    return PrepareShearBuckling(section, material, web, 1, av, &flange, 2);
+}
+
+WebShearResistance PrepareShearResistanceHsq(const CheckSection& section, const CheckMaterial& material,
+                                             const WebStiffening& web)
+{
+    const ContributingFlange flange = SmallerFlange(section);
+    const double av = 2.0 * section.SectHw * section.SectTw;
+    return PrepareShearBuckling(section, material, web, 2, av, &flange, 2);
+}
+
+ShearResistance CalcShearResistanceI(const CheckSection& section, const CheckMaterial& material,
+                                     const WebStiffening& web, float mEd)
+{
+    return PrepareShearResistanceI(section, material, web).At(mEd);
+}
+
+ShearResistance CalcShearResistanceRhs(const CheckSection& section, const CheckMaterial& material,
+                                       const WebStiffening& web)
+{
+    return PrepareShearResistanceRhs(section, material, web).At(0.0F);
 }
 
 ShearResistance CalcShearResistanceMonoI(const CheckSection& section, const CheckMaterial& material,
                                          const WebStiffening& web, float mEd)
 {
-    const ContributingFlange flange = SmallerFlange(section);
-    const double av = static_cast<double>(section.SectHw) * section.SectTw;
-    return ShearBucklingResistance(section, material, web, 1, av, &flange, 2, mEd);
+    return PrepareShearResistanceMonoI(section, material, web).At(mEd);
 }
 
 ShearResistance CalcShearResistanceHsq(const CheckSection& section, const CheckMaterial& material,
                                        const WebStiffening& web, float mEd)
 {
-    const ContributingFlange flange = SmallerFlange(section);
-    const double av = 2.0 * section.SectHw * section.SectTw;
-    return ShearBucklingResistance(section, material, web, 2, av, &flange, 2, mEd);
+    return PrepareShearResistanceHsq(section, material, web).At(mEd);
 }
 
 } // namespace zarvel

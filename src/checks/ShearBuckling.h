@@ -3,6 +3,9 @@
 #pragma once
 
 #include "checks/CheckSection.h"
+#include "checks/StationLanes.h"
+
+#include <cmath>
 
 namespace zarvel {
 
@@ -34,6 +37,21 @@ double FlangeContributionWidth(double bf, double tf, double tw, double epsilon, 
 // with c = a (0.25 + 1.6 bf tf^2 / (tw hw^2)); zero when |M_Ed| >= M_f,Rd or a is not positive.
 double Vbf(double bf, double tf, double tw, double hw, double a, float fy, float gammaM1, double mEd, double mfRd);
 
+// EN 1993-1-5 (5.8): the factor bf tf^2 fy / (c gamma_M1) of the flange contribution.
+double VbfFactor(double bf, double tf, double tw, double hw, double a, float fy, float gammaM1);
+
+// Stations side by side are passed in 32-byte lanes, always inlined (see StationLanes.h).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+// EN 1993-1-5 (5.8) at one moment: factor (1 - (M_Ed / M_f,Rd)^2) / 1000, kN; for one station or
+// for stations side by side.
+template <typename D>
+ZARVEL_LANES D VbfAt(double factor, D ratio)
+{
+    return factor * (1.0 - ratio * ratio) / 1000.0;
+}
+
 // EN 1993-1-5 5.2(1): the limit webs x eta fy hw tw / (sqrt(3) gamma_M1), kN.
 double VbRdMax(int webs, float eta, float fy, double hw, double tw, float gammaM1);
 
@@ -49,6 +67,53 @@ struct ShearResistance {
 // moment resistance falls towards that of the flanges as V_Ed approaches V_bw,Rd (EN 1993-1-1
 // 6.2.8(2), EN 1993-1-5 7.1(1) with eta3 = V_Ed / V_bw,Rd).
 float InteractionShearResistance(const ShearResistance& shear, float vplRd);
+
+// The shear resistance of one web prepared for the stations of a span: of a web that buckles in
+// shear only the flange contribution depends on the station's moment, the rest is computed once.
+// At(|M_Ed|) is what CalcShearResistanceX gives for that moment.
+struct WebShearResistance {
+    bool stocky = true;           // EN 1993-1-5 5.1(2): V_pl,Rd, no buckling
+    float vplRd = 0.0F;           // kN
+    bool flangeContributes = false;  // a, bf and tf are positive
+    double webPart = 0.0;         // V_bw,Rd, kN
+    double flangeFactor = 0.0;    // VbfFactor
+    double mfRd = 0.0;            // M_f,Rd, kNm
+    double flangeLimit = 0.0;     // M_f,Rd where a flange contributes, minus infinity where none does
+    double vMax = 0.0;            // the eta cap VbRdMax, kN
+    double vMaxRounded = 0.0;     // the cap as the resistance stores it
+    float shearArea = 0.0F;       // mm2
+    float webContribution = 0.0F; // kN
+
+    bool DependsOnMoment() const { return !stocky && flangeContributes; }
+
+    // V_Rd of the slender web at |M_Ed| (double, kNm), for one station or for stations side by side.
+    template <typename D>
+    ZARVEL_LANES auto VRdAt(D mEd) const
+    {
+        const D flangePart = mEd < Splat<D>(flangeLimit) ? VbfAt(flangeFactor, mEd / Splat<D>(mfRd)) : Splat<D>(0.0);
+        const D vRd = Widen(ToCheckFloat(webPart + flangePart));
+        return Narrow(vRd > Splat<D>(vMax) ? Splat<D>(vMaxRounded) : vRd);
+    }
+
+    ShearResistance At(float mEd) const
+    {
+        if (stocky) {
+            return {vplRd, false, 0.0F, 0.0F};
+        }
+        return {VRdAt(std::abs(static_cast<double>(mEd))), true, shearArea, webContribution};
+    }
+};
+
+#pragma GCC diagnostic pop
+
+WebShearResistance PrepareShearResistanceI(const CheckSection& section, const CheckMaterial& material,
+                                           const WebStiffening& web);
+WebShearResistance PrepareShearResistanceRhs(const CheckSection& section, const CheckMaterial& material,
+                                             const WebStiffening& web);
+WebShearResistance PrepareShearResistanceMonoI(const CheckSection& section, const CheckMaterial& material,
+                                               const WebStiffening& web);
+WebShearResistance PrepareShearResistanceHsq(const CheckSection& section, const CheckMaterial& material,
+                                             const WebStiffening& web);
 
 // I sections and channels: web and flange contribution; mEd is the station's |M_Ed|.
 ShearResistance CalcShearResistanceI(const CheckSection& section, const CheckMaterial& material,

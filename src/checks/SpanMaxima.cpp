@@ -2,17 +2,36 @@
 // combination and station.
 #include "checks/SpanMaxima.h"
 
+#include <algorithm>
 #include <cmath>
+#include <initializer_list>
 
 namespace zarvel {
 
-void ClearCombinationRecords(CheckResults& r)
+namespace {
+
+// Zeroes combinations 1..50 of spans 1..5 of one table, row by row.
+template <typename T>
+void ClearTable(SpanCombinationTable<T>& table)
 {
     for (int s = 1; s <= MaxSpans; ++s) {
-        for (int c = 1; c <= MaxCombinations; ++c) {
-            StoreSpanMaxima(r, s, c, SpanCombinationMaxima{});
-        }
+        std::fill(table[s].begin() + 1, table[s].begin() + MaxCombinations + 1, T{});
     }
+}
+
+} // namespace
+
+void ClearCombinationRecords(CheckResults& r)
+{
+    // Every table that StoreSpanMaxima writes.
+    for (SpanCombinationTable<float>* table :
+         {&r.PosMomentUsage, &r.PosMomentPoint, &r.PosMomentEd, &r.PosMomentRd, &r.NegMomentUsage, &r.NegMomentPoint,
+          &r.NegMomentEd, &r.NegMomentRd, &r.MaxMomentUsage, &r.MaxMomentPoint, &r.ShearUsage, &r.ShearPoint,
+          &r.ShearEd, &r.ShearRd}) {
+        ClearTable(*table);
+    }
+    ClearTable(r.PosMomentShearReduced);
+    ClearTable(r.NegMomentShearReduced);
 }
 
 void ClearUsagesAlongBeam(CheckResults& r)

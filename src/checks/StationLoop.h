@@ -56,6 +56,48 @@ struct SpanCheckTargets {
     StationWorkingValues& working;
 };
 
+// What the stations of a span share over every combination: the shear resistance prepared for the
+// span (a stocky web, the hollow, tube and general sections and a web without flange contribution
+// have one V_Rd at every station), the shear the interaction refers to, the moment resistances
+// without shear reduction, and the last reduced moment resistance with its key. Every value is a
+// pure function of the section, the material, the web and the station's key, so a value taken
+// from here is the value the station would compute alone. Section and material must outlive it.
+class SpanResistances {
+public:
+    SpanResistances(SectionFamily family, const CheckSection& section, const CheckMaterial& material,
+                    const WebStiffening& web);
+
+    SectionFamily Family() const { return family_; }
+    bool EveryStationBends() const { return everyStationBends_; }
+    const WebShearResistance& Web() const { return web_; }
+    // The shear resistance where it does not depend on the moment; at M = 0 otherwise. Whether the
+    // web buckles, its shear area and web contribution hold at every station.
+    const ShearResistance& ShearWithoutMoment() const { return shearAtZero_; }
+    // V_Ed above it reduces the moment resistance.
+    float ReductionThreshold() const { return reductionThreshold_; }
+    float UnreducedMvRd(bool negativeMoment) const { return negativeMoment ? unreducedNegative_ : unreducedPositive_; }
+    // M_V,Rd at a station whose shear is above the threshold.
+    float ReducedMvRd(float vEd, float mSigned);
+
+private:
+    BendingResistance Bending(ShearReduction key, float mSigned) const;
+
+    SectionFamily family_;
+    const CheckSection& s_;
+    const CheckMaterial& m_;
+    WebShearResistance web_;
+    ShearResistance shearAtZero_;
+    bool everyStationBends_ = true;  // the unequal-flange families give no bending resistance for M = 0
+    float reductionReference_ = 0.0F;
+    float reductionThreshold_ = 0.0F;
+    float unreducedNegative_ = 0.0F;
+    float unreducedPositive_ = 0.0F;
+    bool kept_ = false;
+    ShearReduction keptKey_;
+    bool keptNegative_ = false;
+    float keptMvRd_ = 0.0F;
+};
+
 // Checks stations 1..stationCount of one span for one combination: bending with shear interaction
 // and shear with shear buckling for the section's family. shear and moment hold the station
 // forces (kN, kNm; M < 0 compresses the top flange). The maxima start from zero. Returns false
@@ -63,6 +105,10 @@ struct SpanCheckTargets {
 // that is not positive); the targets then hold no usable result.
 bool CheckSpanStations(SectionFamily family, const CheckSection& section, const CheckMaterial& material,
                        const WebStiffening& web, const StationArray<float>& shear,
+                       const StationArray<float>& moment, int stationCount, const SpanCheckTargets& targets);
+
+// The same with the resistances of the span built once for all its combinations.
+bool CheckSpanStations(SpanResistances& resistances, const StationArray<float>& shear,
                        const StationArray<float>& moment, int stationCount, const SpanCheckTargets& targets);
 
 } // namespace zarvel

@@ -79,14 +79,12 @@ void LoadLineReader::SetColor(LoadBoxRef ref, uint32_t color)
 
 RowNumbers LoadLineReader::ParseRow(int row, LoadColumn spanColumn, std::span<const LoadColumn> valueColumns) const
 {
-    const int16_t decimalComma = model.appState.DecimalCommaLocale;
     const auto parse = [&](LoadColumn column) -> std::optional<float> {
         const LoadBox* box = texts.Box(column, row);
         if (box == nullptr) {
             return std::nullopt;
         }
-        std::string text = box->Text; // the reading never rewrites a box
-        return ParseNumber(text, decimalComma);
+        return ReadNumber(box->Text); // the reading never rewrites a box
     };
 
     RowNumbers numbers;

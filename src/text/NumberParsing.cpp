@@ -3,6 +3,7 @@
 #include "text/NumberParsing.h"
 
 #include <charconv>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <string_view>
@@ -85,6 +86,62 @@ NumberShape ReadShape(std::string_view s)
     return shape;
 }
 
+// A checked number without exponent of at most 15 digits ("-12.375") as the nearest double, the
+// value from_chars gives: its digits as a whole number are exact in a double (below 2^53), so
+// are the powers of ten up to 10^22, and the quotient of two exact doubles is correctly rounded.
+bool ShortDecimal(std::string_view number, double& value)
+{
+    constexpr double PowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                      1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t i = 0;
+    const bool negative = !number.empty() && number[0] == '-';
+    if (negative) {
+        ++i;
+    }
+    std::uint64_t digits = 0;
+    int count = 0;
+    int fraction = -1; // digits after the separator, -1 before it
+    for (; i < number.size(); ++i) {
+        const char c = number[i];
+        if (IsDigit(c)) {
+            if (++count > 15) {
+                return false;
+            }
+            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
+            if (fraction >= 0) {
+                ++fraction;
+            }
+        } else if (c == '.' && fraction < 0) {
+            fraction = 0;
+        } else {
+            return false; // an exponent: left to from_chars
+        }
+    }
+    if (count == 0) {
+        return false;
+    }
+    const double quotient = static_cast<double>(digits) / PowersOfTen[fraction > 0 ? fraction : 0];
+    value = negative ? -quotient : quotient;
+    return true;
+}
+
+std::optional<float> ToFloatRange(double value)
+{
+    // Converting a double beyond the float range is undefined, so the range is settled here: a
+    // value that rounds to the largest 32-bit real is that real, one that would round to infinity
+    // (from half a unit in the last place above it) cannot be held.
+    constexpr double largest = std::numeric_limits<float>::max();
+    constexpr double roundsToInfinity = largest + 0x1p103; // (2^25 - 1) * 2^103, exact in a double
+    const double magnitude = std::fabs(value);
+    if (magnitude >= roundsToInfinity) {
+        return std::nullopt;
+    }
+    if (magnitude > largest) {
+        return static_cast<float>(std::copysign(largest, value));
+    }
+    return static_cast<float>(value);
+}
+
 } // namespace
 
 std::optional<float> ParseNumber(std::string& text, int16_t decimalCommaLocale)
@@ -103,8 +160,15 @@ std::optional<float> ParseNumber(std::string& text, int16_t decimalCommaLocale)
             c = localeSeparator;
         }
     }
+    return ReadNumber(text);
+}
 
+std::optional<float> ReadNumber(std::string_view text)
+{
     std::string_view body(text);
+    while (!body.empty() && IsBlank(body.front())) {
+        body.remove_prefix(1);
+    }
     while (!body.empty() && IsBlank(body.back())) {
         body.remove_suffix(1);
     }
@@ -122,7 +186,7 @@ std::optional<float> ParseNumber(std::string& text, int16_t decimalCommaLocale)
     }
     std::size_t n = 0;
     for (char c : body) {
-        normalised[n++] = c == ',' ? '.' : c;
+        normalised[n++] = c == ',' ? '.' : c; // either separator, whatever the locale
     }
     std::string_view number(normalised, n);
     const NumberShape shape = ReadShape(number);
@@ -138,6 +202,9 @@ std::optional<float> ParseNumber(std::string& text, int16_t decimalCommaLocale)
     }
 
     double value = 0.0;
+    if (ShortDecimal(number, value)) {
+        return ToFloatRange(value);
+    }
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
     if (error == std::errc::result_out_of_range) {
         // Too small for a double rounds to zero; too large cannot be held.
@@ -149,19 +216,7 @@ std::optional<float> ParseNumber(std::string& text, int16_t decimalCommaLocale)
     if (error != std::errc() || end != number.data() + number.size() || !std::isfinite(value)) {
         return std::nullopt;
     }
-    // Converting a double beyond the float range is undefined, so the range is settled here: a
-    // value that rounds to the largest 32-bit real is that real, one that would round to infinity
-    // (from half a unit in the last place above it) cannot be held.
-    constexpr double largest = std::numeric_limits<float>::max();
-    constexpr double roundsToInfinity = largest + 0x1p103; // (2^25 - 1) * 2^103, exact in a double
-    const double magnitude = std::fabs(value);
-    if (magnitude >= roundsToInfinity) {
-        return std::nullopt;
-    }
-    if (magnitude > largest) {
-        return static_cast<float>(std::copysign(largest, value));
-    }
-    return static_cast<float>(value);
+    return ToFloatRange(value);
 }
 
 int16_t DetectDecimalSeparator(const std::string& oneComma1FormattedByLocale)

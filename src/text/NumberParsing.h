@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace zarvel {
 
@@ -20,6 +21,10 @@ namespace zarvel {
 // Unless the text is empty, it is rewritten in place: leading blanks removed and every "," or "."
 // replaced by the locale's own decimal separator, so that the box can show what was read.
 std::optional<float> ParseNumber(std::string& text, int16_t decimalCommaLocale);
+
+// The value ParseNumber gives for `text`, which is left as it is (the value does not depend on
+// the locale: either separator is read).
+std::optional<float> ReadNumber(std::string_view text);
 
 // The locale probe: given the number 1.1 as the locale formats it with one decimal, returns 0
 // when that text is "1.1" (decimal point) and -1 otherwise (decimal comma).

@@ -4,7 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstring>
+#include <limits>
+#include <random>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -163,6 +168,167 @@ TEST(StationLists, DuplicateRemovalKeepsTheEarlierEntryAndClearsNearZeroChains)
     EXPECT_EQ(list[1], 1.0F);
     EXPECT_EQ(list[2], 1.5F);
     EXPECT_EQ(list[3], 2.0F);
+}
+
+// The pairwise removal the station lists were always merged with, as the reference of the ranked one.
+void PairwiseRemoval(StationArray<float>& list, int16_t count, int16_t& newCount)
+{
+    const int n = std::clamp<int>(count, 0, MaxStations);
+    for (int i = 1; i <= n; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            const float gap = std::fabs(list[static_cast<std::size_t>(i)] - list[static_cast<std::size_t>(j)]);
+            if (static_cast<double>(gap) < StationMergeTolerance) {
+                list[static_cast<std::size_t>(j)] = 0.0F;
+            }
+        }
+    }
+    int kept = 0;
+    for (int i = 1; i <= n; ++i) {
+        const float x = list[static_cast<std::size_t>(i)];
+        if (x > 0.0F) {
+            list[static_cast<std::size_t>(++kept)] = x;
+        }
+    }
+    newCount = static_cast<int16_t>(kept);
+}
+
+void ExpectSameRemoval(const StationArray<float>& input, int16_t n, const std::string& what)
+{
+    StationArray<float> expected = input;
+    StationArray<float> actual = input;
+    int16_t expectedCount = -1;
+    int16_t actualCount = -1;
+    PairwiseRemoval(expected, n, expectedCount);
+    RemoveDuplicateStations(actual, n, actualCount);
+    ASSERT_EQ(actualCount, expectedCount) << what;
+    // The whole array, tail included, bit for bit.
+    ASSERT_EQ(std::memcmp(actual.data(), expected.data(), sizeof(actual)), 0) << what;
+}
+
+TEST(StationLists, DuplicateRemovalGivesThePairwiseRemovalsBits)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+    const float tol = static_cast<float>(StationMergeTolerance);
+    const std::vector<std::vector<float>> cases = {
+        {},
+        {0.5F},
+        // chains: each within the tolerance of the previous one, not of the first
+        {1.0F, 1.00006F, 1.00012F, 1.00018F, 1.00024F},
+        {1.00024F, 1.00018F, 1.00012F, 1.00006F, 1.0F},
+        // a cleared entry becomes 0 and clears what lies near 0 later, also negative values
+        {2.0F, 2.00005F, 0.00005F, -0.00009F, 0.0001F, 0.00011F, -0.00005F},
+        {0.00005F, 0.00009F, 1.0F, -0.0F, 0.00002F, 0.0F},
+        {-0.0F, 0.00003F, 0.0F, -0.00003F, 3.0F},
+        // NaN neither clears nor is cleared; infinities meet nothing
+        {nan, 1.0F, nan, 1.00001F, inf, inf, -inf, 2.0F, nan},
+        // gaps next to the tolerance itself
+        {1.0F, 1.0F + tol, 1.0F - tol, std::nextafter(1.0F + tol, 0.0F), 0.0001F, 0.0002F, tol},
+        {5.0F, 5.0F, 5.0F, 5.0F, -5.0F, -5.0F, 5.0F},
+        {1e30F, 1e30F, -1e30F, 1e-30F, -1e-30F, 0.0F},
+    };
+    for (std::size_t c = 0; c < cases.size(); ++c) {
+        StationArray<float> list{};
+        list.fill(-7.0F); // the tail beyond the count must stay as it was
+        int16_t n = 0;
+        for (float v : cases[c]) {
+            list[static_cast<std::size_t>(++n)] = v;
+        }
+        ExpectSameRemoval(list, n, "case " + std::to_string(c));
+    }
+
+    // Random lists: station grids with load pairs 1 mm apart, clusters within a few tolerances,
+    // signed zeros and NaNs, at every length up to the capacity and beyond it.
+    std::mt19937 random(20261231U);
+    for (int trial = 0; trial < 3000; ++trial) {
+        StationArray<float> list{};
+        const int n = static_cast<int>(random() % (MaxStations + 5));
+        const int style = trial % 4;
+        for (int k = 1; k <= std::min(n, MaxStations); ++k) {
+            float v = 0.0F;
+            const unsigned pick = random() % 100;
+            if (style == 0) {
+                v = static_cast<float>(random() % 60) * 0.1F; // a grid with many exact repeats
+            } else if (style == 1) {
+                v = 1.0F + static_cast<float>(random() % 12) * 0.00003F; // one dense cluster
+            } else if (style == 2) {
+                v = static_cast<float>(static_cast<int>(random() % 21) - 10) * 0.00002F; // around 0
+            } else {
+                v = std::uniform_real_distribution<float>(-0.5F, 8.0F)(random);
+            }
+            if (pick < 3) {
+                v = nan;
+            } else if (pick < 6) {
+                v = -0.0F;
+            } else if (pick < 9) {
+                v = 0.0F;
+            } else if (pick < 14 && k > 1) {
+                v = list[static_cast<std::size_t>(k - 1)] - 0.001F; // the stations of a load
+            }
+            list[static_cast<std::size_t>(k)] = v;
+        }
+        ExpectSameRemoval(list, static_cast<int16_t>(n), "trial " + std::to_string(trial));
+    }
+    ExpectSameRemoval(StationArray<float>{}, -3, "negative count");
+}
+
+// Station merging as it was: the pairwise removal, then the sort of every span's interior.
+void MergedAsBefore(const StructureModel& structure, StationCountList& counts, int n, StationTable& positions)
+{
+    StationArray<float> work{};
+    const int spans = std::clamp<int>(structure.SpanCount, 0, MaxSpans);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (int span = 1; span <= spans; ++span) {
+            const auto s = static_cast<std::size_t>(span);
+            const int count = std::clamp<int>(counts[s], 0, MaxStations);
+            if (pass == 0 ? (count <= n + 1 || count < 3) : count < 4) {
+                continue;
+            }
+            const auto interior = static_cast<int16_t>(count - 2);
+            for (int k = 1; k <= interior; ++k) {
+                work[static_cast<std::size_t>(k)] = positions[s][static_cast<std::size_t>(k + 2)];
+            }
+            int16_t kept = interior;
+            if (pass == 0) {
+                PairwiseRemoval(work, interior, kept);
+                counts[s] = static_cast<int16_t>(kept + 2);
+            } else {
+                SortStations(work, interior);
+            }
+            for (int k = 1; k <= kept; ++k) {
+                positions[s][static_cast<std::size_t>(k + 2)] = work[static_cast<std::size_t>(k)];
+            }
+        }
+    }
+}
+
+TEST(StationLists, MergingGivesTheBitsOfRemovalThenSort)
+{
+    std::mt19937 random(4711U);
+    StructureModel structure;
+    structure.SpanCount = 5;
+    for (int trial = 0; trial < 400; ++trial) {
+        StationCountList counts{};
+        StationTable positions{};
+        for (std::size_t s = 1; s <= 5; ++s) {
+            const int count = static_cast<int>(random() % (MaxStations + 1));
+            counts[s] = static_cast<int16_t>(count);
+            for (int k = 1; k <= count; ++k) {
+                const unsigned pick = random() % 10;
+                positions[s][static_cast<std::size_t>(k)] =
+                    pick == 0 ? -0.0F
+                    : pick == 1 ? std::numeric_limits<float>::quiet_NaN()
+                    : pick < 5 ? static_cast<float>(random() % 40) * 0.125F // repeats
+                               : std::uniform_real_distribution<float>(-0.2F, 6.0F)(random);
+            }
+        }
+        StationCountList expectedCounts = counts;
+        StationTable expected = positions;
+        MergedAsBefore(structure, expectedCounts, 50, expected);
+        MergeStations(structure, counts, 50, positions);
+        ASSERT_EQ(counts, expectedCounts) << "trial " << trial;
+        ASSERT_EQ(std::memcmp(positions.data(), expected.data(), sizeof(positions)), 0) << "trial " << trial;
+    }
 }
 
 // The exchange sort the station lists were always sorted with, as the reference of the fast path.

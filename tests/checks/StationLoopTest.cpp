@@ -174,6 +174,46 @@ TEST(SpanMaxima, ClearingZeroesFlagsAndStationsToo)
     EXPECT_EQ(r.ShearPoint[2][50], 0.0F);
 }
 
+TEST(SpanMaxima, ClearingZeroesEveryStoredRecordOfEverySpanAndCombination)
+{
+    CheckResults r;
+    SpanCombinationMaxima m;
+    m.All = {0.1F, 2.0F, 3.0F, 4.0F, -1};
+    m.Negative = {0.5F, 6.0F, 7.0F, 8.0F, -1};
+    m.Positive = {0.9F, 10.0F, 11.0F, 12.0F, -1};
+    m.Shear = {0.3F, 14.0F, 15.0F, 16.0F};
+    for (int s = 1; s <= MaxSpans; ++s) {
+        for (int c = 1; c <= MaxCombinations; ++c) {
+            StoreSpanMaxima(r, s, c, m);
+        }
+    }
+    ClearCombinationRecords(r);
+    CheckResults cleared;
+    for (int s = 1; s <= MaxSpans; ++s) {
+        for (int c = 1; c <= MaxCombinations; ++c) {
+            StoreSpanMaxima(cleared, s, c, m);
+            StoreSpanMaxima(cleared, s, c, SpanCombinationMaxima{});
+        }
+    }
+    // Whatever StoreSpanMaxima writes, clearing zeroes; compared table by table, bit for bit.
+    EXPECT_EQ(r.PosMomentUsage, cleared.PosMomentUsage);
+    EXPECT_EQ(r.PosMomentPoint, cleared.PosMomentPoint);
+    EXPECT_EQ(r.PosMomentEd, cleared.PosMomentEd);
+    EXPECT_EQ(r.PosMomentRd, cleared.PosMomentRd);
+    EXPECT_EQ(r.PosMomentShearReduced, cleared.PosMomentShearReduced);
+    EXPECT_EQ(r.NegMomentUsage, cleared.NegMomentUsage);
+    EXPECT_EQ(r.NegMomentPoint, cleared.NegMomentPoint);
+    EXPECT_EQ(r.NegMomentEd, cleared.NegMomentEd);
+    EXPECT_EQ(r.NegMomentRd, cleared.NegMomentRd);
+    EXPECT_EQ(r.NegMomentShearReduced, cleared.NegMomentShearReduced);
+    EXPECT_EQ(r.MaxMomentUsage, cleared.MaxMomentUsage);
+    EXPECT_EQ(r.MaxMomentPoint, cleared.MaxMomentPoint);
+    EXPECT_EQ(r.ShearUsage, cleared.ShearUsage);
+    EXPECT_EQ(r.ShearPoint, cleared.ShearPoint);
+    EXPECT_EQ(r.ShearEd, cleared.ShearEd);
+    EXPECT_EQ(r.ShearRd, cleared.ShearRd);
+}
+
 } // namespace
 } // namespace zarvel
 

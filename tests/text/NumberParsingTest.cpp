@@ -4,9 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
+#include <charconv>
+#include <cstdint>
 #include <limits>
 #include <optional>
+#include <random>
 #include <string>
+#include <vector>
 
 namespace zarvel {
 namespace {
@@ -104,6 +110,46 @@ INSTANTIATE_TEST_SUITE_P(ExponentAndRange, ParseNumberTable, ::testing::Values(
     ParseCase{"1e99999999999999999999", pointLocale, std::nullopt, "1e99999999999999999999"},
     ParseCase{"0.0001e-99999", pointLocale, 0.0f, "0.0001e-99999"},
     ParseCase{"1e-400", commaLocale, 0.0f, "1e-400"}));
+
+// Short decimals are converted without from_chars: the same bits as its nearest double rounded to
+// a 32-bit real, for every digit count and separator place up to 15 digits and beyond.
+TEST(ReadNumber, ShortDecimalsGiveTheBitsOfTheFullConversion)
+{
+    std::mt19937 random(1231U);
+    std::vector<std::string> texts = {"5.", ".5", "-.5", "-5.", "007", "0.1", "0.3", "-0.000000000000001",
+                                      "999999999999999", "9999999999999999", "123456789012.345", "1.7976931348623157",
+                                      "0.30000000000000004", "8.589973e9", "16777217", "-33554431.5"};
+    for (int k = 0; k < 20000; ++k) {
+        std::string text = random() % 2 == 0 ? "-" : "";
+        const int digits = 1 + static_cast<int>(random() % 17);
+        const int point = static_cast<int>(random() % static_cast<unsigned>(digits + 2)) - 1; // -1: none
+        for (int d = 0; d < digits; ++d) {
+            if (d == point) {
+                text += '.';
+            }
+            text += static_cast<char>('0' + random() % 10);
+        }
+        if (point == digits) {
+            text += '.';
+        }
+        texts.push_back(text);
+    }
+    for (const std::string& text : texts) {
+        double wide = 0.0;
+        const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), wide);
+        ASSERT_EQ(error, std::errc()) << text;
+        ASSERT_EQ(end, text.data() + text.size()) << text;
+        const std::optional<float> read = ReadNumber(text);
+        ASSERT_TRUE(read.has_value()) << text;
+        const float expected = wide == 0.0 ? 0.0f : static_cast<float>(wide); // a typed zero is plain 0
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(*read), std::bit_cast<std::uint32_t>(expected)) << text;
+        std::string comma = text;
+        std::replace(comma.begin(), comma.end(), '.', ',');
+        std::string rewritten = comma;
+        ASSERT_EQ(ParseNumber(rewritten, commaLocale), read) << comma;
+        ASSERT_EQ(ReadNumber(comma), read) << comma;
+    }
+}
 
 TEST(DetectDecimalSeparator, PointOnlyWhenTheLocaleWritesOnePointOne)
 {

@@ -32,8 +32,9 @@ class MainWindowLayout : public ::testing::TestWithParam<WalkCase> {};
 TEST_P(MainWindowLayout, EveryShownControlIsInsideItsFrameClearOfItsNeighboursAndALineHigh)
 {
     // Under QT_FONT_DPI the platform must report the resolution asked for.
-    if (const char* fontDpi = std::getenv("QT_FONT_DPI"))
+    if (const char* fontDpi = std::getenv("QT_FONT_DPI")) {
         ASSERT_EQ(QApplication::primaryScreen()->logicalDotsPerInchY(), std::atof(fontDpi));
+    }
     const WalkCase c = GetParam();
     StartedProgram program(StartedProgram::Resolution::Platform);
     program.Start();
