@@ -625,10 +625,12 @@ void ZeroSpanRows(AnalysisResults& r, std::size_t s)
 }
 
 // Zeroes every element of a station table outside the stations in use: element 0, the columns
-// past a span's stations and the rows of the spans not analysed.
+// past a span's stations and the rows of the spans not analysed. The deflection tables have as many
+// columns as the force tables, but nothing ever writes past station MaxStations: those stay zero.
 template <typename Table>
 void ZeroOutsideStations(Table& table, const Model& model, std::size_t columnsPerStation)
 {
+    const std::size_t columns = std::min<std::size_t>(table[0].size(), columnsPerStation * MaxStations + 1);
     const auto spans = static_cast<std::size_t>(AnalysedSpanCount(model.structureModel));
     for (std::size_t s = 0; s < table.size(); ++s) {
         auto& row = table[s];
@@ -638,7 +640,8 @@ void ZeroOutsideStations(Table& table, const Model& model, std::size_t columnsPe
                    static_cast<std::size_t>(std::clamp<int>(model.analysisResults.StationCount[s], 0, MaxStations));
         }
         row[0] = {};
-        std::fill(row.begin() + 1 + static_cast<std::ptrdiff_t>(used), row.end(), typename Table::value_type::value_type{});
+        std::fill(row.begin() + 1 + static_cast<std::ptrdiff_t>(used), row.begin() + static_cast<std::ptrdiff_t>(columns),
+                  typename Table::value_type::value_type{});
     }
 }
 
