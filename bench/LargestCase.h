@@ -4,7 +4,7 @@
 
 #include "app/Recalculate.h"
 #include "app/Startup.h"
-#include "loads/testing/FullLoadWindows.h"
+#include "app/testing/LargestBeam.h"
 #include "model/Model.h"
 #include "platform/MessageBox.h"
 
@@ -27,26 +27,7 @@ inline std::unique_ptr<Model> LargestCase(SilentMessageBox& messages)
 {
     auto model = std::make_unique<Model>();
     StartupModel(*model, {ZARVEL_BIN_DIR, ""}, messages);
-    StructureModel& s = model->structureModel;
-    s.SpanCount = 5;
-    s.SupportCount = 6;
-    s.ReactionSupportCount = 6;
-    for (int i = 1; i <= 5; ++i) s.SpanLength[static_cast<std::size_t>(i)] = 6.0F;
-    for (int i = 1; i <= 6; ++i) s.SupportCode[static_cast<std::size_t>(i)] = "R";
-    s.StartSupportCode = s.EndSupportCode = "R";
-    s.LoadCombinationMode = 2;
-    s.IncludeSelfWeight = true;
-    testing::FillLoadWindowTexts(model->loadFormTexts.G, 5, 1.0, 0.0);
-    testing::FillLoadWindowTexts(model->loadFormTexts.Q1, 5, 2.0, 0.11);
-    testing::FillLoadWindowTexts(model->loadFormTexts.Q2, 5, 0.5, 0.23);
-    model->currentSection.SectionType = 4;
-    model->sectionInputs.IpeIndex = 17; // IPE 600
-    BucklingData& b = model->bucklingData;
-    b.SkipLateralTorsionalBuckling = false;
-    for (int i = 1; i <= 5; ++i) {
-        b.TopRestraintCount[static_cast<std::size_t>(i)] = 3;
-        b.BottomRestraintCount[static_cast<std::size_t>(i)] = 1;
-    }
+    testing::MakeLargestBeam(*model);
     return model;
 }
 

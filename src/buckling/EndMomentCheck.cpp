@@ -45,7 +45,7 @@ struct KPair {
     float atK05;
 };
 
-KPair RowValues(const EndMomentRow& row, bool c1, float psiF)
+inline __attribute__((always_inline)) KPair RowValues(const EndMomentRow& row, bool c1, float psiF)
 {
     if (c1) {
         return {row.C1k1, row.C1k05};
@@ -56,7 +56,7 @@ KPair RowValues(const EndMomentRow& row, bool c1, float psiF)
     return {row.C3k1Neg.At(psiF), row.C3k05Neg.At(psiF)};
 }
 
-float InK(float k, KPair v) { return v.atK05 + (v.atK1 - v.atK05) * (k - 0.5F) / 0.5F; }
+inline __attribute__((always_inline)) float InK(float k, KPair v) { return v.atK05 + (v.atK1 - v.atK05) * (k - 0.5F) / 0.5F; }
 
 } // namespace
 
@@ -135,20 +135,23 @@ std::optional<EndMomentCFactors> LookUpEndMomentCFactors(float k, float psi, flo
     if (!(psi >= -1.0F && psi <= 1.0F)) {
         return std::nullopt;
     }
-    // Rows run from psi = +1 down to -1; find the interval [lower, upper] that holds psi.
+    // Rows run from psi = +1 down to -1; find the interval [lower, upper] that holds psi: upper is
+    // the number of the rows 1..7 whose psi lies above it, found by halving.
+    const auto above = [psi](std::size_t row) { return psi < EndMomentTable[row].psi; };
     std::size_t upper = 0;
-    while (upper + 2 < EndMomentTable.size() && psi < EndMomentTable[upper + 1].psi) {
-        ++upper;
+    if (above(4)) {
+        upper = above(6) ? (above(7) ? 7 : 6) : (above(5) ? 5 : 4);
+    } else {
+        upper = above(2) ? (above(3) ? 3 : 2) : (above(1) ? 1 : 0);
     }
     const EndMomentRow& hi = EndMomentTable[upper];
     const EndMomentRow& lo = EndMomentTable[upper + 1];
     const float t = (psi - lo.psi) / (hi.psi - lo.psi);
-    const auto interpolate = [&](bool c1) {
-        const KPair a = RowValues(lo, c1, psiF);
-        const KPair b = RowValues(hi, c1, psiF);
+    const auto interpolate = [&](KPair a, KPair b) {
         return InK(k, {a.atK1 + (b.atK1 - a.atK1) * t, a.atK05 + (b.atK05 - a.atK05) * t});
     };
-    return EndMomentCFactors{interpolate(true), interpolate(false)};
+    return EndMomentCFactors{interpolate(RowValues(lo, true, psiF), RowValues(hi, true, psiF)),
+                             interpolate(RowValues(lo, false, psiF), RowValues(hi, false, psiF))};
 }
 
 void CheckLtbUnloadedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,

@@ -11,4 +11,8 @@ namespace zarvel {
 // unless the flange is never compressed or continuously restrained.
 void CheckLateralTorsionalBuckling(int span, int combination, const LtbContext& ctx, BucklingData& data);
 
+// Forgets what the checks kept of the spans' station positions and segment resistances, so that a
+// recalculation finds all of it anew and starts from nothing an earlier one left.
+void ForgetSpanStationPlans();
+
 } // namespace zarvel

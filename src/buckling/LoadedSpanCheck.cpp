@@ -4,6 +4,7 @@
 
 #include "buckling/LtbResistance.h"
 #include "buckling/MomentDiagram.h"
+#include "buckling/StationExtremes.h"
 
 #include <algorithm>
 #include <cmath>
@@ -13,11 +14,12 @@ namespace zarvel {
 
 int CantileverDesignStation(const StructureModel& s, int span)
 {
-    const auto code = [&](int support) -> std::string {
-        return IsSupportIndex(support) ? s.SupportCode[support] : std::string();
+    static const std::string none;
+    const auto code = [&](int support) -> const std::string& {
+        return IsSupportIndex(support) ? s.SupportCode[support] : none;
     };
-    const std::string first = code(1);
-    const std::string last = code(s.SupportCount);
+    const std::string& first = code(1);
+    const std::string& last = code(s.SupportCount);
     if (s.SpanCount == 1) {
         if (first == "I" && last == "F") return 1;
         if (first == "F" && last == "I") return 2;
@@ -36,27 +38,17 @@ float SelectLoadedMoment(int16_t flange, int span, const SpanDiagram& d, const S
 {
     const bool top = flange == TopFlange;
     if (largestAbsolute) {
-        float m = 0;
-        for (int i = 1; i <= d.Count(); ++i) {
-            const float a = std::fabs(d.Moment(i));
-            if (a > m) {
-                m = a;
-            }
-        }
-        return m;
+        return d.Count() > 0 ? LargestMagnitude(d.Moments().data(), 1, d.Count()) : 0.0F;
     }
     if (const int station = CantileverDesignStation(s, span); station != 0) {
         const float m = d.Moment(station);
         return (top ? m < 0 : m > 0) ? m : 0.0F;
     }
-    float m = 0;
-    for (int i = 1; i <= d.Count(); ++i) {
-        const float mi = d.Moment(i);
-        if (top ? mi < m : mi > m) {
-            m = mi;
-        }
+    if (d.Count() == 0) {
+        return 0.0F;
     }
-    return m;
+    const float* M = d.Moments().data();
+    return top ? MostCompressingMoment<true>(M, 1, d.Count()) : MostCompressingMoment<false>(M, 1, d.Count());
 }
 
 LoadLevelDistances CalcLoadLevelDistance(const LtbSectionValues& section, int16_t loadLevel,
@@ -91,7 +83,8 @@ LoadLevelDistances CalcLoadLevelDistance(const LtbSectionValues& section, int16_
 }
 
 void CheckLtbLoadedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
-                          BucklingData& data)
+                          BucklingData& data, const JumpStations* jumps,
+                          std::optional<MomentDiagramClassification>* shared)
 {
     const auto check = BeginFlangeCheck(span, combination, flange, ctx, data);
     if (!check) {
@@ -126,12 +119,17 @@ void CheckLtbLoadedFlange(int span, int combination, int16_t flange, const LtbCo
 
     LtbCFactors c{in.C1, in.C2, in.C3};
     if (!(data.SpanLtbState[span] && in.cFactorsManual)) {
-        const MomentDiagramClassification cls = ClassifyMomentDiagramAndCFactors(
-            d, span, in.k, ctx.structure, data.SpanLtbKind[span] == "cantilever", ctx.languageCode);
+        std::optional<MomentDiagramClassification> own;
+        std::optional<MomentDiagramClassification>& kept = shared != nullptr ? *shared : own;
+        if (!kept) {
+            kept = ClassifyMomentDiagram(d, span, ctx.structure, data.SpanLtbKind[span] == "cantilever",
+                                         ctx.languageCode, jumps);
+        }
+        const MomentDiagramClassification& cls = *kept;
         data.DiagramCode = cls.code;
         data.DiagramInvalid[span] = cls.invalid;
         data.DiagramLabels[span] = cls.label;
-        c = cls.c;
+        c = CFactorsOf(cls, ctx.structure, span, in.k);
     }
     (*out.C1)[span][combination] = c.C1;
     (*out.C2)[span][combination] = c.C2;

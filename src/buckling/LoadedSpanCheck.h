@@ -3,9 +3,12 @@
 #pragma once
 
 #include "buckling/LtbContext.h"
+#include "buckling/MomentDiagram.h"
 #include "buckling/LtbSection.h"
 #include "buckling/SpanDiagram.h"
 #include "model/BucklingData.h"
+
+#include <optional>
 #include "model/StructureModel.h"
 
 namespace zarvel {
@@ -32,7 +35,10 @@ LoadLevelDistances CalcLoadLevelDistance(const LtbSectionValues& section, int16_
                                          float typedDistance);
 
 // Check of a flange of a span with transverse load and no intermediate restraints.
+// jumps: the jump stations of the span's positions, when found before; shared: where the diagram's
+// classification is kept for the other flange of the same span and combination (filled when empty).
 void CheckLtbLoadedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
-                          BucklingData& data);
+                          BucklingData& data, const JumpStations* jumps = nullptr,
+                          std::optional<MomentDiagramClassification>* shared = nullptr);
 
 } // namespace zarvel

@@ -2,6 +2,7 @@
 // combination, and the storing and clearing of results.
 #include "buckling/LtbContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace zarvel {
@@ -47,6 +48,7 @@ std::optional<LtbFlangeCheck> BeginFlangeCheck(int span, int combination, int16_
     if (!IsSpanIndex(span) || !IsCombinationIndex(combination)) {
         return std::nullopt;
     }
+    MarkLtbWritten(data, span, combination, 0);
     return LtbFlangeCheck{ctx.diagrams[span], FlangeInput(data, span, flange), FlangeResults(data, flange),
                           SelectFlangeSection(ctx.section, flange)};
 }
@@ -64,18 +66,49 @@ void StoreFlangeResult(const LtbFlangeResults& out, int span, int combination, f
     (*out.Usage)[span][combination] = computable ? std::fabs(momentEd) / mbRd : 0.0F;
 }
 
+void MarkLtbWritten(BucklingData& data, int span, int combination, int segments)
+{
+    LtbWrittenExtent& e = data.LtbWritten;
+    e.spans = static_cast<int16_t>(std::clamp<int>(std::max<int>(e.spans, span), 0, MaxSpans));
+    e.combinations = static_cast<int16_t>(std::clamp<int>(std::max<int>(e.combinations, combination), 0, MaxCombinations));
+    e.segments = static_cast<int16_t>(std::clamp<int>(std::max<int>(e.segments, segments), 0, MaxLtbSegments));
+}
+
+namespace {
+
+// Zeroes rows 0..rows of a table, combinations 0..combinations of each.
+template <typename Table>
+void ClearRows(Table& table, std::size_t rows, std::size_t combinations)
+{
+    for (std::size_t s = 0; s <= rows; ++s) {
+        std::fill_n(table[s].begin(), combinations + 1, typename Table::value_type::value_type{});
+    }
+}
+
+} // namespace
+
 void ClearLtbCombinationResults(BucklingData& d)
 {
+    const auto spans = static_cast<std::size_t>(d.LtbWritten.spans);
+    const auto combinations = static_cast<std::size_t>(d.LtbWritten.combinations);
+    const auto segments = static_cast<std::size_t>(d.LtbWritten.segments);
     for (const int16_t flange : {BottomFlange, TopFlange}) {
         const LtbFlangeResults r = FlangeResults(d, flange);
         for (auto* table : {r.C1, r.C2, r.C3, r.SegmentC1, r.SegmentC2, r.SegmentC3, r.Usage,
                             r.MomentFactor, r.MomentEd, r.SegmentStartMoment, r.SegmentEndMoment,
                             r.MbRd, r.SegmentNo}) {
-            *table = {};
+            ClearRows(*table, spans, combinations);
         }
-        *r.NotComputable = {};
-        *r.Segments = {};
+        ClearRows(*r.NotComputable, spans, combinations);
+        LtbSegmentTables& t = *r.Segments;
+        for (SegmentTable* table : {&t.Usage, &t.Ratio, &t.MomentEd, &t.MbRd, &t.C1, &t.C3, &t.MomentFactor,
+                                    &t.StartMoment, &t.EndMoment}) {
+            for (std::size_t s = 0; s <= spans; ++s) {
+                ClearRows((*table)[s], segments, combinations);
+            }
+        }
     }
+    d.LtbWritten = {};
 }
 
 } // namespace zarvel

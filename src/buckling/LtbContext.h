@@ -71,7 +71,11 @@ std::optional<LtbFlangeCheck> BeginFlangeCheck(int span, int combination, int16_
 void StoreFlangeResult(const LtbFlangeResults& out, int span, int combination, float momentFactor,
                        float momentEd, float mbRd, bool computable);
 
-// Clears the per-combination buckling results before a code check's combination loop.
+// Marks the results of a span and combination (and of segments 1..segments) as written.
+void MarkLtbWritten(BucklingData& data, int span, int combination, int segments);
+
+// Clears the per-combination buckling results before a code check's combination loop: the part
+// marked as written since the last clear.
 void ClearLtbCombinationResults(BucklingData& data);
 
 } // namespace zarvel

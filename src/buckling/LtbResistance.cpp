@@ -7,25 +7,45 @@
 
 namespace zarvel {
 
-std::optional<double> CalcElasticCriticalMoment(const LtbFlangeSection& section, double lengthM,
-                                                const LtbCFactors& c, double zg)
+LtbResistanceBasis PrepareLtbResistance(const LtbFlangeSection& section, double lengthM)
 {
+    LtbResistanceBasis b;
+    b.handled = section.handled;
     const double L = 1000.0 * lengthM; // mm
     const double E = section.E;
     const double Iz = section.Iz;
-    if (!(L > 0) || !(E > 0) || !(Iz > 0) || !(c.C1 > 0) || section.It < 0 || section.Iw < 0) {
+    b.mcrDefined = L > 0 && E > 0 && Iz > 0 && !(section.It < 0) && !(section.Iw < 0);
+    if (b.mcrDefined) {
+        const double pi2 = std::numbers::pi * std::numbers::pi;
+        const double G = E / ShearModulusRatio;
+        b.eulerZ = pi2 * E * Iz / (L * L);
+        b.rootBase = section.Iw / Iz + L * L * G * section.It / (pi2 * E * Iz);
+    }
+    b.zj = section.zj;
+    b.alpha = SelectImperfectionFactorLt(section);
+    b.wFy = section.W * section.fy;
+    b.MRd = section.MRd;
+    return b;
+}
+
+std::optional<double> CalcElasticCriticalMoment(const LtbResistanceBasis& b, const LtbCFactors& c, double zg)
+{
+    if (!b.mcrDefined || !(c.C1 > 0)) {
         return std::nullopt;
     }
-    const double pi2 = std::numbers::pi * std::numbers::pi;
-    const double G = E / ShearModulusRatio;
-    const double eulerZ = pi2 * E * Iz / (L * L);
-    const double zTerm = static_cast<double>(c.C2) * zg - static_cast<double>(c.C3) * section.zj;
-    const double root = std::sqrt(section.Iw / Iz + L * L * G * section.It / (pi2 * E * Iz) + zTerm * zTerm);
-    const double mcr = static_cast<double>(c.C1) * eulerZ * (root - zTerm);
+    const double zTerm = static_cast<double>(c.C2) * zg - static_cast<double>(c.C3) * b.zj;
+    const double root = std::sqrt(b.rootBase + zTerm * zTerm);
+    const double mcr = static_cast<double>(c.C1) * b.eulerZ * (root - zTerm);
     if (!(mcr > 0) || !std::isfinite(mcr)) {
         return std::nullopt;
     }
     return mcr;
+}
+
+std::optional<double> CalcElasticCriticalMoment(const LtbFlangeSection& section, double lengthM,
+                                                const LtbCFactors& c, double zg)
+{
+    return CalcElasticCriticalMoment(PrepareLtbResistance(section, lengthM), c, zg);
 }
 
 std::optional<float> SelectImperfectionFactorLt(const LtbFlangeSection& section)
@@ -87,29 +107,32 @@ LtbReduction CalcChiLtModified(float C1, float alpha, float lambda)
     return r;
 }
 
-LtbResistance CalcMcrAndMbRd(const LtbFlangeSection& section, double lengthM, const LtbCFactors& c,
-                             double zg)
+LtbResistance CalcMcrAndMbRd(const LtbResistanceBasis& b, const LtbCFactors& c, double zg)
 {
     LtbResistance r;
-    if (!section.handled) {
+    if (!b.handled) {
         return r;
     }
-    const auto mcr = CalcElasticCriticalMoment(section, lengthM, c, zg);
-    const auto alpha = SelectImperfectionFactorLt(section);
-    const double wFy = section.W * section.fy;
-    if (!mcr || !alpha || !(wFy > 0) || !(section.MRd > 0)) {
+    const auto mcr = CalcElasticCriticalMoment(b, c, zg);
+    if (!mcr || !b.alpha || !(b.wFy > 0) || !(b.MRd > 0)) {
         return r;
     }
     r.Mcr = *mcr;
-    r.lambdaLT = static_cast<float>(std::sqrt(wFy / *mcr));
-    r.alphaLT = *alpha;
+    r.lambdaLT = static_cast<float>(std::sqrt(b.wFy / *mcr));
+    r.alphaLT = *b.alpha;
     if (!(r.lambdaLT > 0)) {
         return r;
     }
     r.reduction = CalcChiLtModified(c.C1, r.alphaLT, r.lambdaLT);
-    r.MbRd = static_cast<float>(static_cast<double>(r.reduction.chiMod) * section.MRd);
+    r.MbRd = static_cast<float>(static_cast<double>(r.reduction.chiMod) * b.MRd);
     r.computable = r.MbRd > 0;
     return r;
+}
+
+LtbResistance CalcMcrAndMbRd(const LtbFlangeSection& section, double lengthM, const LtbCFactors& c,
+                             double zg)
+{
+    return CalcMcrAndMbRd(PrepareLtbResistance(section, lengthM), c, zg);
 }
 
 } // namespace zarvel

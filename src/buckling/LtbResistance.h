@@ -44,6 +44,24 @@ std::optional<double> CalcElasticCriticalMoment(const LtbFlangeSection& section,
 // type the buckling check does not cover.
 std::optional<float> SelectImperfectionFactorLt(const LtbFlangeSection& section);
 
+// What Mcr and Mb,Rd of one flange over one buckling length take from the section and the length
+// alone, so that checks with different C factors (segments, combinations) find it once.
+struct LtbResistanceBasis {
+    bool handled = false;   // the section type is one the buckling check covers
+    bool mcrDefined = false; // length and section properties make the Mcr formula meaningful
+    double eulerZ = 0;      // pi^2 E Iz / L^2
+    double rootBase = 0;    // Iw / Iz + L^2 G It / (pi^2 E Iz)
+    double zj = 0;          // mm
+    std::optional<float> alpha;
+    double wFy = 0;         // W fy
+    double MRd = 0;         // kNm
+};
+LtbResistanceBasis PrepareLtbResistance(const LtbFlangeSection& section, double lengthM);
+
+// CalcElasticCriticalMoment and CalcMcrAndMbRd on a prepared basis; the same numbers.
+std::optional<double> CalcElasticCriticalMoment(const LtbResistanceBasis& basis, const LtbCFactors& c, double zg);
+LtbResistance CalcMcrAndMbRd(const LtbResistanceBasis& basis, const LtbCFactors& c, double zg);
+
 // EN 1993-1-1 6.3.2.3 with lambda_LT,0 = 0.4 and beta = 0.75, modified by f from kc = 1/sqrt(C1).
 LtbReduction CalcChiLtModified(float C1, float alpha, float lambda);
 

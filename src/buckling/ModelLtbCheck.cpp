@@ -39,13 +39,18 @@ LtbSectionValues LtbSectionOf(const Model& model)
     return s;
 }
 
-SpanArray<SpanDiagram> LtbDiagramsOf(const Model& model)
+SpanDiagram LtbDiagramOf(const Model& model, int span)
 {
     const AnalysisResults& a = model.analysisResults;
+    return {a.GeometryStationX[span], a.ResultMoment[span], a.GeometryStationCount[span],
+            model.structureModel.SpanLength[span]};
+}
+
+SpanArray<SpanDiagram> LtbDiagramsOf(const Model& model)
+{
     SpanArray<SpanDiagram> diagrams{};
     for (int s = 1; s <= MaxSpans; ++s) {
-        diagrams[s] = {a.GeometryStationX[s], a.ResultMoment[s], a.GeometryStationCount[s],
-                       model.structureModel.SpanLength[s]};
+        diagrams[s] = LtbDiagramOf(model, s);
     }
     return diagrams;
 }
@@ -61,6 +66,7 @@ void ModelLtbCheck::ClearCombinationResults(Model& model) const
 {
     BucklingData& data = model.bucklingData;
     ClearLtbCombinationResults(data);
+    ForgetSpanStationPlans();
     // The labels under the spans show what this check finds, never an earlier project's codes.
     data.DiagramCode.clear();
     data.DiagramLabels.fill(DiagramLabel{});
@@ -68,8 +74,13 @@ void ModelLtbCheck::ClearCombinationResults(Model& model) const
 
 void ModelLtbCheck::CheckSpan(Model& model, int16_t span, int16_t combination) const
 {
+    if (!IsSpanIndex(span)) {
+        return;
+    }
     const LtbSectionValues section = LtbSectionOf(model);
-    const SpanArray<SpanDiagram> diagrams = LtbDiagramsOf(model);
+    // The check of a span reads that span's diagram alone.
+    SpanArray<SpanDiagram> diagrams{};
+    diagrams[span] = LtbDiagramOf(model, span);
     const LtbContext ctx{model.structureModel, model.loadTables.SpanLoaded, section, diagrams,
                          model.designSettings.LanguageCode};
     CheckLateralTorsionalBuckling(span, combination, ctx, model.bucklingData);

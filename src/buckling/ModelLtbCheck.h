@@ -15,6 +15,7 @@ LtbSectionValues LtbSectionOf(const Model& model);
 // The moment diagrams of the combination the code check has read back, with the stations of the
 // geometry record.
 SpanArray<SpanDiagram> LtbDiagramsOf(const Model& model);
+SpanDiagram LtbDiagramOf(const Model& model, int span); // one span (1..MaxSpans) of them
 
 // The lateral-torsional buckling step of the code check over the shared model.
 class ModelLtbCheck final : public LtbCheck {

@@ -2,8 +2,11 @@
 // by end conditions and k.
 #include "buckling/MomentDiagram.h"
 
+#include "buckling/StationExtremes.h"
+
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 
 namespace zarvel {
@@ -41,17 +44,19 @@ float MomentAt51(const SpanDiagram& d) { return d.Moment(d.Count() >= 51 ? 51 : 
 // The jump test of one diagram, run at most once.
 class JumpTest {
 public:
-    explicit JumpTest(const SpanDiagram& d) : d_(d) {}
+    // jumps: the jump stations of the diagram's positions, when found before.
+    JumpTest(const SpanDiagram& d, const JumpStations* jumps) : d_(d), jumps_(jumps) {}
     bool operator()()
     {
         if (result_ < 0) {
-            result_ = DetectMomentJump(d_) ? 1 : 0;
+            result_ = (jumps_ != nullptr ? DetectMomentJump(d_, *jumps_) : DetectMomentJump(d_)) ? 1 : 0;
         }
         return result_ == 1;
     }
 
 private:
     const SpanDiagram& d_;
+    const JumpStations* jumps_;
     int result_ = -1;
 };
 
@@ -78,17 +83,19 @@ Extreme FindExtreme(const SpanDiagram& d, const std::string& code)
                 e = {i, d.Moment(i)};
             }
         }
-    } else if (code[0] == '1') {
-        for (int i = 3; i <= d.Count(); ++i) {
-            if (d.Moment(i) < e.moment) {
-                e = {i, d.Moment(i)};
+    } else if (d.Count() >= 1) {
+        // The first station of the extreme: its value first, then where it stands (a value other
+        // than zero equals only itself).
+        const float* M = d.Moments().data();
+        const int first = code[0] == '1' ? 3 : 1;
+        const float extreme = code[0] == '1' ? MostCompressingMoment<true>(M, first, d.Count())
+                                             : MostCompressingMoment<false>(M, first, d.Count());
+        if (extreme != 0) {
+            int i = first;
+            while (M[i] != extreme) {
+                ++i;
             }
-        }
-    } else {
-        for (int i = 1; i <= d.Count(); ++i) {
-            if (d.Moment(i) > e.moment) {
-                e = {i, d.Moment(i)};
-            }
+            e = {i, extreme};
         }
     }
     return e;
@@ -96,8 +103,27 @@ Extreme FindExtreme(const SpanDiagram& d, const std::string& code)
 
 int FirstInteriorStationAtOrBeyond(const SpanDiagram& d, float xMm)
 {
-    for (int i = 3; i <= d.Count(); ++i) {
-        if (1000.0F * d.X(i) >= xMm) {
+    typedef float V4 __attribute__((vector_size(16)));
+    const float* x = d.Xs().data();
+    const int last = d.Count();
+    int i = 3;
+    // Four stations at a time up to the four that hold the first one, then station by station.
+    for (; i + 3 <= last; i += 4) {
+        V4 u;
+        std::memcpy(&u, x + i, sizeof u);
+        const auto beyond = 1000.0F * u >= xMm;
+#if defined(__SSE__)
+        if (__builtin_ia32_movmskps((V4)beyond) != 0) {
+            break;
+        }
+#else
+        if ((beyond[0] | beyond[1] | beyond[2] | beyond[3]) != 0) {
+            break;
+        }
+#endif
+    }
+    for (; i <= last; ++i) {
+        if (1000.0F * x[i] >= xMm) {
             return i;
         }
     }
@@ -176,82 +202,135 @@ LtbCFactors Evaluate(const CSet& set, float k)
 
 bool DetectMomentJump(const SpanDiagram& d)
 {
+    JumpStations jumps;
+    FindJumpStations(d, jumps);
+    return DetectMomentJump(d, jumps);
+}
+
+void FindJumpStations(const SpanDiagram& d, JumpStations& jumps)
+{
+    jumps.count = 0;
+    const std::span<const float> x = d.Xs();
     for (int i = 3; i <= d.Count() - 2; ++i) {
-        const float dxRight = 1000.0F * d.X(i + 1) - 1000.0F * d.X(i);
+        const auto at = static_cast<std::size_t>(i);
+        const float dxRight = 1000.0F * x[at + 1] - 1000.0F * x[at];
         if (!(dxRight < 2.0F) || dxRight < 0) {
             continue;
         }
         // The interval before the first interior station starts at the span's start.
         const int before = i == 3 ? 1 : i - 1;
-        const float dxLeft = 1000.0F * d.X(i) - 1000.0F * d.X(before);
+        const float dxLeft = 1000.0F * x[at] - 1000.0F * x[static_cast<std::size_t>(before)];
         if (!(dxLeft > 0)) {
             continue;
         }
+        const auto n = static_cast<std::size_t>(jumps.count++);
+        jumps.station[n] = static_cast<int16_t>(i);
+        jumps.before[n] = static_cast<int16_t>(before);
+        jumps.dxLeft[n] = dxLeft;
+        jumps.dxRight[n] = dxRight;
+    }
+}
+
+bool DetectMomentJump(const SpanDiagram& d, const JumpStations& jumps)
+{
+    for (std::size_t n = 0; n < static_cast<std::size_t>(jumps.count); ++n) {
+        const int i = jumps.station[n];
         // |s_r| > 10 |s_l| with s = dM/dx, written without dividing by a slope that may be zero.
         const float dmRight = std::fabs(d.Moment(i + 1) - d.Moment(i));
-        const float dmLeft = std::fabs(d.Moment(i) - d.Moment(before));
-        if (dmRight * dxLeft > 10.0F * dmLeft * dxRight) {
+        const float dmLeft = std::fabs(d.Moment(i) - d.Moment(jumps.before[n]));
+        if (dmRight * jumps.dxLeft[n] > 10.0F * dmLeft * jumps.dxRight[n]) {
             return true;
         }
     }
     return false;
 }
 
-std::string ClassifyNegativeMomentDiagram(const SpanDiagram& d)
+std::string_view NegativeDiagramCode::Text() const
 {
-    if (d.Count() < 3) {
-        return {};
-    }
-    const float Ma = d.Moment(1);
-    const float Mb = d.Moment(2);
-    JumpTest jump(d);
-    std::string code;
-    if (Mb <= MomentAt51(d)) {
-        code = "1.6";
-        MarkJump(code, {"1.6"}, jump);
-        return code;
-    }
-    if (!AnyStation(d, true)) {
-        code = "1.3";
-        MarkJump(code, {"1.3"}, jump);
-        return code;
-    }
-    float mMin = 0;
-    for (int i = 3; i <= d.Count(); ++i) {
-        if (d.Moment(i) < mMin) {
-            mMin = d.Moment(i);
-        }
-    }
-    const float t = std::fabs(mMin) / 10.0F;
-    if (Ma >= t) {
-        if (Mb >= t) code = "1.1";
-        if (-t <= Mb && Mb <= t) code = "1.2";
-        if (Mb <= -t) code = "1.11";
-        MarkJump(code, {"1.1", "1.2", "1.11"}, jump);
-    }
-    if (-t <= Ma && Ma <= t) {
-        if (-t <= Mb && Mb <= t) code = "1.4";
-        if (Mb > 0.1F) code = "1.5";
-        if (Mb <= -t) code = "1.7";
-        MarkJump(code, {"1.4", "1.5", "1.7"}, jump);
-    }
-    if (Ma <= -t) {
-        if (-t <= Mb && Mb <= t) code = "1.8";
-        if (Mb <= -t) code = "1.7";
-        if (Mb >= t) code = "1.10";
-        MarkJump(code, {"1.7", "1.8", "1.10"}, jump);
-    }
-    return code;
+    static constexpr std::array<std::string_view, 11> plain{"", "1.1", "1.2", "1.3", "1.4", "1.5", "1.6",
+                                                            "1.7", "1.8", "1.10", "1.11"};
+    static constexpr std::array<std::string_view, 11> marked{"", "1.1_m", "1.2_m", "1.3_m", "1.4_m", "1.5_m",
+                                                             "1.6_m", "1.7_m", "1.8_m", "1.10_m", "1.11_m"};
+    const auto i = static_cast<std::size_t>(shape);
+    return jump ? marked[i] : plain[i];
 }
 
-std::string ClassifyPositiveMomentDiagram(const SpanDiagram& d)
+std::string_view NegativeDiagramCode::Validity() const
+{
+    switch (shape) {
+    case NegativeShape::None:
+        return {};
+    case NegativeShape::S1_1: case NegativeShape::S1_2: case NegativeShape::S1_3: case NegativeShape::S1_4:
+    case NegativeShape::S1_5: case NegativeShape::S1_6:
+        return jump ? "True " : "False";
+    default:
+        return "True ";
+    }
+}
+
+NegativeDiagramCode ClassifyNegativeMomentShape(const SpanDiagram& d, const JumpStations& jumps, bool anyNegative,
+                                                float interiorLowest)
+{
+    // Each test below overwrites the code of the one before; the jump test marks whatever code
+    // the last of them set.
+    NegativeDiagramCode r;
+    if (d.Count() < 3) {
+        return r;
+    }
+    const float Ma = d.Moment(1);
+    const float Mb = d.Moment(2);
+    if (Mb <= MomentAt51(d)) {
+        r.shape = NegativeShape::S1_6;
+    } else if (!anyNegative) {
+        r.shape = NegativeShape::S1_3;
+    } else {
+        const float mMin = interiorLowest;
+        const float t = std::fabs(mMin) / 10.0F;
+        NegativeShape& code = r.shape;
+        if (Ma >= t) {
+            if (Mb >= t) code = NegativeShape::S1_1;
+            if (-t <= Mb && Mb <= t) code = NegativeShape::S1_2;
+            if (Mb <= -t) code = NegativeShape::S1_11;
+        }
+        if (-t <= Ma && Ma <= t) {
+            if (-t <= Mb && Mb <= t) code = NegativeShape::S1_4;
+            if (Mb > 0.1F) code = NegativeShape::S1_5;
+            if (Mb <= -t) code = NegativeShape::S1_7;
+        }
+        if (Ma <= -t) {
+            if (-t <= Mb && Mb <= t) code = NegativeShape::S1_8;
+            if (Mb <= -t) code = NegativeShape::S1_7;
+            if (Mb >= t) code = NegativeShape::S1_10;
+        }
+    }
+    r.jump = r.shape != NegativeShape::None && DetectMomentJump(d, jumps);
+    return r;
+}
+
+namespace {
+
+std::string ClassifyNegative(const SpanDiagram& d, const JumpStations* found)
+{
+    if (d.Count() < 3) {
+        return {};
+    }
+    const float interiorLowest = MostCompressingMoment<true>(d.Moments().data(), 3, d.Count());
+    if (found != nullptr) {
+        return std::string(ClassifyNegativeMomentShape(d, *found, AnyStation(d, true), interiorLowest).Text());
+    }
+    JumpStations jumps;
+    FindJumpStations(d, jumps);
+    return std::string(ClassifyNegativeMomentShape(d, jumps, AnyStation(d, true), interiorLowest).Text());
+}
+
+std::string ClassifyPositive(const SpanDiagram& d, const JumpStations* jumps)
 {
     if (d.Count() < 3) {
         return {};
     }
     const float Ma = d.Moment(1);
     const float Mb = d.Moment(2);
-    JumpTest jump(d);
+    JumpTest jump(d, jumps);
     std::string code;
     if (Mb >= MomentAt51(d)) {
         code = "2.20";
@@ -290,6 +369,12 @@ std::string ClassifyPositiveMomentDiagram(const SpanDiagram& d)
     }
     return code;
 }
+
+} // namespace
+
+std::string ClassifyNegativeMomentDiagram(const SpanDiagram& d) { return ClassifyNegative(d, nullptr); }
+
+std::string ClassifyPositiveMomentDiagram(const SpanDiagram& d) { return ClassifyPositive(d, nullptr); }
 
 std::string DiagramValidity(const std::string& code)
 {
@@ -357,15 +442,36 @@ LtbCFactors CalcCFactors(EndConditions ends, bool distributed, float k)
     return {0.5F, 0.5F, 0.5F};
 }
 
-std::string DiagramNoText(const std::string& languageCode)
+std::string_view DiagramNoTextView(const std::string& languageCode)
 {
     return languageCode == "Nor" ? "Nei" : "No";
+}
+
+std::string DiagramNoText(const std::string& languageCode)
+{
+    return std::string(DiagramNoTextView(languageCode));
 }
 
 MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& d, int span, float k,
                                                              const StructureModel& structure,
                                                              bool cantilever,
-                                                             const std::string& languageCode)
+                                                             const std::string& languageCode,
+                                                             const JumpStations* jumps)
+{
+    MomentDiagramClassification r = ClassifyMomentDiagram(d, span, structure, cantilever, languageCode, jumps);
+    r.c = CFactorsOf(r, structure, span, k);
+    return r;
+}
+
+LtbCFactors CFactorsOf(const MomentDiagramClassification& r, const StructureModel& structure, int span, float k)
+{
+    return r.invalid.empty() ? LtbCFactors{0.5F, 0.5F, 0.5F}
+                             : CalcCFactors(SpanEndConditions(structure, span), r.distributed, k);
+}
+
+MomentDiagramClassification ClassifyMomentDiagram(const SpanDiagram& d, int span, const StructureModel& structure,
+                                                  bool cantilever, const std::string& languageCode,
+                                                  const JumpStations* jumps)
 {
     MomentDiagramClassification r;
     r.invalid = "False";
@@ -378,10 +484,9 @@ MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& 
         } else {
             r.code = Mb < 0 ? "2.6" : "1.6";
         }
-        r.invalid = DetectMomentJump(d) ? "True " : "False";
+        r.invalid = (jumps != nullptr ? DetectMomentJump(d, *jumps) : DetectMomentJump(d)) ? "True " : "False";
     } else {
-        r.code = d.Count() >= 3 && Ma > d.Moment(3) ? ClassifyNegativeMomentDiagram(d)
-                                                     : ClassifyPositiveMomentDiagram(d);
+        r.code = d.Count() >= 3 && Ma > d.Moment(3) ? ClassifyNegative(d, jumps) : ClassifyPositive(d, jumps);
         if (IsOneOf(r.code, {"1.1", "1.2", "1.3", "1.4", "1.5", "1.7", "1.8", "1.10", "1.11",
                              "2.1", "2.2", "2.3", "2.4", "2.5", "2.7", "2.8", "2.10"})) {
             const Extreme e = FindExtreme(d, r.code);
@@ -400,9 +505,6 @@ MomentDiagramClassification ClassifyMomentDiagramAndCFactors(const SpanDiagram& 
         r.label = {r.code, DiagramLabelGreen};
     } else {
         r.label = {DiagramNoText(languageCode), DiagramLabelRed};
-    }
-    if (!r.invalid.empty()) {
-        r.c = CalcCFactors(SpanEndConditions(structure, span), r.distributed, k);
     }
     return r;
 }

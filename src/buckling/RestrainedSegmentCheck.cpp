@@ -5,9 +5,13 @@
 #include "buckling/EndMomentCheck.h"
 #include "buckling/LtbResistance.h"
 #include "buckling/MomentDiagram.h"
+#include "buckling/StationExtremes.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <memory>
+#include <optional>
 
 namespace zarvel {
 
@@ -96,50 +100,148 @@ SegmentStations FindSegmentStations(const SpanDiagram& d, int restraintCount, in
     return s;
 }
 
+void FindFlangeSegmentStations(const SpanDiagram& d, int restraintCount, int16_t flange,
+                               FlangeSegmentStations& stations)
+{
+    const int n = std::clamp<int>(restraintCount, 1, MaxLtbRestraints);
+    stations.restraints = n;
+    for (int seg = 1; seg <= n + 1; ++seg) {
+        stations.segment[static_cast<std::size_t>(seg)] = FindSegmentStations(d, n, seg, flange);
+    }
+}
+
 void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
                               BucklingData& data)
 {
-    const bool top = flange == TopFlange;
-    const auto check = BeginFlangeCheck(span, combination, flange, ctx, data);
-    if (!check) {
+    if (!IsSpanIndex(span) || !IsCombinationIndex(combination)) {
         return;
     }
+    const auto check = BeginFlangeCheck(span, combination, flange, ctx, data);
     const SpanDiagram& d = check->diagram;
-    const LtbFlangeInput& in = check->input;
-    const LtbFlangeResults& out = check->results;
-    const LtbFlangeSection& section = check->section;
+    FlangeSegmentStations stations;
+    FindFlangeSegmentStations(d, check->input.restraintCount, flange, stations);
+    JumpStations jumps;
+    FindJumpStations(d, jumps);
+    bool anyNegative = false;
+    for (int i = 1; i <= d.Count() && !anyNegative; ++i) {
+        anyNegative = d.Moment(i) < 0;
+    }
+    const auto memo = std::make_unique<SegmentResistanceMemo>();
+    CheckLtbRestrainedFlange(span, combination, flange, ctx, data, *check, stations,
+                             ClassifyNegativeMomentShape(d, jumps, anyNegative,
+                                                         MostCompressingMoment<true>(d.Moments().data(), 3, d.Count())),
+                             *memo);
+}
+
+namespace {
+
+// The flange's most compressing moment over a segment's stations (0 when none compresses it).
+template <bool Top>
+float SegmentMoment(const SpanDiagram& d, const SegmentStations& st)
+{
+    float m = 0;
+    const auto take = [&m](float mi) {
+        if (Top ? mi < m : mi > m) {
+            m = mi;
+        }
+    };
+    if (st.withSpanStart) {
+        take(d.Moment(1));
+    }
+    if (st.first >= 1 && st.last <= d.Count()) {
+        take(MostCompressingMoment<Top>(d.Moments().data(), st.first, st.last));
+    } else {
+        // A list of fewer than three stations numbers its segments beyond the stations it has.
+        for (int i = st.first; i <= st.last; ++i) {
+            take(d.Moment(i));
+        }
+    }
+    if (st.withSpanEnd) {
+        take(d.Moment(2));
+    }
+    return m;
+}
+
+// Sets a text only where it changes (the texts are a few characters).
+void SetText(std::string& text, std::string_view value)
+{
+    bool same = text.size() == value.size();
+    for (std::size_t i = 0; same && i < value.size(); ++i) {
+        same = text[i] == value[i];
+    }
+    if (!same) {
+        text.assign(value);
+    }
+}
+
+// What C1, C3 and Mb,Rd of a segment depend on besides psi, bit for bit.
+std::array<uint64_t, 14> ResistanceKey(const LtbFlangeSection& s, float k, double segmentLength)
+{
+    const auto bits = [](double v) { return std::bit_cast<uint64_t>(v); };
+    return {static_cast<uint64_t>(s.handled) | static_cast<uint64_t>(static_cast<uint16_t>(s.sectionType)) << 8,
+            bits(s.E), bits(s.fy), bits(s.Iz), bits(s.It), bits(s.Iw), bits(s.W), bits(s.MRd), bits(s.zj),
+            bits(s.psiF), bits(s.h), bits(s.b), std::bit_cast<uint32_t>(k), bits(segmentLength)};
+}
+
+} // namespace
+
+void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const LtbContext& ctx,
+                              BucklingData& data, const LtbFlangeCheck& check,
+                              const FlangeSegmentStations& givenStations, const NegativeDiagramCode& shape,
+                              SegmentResistanceMemo& memo)
+{
+    const bool top = flange == TopFlange;
+    const SpanDiagram& d = check.diagram;
+    const LtbFlangeInput& in = check.input;
+    const LtbFlangeResults& out = check.results;
+    const LtbFlangeSection& section = check.section;
 
     // The label under the span tells whether the diagram is a catalogue shape.
-    data.DiagramCode = ClassifyNegativeMomentDiagram(d);
-    data.DiagramInvalid[span] = DiagramValidity(data.DiagramCode);
-    if (data.DiagramInvalid[span] == "True ") {
-        data.DiagramLabels[span] = {top ? DiagramNoText(ctx.languageCode) : "No", DiagramLabelRed};
+    const std::string_view code = shape.Text();
+    const std::string_view validity = shape.Validity();
+    SetText(data.DiagramCode, code);
+    SetText(data.DiagramInvalid[span], validity);
+    DiagramLabel& label = data.DiagramLabels[span];
+    if (validity == "True ") {
+        SetText(label.text, top ? DiagramNoTextView(ctx.languageCode) : std::string_view("No"));
+        label.colour = DiagramLabelRed;
     } else {
-        data.DiagramLabels[span] = {data.DiagramCode, DiagramLabelGreen};
+        SetText(label.text, code);
+        label.colour = DiagramLabelGreen;
     }
 
     const int n = std::clamp<int>(in.restraintCount, 1, MaxLtbRestraints);
+    std::unique_ptr<FlangeSegmentStations> ownStations; // stations given for another restraint count
+    const FlangeSegmentStations* stations = &givenStations;
+    if (givenStations.restraints != n) {
+        ownStations = std::make_unique<FlangeSegmentStations>();
+        FindFlangeSegmentStations(d, n, flange, *ownStations);
+        stations = ownStations.get();
+    }
     const int segments = n + 1;
+    MarkLtbWritten(data, span, combination, segments);
     const double segmentLength = static_cast<double>(in.k) * d.Length() / segments;
     const auto compresses = [top](float m) { return top ? m < 0 : m > 0; };
+
+    const std::array<uint64_t, 14> key = ResistanceKey(section, in.k, segmentLength);
+    if (!memo.keyed || memo.key != key) {
+        memo.keyed = true;
+        memo.key = key;
+        memo.basis = PrepareLtbResistance(section, segmentLength);
+        for (SegmentResistanceMemo::Entry& e : memo.entries) {
+            e.used = false;
+        }
+    }
 
     int governing = 0;
     float maxUsage = 0;
     bool anyCompressed = false;
     bool allComputable = true;
     SegmentResult best;
+    LtbSegmentTables& t = *out.Segments;
     for (int seg = 1; seg <= segments; ++seg) {
-        const SegmentStations st = FindSegmentStations(d, n, seg, flange);
-        float m = 0;
-        const auto take = [&](int station) {
-            const float mi = d.Moment(station);
-            if (top ? mi < m : mi > m) {
-                m = mi;
-            }
-        };
-        if (st.withSpanStart) take(1);
-        for (int i = st.first; i <= st.last; ++i) take(i);
-        if (st.withSpanEnd) take(2);
+        const SegmentStations& st = stations->segment[static_cast<std::size_t>(seg)];
+        const float m = top ? SegmentMoment<true>(d, st) : SegmentMoment<false>(d, st);
 
         SegmentResult r;
         if (compresses(m)) {
@@ -150,14 +252,27 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
             r.endMoment = d.Moment(st.endStation);
             r.psi = CalcTableEndMomentRatio(flange, r.startMoment, r.endMoment, m).psi;
             r.momentFactor = 1.0F;
-            const auto c = LookUpEndMomentCFactors(in.k, r.psi, static_cast<float>(section.psiF));
-            if (c) {
-                r.C1 = c->C1;
-                r.C3 = c->C3;
-                const LtbResistance res =
-                    CalcMcrAndMbRd(section, segmentLength, {c->C1, 0.0F, c->C3}, 0.0);
-                r.computable = res.computable;
-                r.MbRd = res.MbRd;
+            const auto psiBits = std::bit_cast<uint32_t>(r.psi);
+            SegmentResistanceMemo::Entry& known = memo.entries[(psiBits * 2654435761U) >> 26];
+            if (!known.used || known.psiBits != psiBits) {
+                known = {};
+                known.used = true;
+                known.psiBits = psiBits;
+                const auto c = LookUpEndMomentCFactors(in.k, r.psi, static_cast<float>(section.psiF));
+                if (c) {
+                    const LtbResistance res = CalcMcrAndMbRd(memo.basis, {c->C1, 0.0F, c->C3}, 0.0);
+                    known.hasC = true;
+                    known.C1 = c->C1;
+                    known.C3 = c->C3;
+                    known.computable = res.computable;
+                    known.MbRd = res.MbRd;
+                }
+            }
+            if (known.hasC) {
+                r.C1 = known.C1;
+                r.C3 = known.C3;
+                r.computable = known.computable;
+                r.MbRd = known.MbRd;
             }
             if (r.computable) {
                 r.usage = std::fabs(r.moment) * r.momentFactor / r.MbRd;
@@ -170,7 +285,6 @@ void CheckLtbRestrainedFlange(int span, int combination, int16_t flange, const L
                 best = r;
             }
         }
-        LtbSegmentTables& t = *out.Segments;
         t.Usage[span][seg][combination] = r.usage;
         t.Ratio[span][seg][combination] = r.psi;
         t.MomentEd[span][seg][combination] = std::fabs(r.moment);

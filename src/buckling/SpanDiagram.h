@@ -30,6 +30,9 @@ public:
     bool Has(int station) const { return station >= 1 && station <= count_; }
     float X(int station) const { return Has(station) ? x_[static_cast<std::size_t>(station)] : 0.0F; }
     float Moment(int station) const { return Has(station) ? M_[static_cast<std::size_t>(station)] : 0.0F; }
+    // Positions and moments of stations 0..Count() (element 0 unused), for loops over the stations.
+    std::span<const float> Xs() const { return count_ == 0 ? std::span<const float>{} : x_.first(static_cast<std::size_t>(count_) + 1); }
+    std::span<const float> Moments() const { return count_ == 0 ? std::span<const float>{} : M_.first(static_cast<std::size_t>(count_) + 1); }
 
 private:
     std::span<const float> x_;

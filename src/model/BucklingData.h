@@ -43,6 +43,15 @@ struct LtbSegmentTables {
     SegmentTable EndMoment{};    // kNm
 };
 
+// How far the per-combination results have been written since they were last cleared: spans
+// 1..spans, combinations 0..combinations, segments 1..segments. Every check that writes them marks
+// it, so that a clear zeroes that much alone, the rest being zero already.
+struct LtbWrittenExtent {
+    int16_t spans = 0;
+    int16_t combinations = 0;
+    int16_t segments = 0;
+};
+
 // Lateral-torsional buckling input per span and flange, and the buckling results per span,
 // flange, combination and segment.
 struct BucklingData {
@@ -119,6 +128,7 @@ struct BucklingData {
 
     LtbSegmentTables TopSegments{};
     LtbSegmentTables BottomSegments{};
+    LtbWrittenExtent LtbWritten{};
 };
 
 } // namespace zarvel

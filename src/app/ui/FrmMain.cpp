@@ -13,6 +13,7 @@
 #include "platform/HelpViewer.h"
 #include "platform/Screen.h"
 #include "platform/qt/FrameBox.h"
+#include "platform/qt/PaletteColor.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/WindowBuilder.h"
 
@@ -277,11 +278,7 @@ void FrmMain::SetForeColor(const std::string& control, Color color)
 {
     auto* widget = qobject_cast<QWidget*>(Control(control));
     if (widget == nullptr) return;
-    QPalette palette = widget->palette();
-    const QColor qcolor = ToQColor(color);
-    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
-        palette.setColor(role, qcolor);
-    widget->setPalette(palette);
+    SetPaletteColor(widget, {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}, ToQColor(color));
 }
 
 void FrmMain::MoveControl(const std::string& control, const double* left, const double* top)

@@ -23,6 +23,7 @@
 #include "loads/ui/LoadWindows.h"
 #include "sectionforms/ui/SectionWindows.h"
 #include "platform/Shell.h"
+#include "platform/qt/PaletteColor.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/QtImageSurface.h"
 #include "settings/CombinationWindows.h"
@@ -371,9 +372,7 @@ void MainWindowHandlers::EnterBox(QLineEdit* box)
 
 void MainWindowHandlers::SetBoxColor(QLineEdit* box, uint32_t color)
 {
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, ToQColor(color));
-    box->setPalette(palette);
+    SetPaletteColor(box, {QPalette::Base}, ToQColor(color));
 }
 
 // ---- Spans ----

@@ -6,6 +6,7 @@
 #include "graphics/LoadSketches.h"
 #include "loads/PictureScale.h"
 #include "platform/qt/FrameBox.h"
+#include "platform/qt/PaletteColor.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/QtImageSurface.h"
 #include "platform/qt/WindowBuilder.h"
@@ -35,12 +36,7 @@ bool IsRealLeave(const QFocusEvent* event)
     return event->reason() != Qt::ActiveWindowFocusReason && event->reason() != Qt::PopupFocusReason;
 }
 
-void SetBackground(QLineEdit* box, uint32_t colour)
-{
-    QPalette palette = box->palette();
-    palette.setColor(QPalette::Base, ToQColor(colour));
-    box->setPalette(palette);
-}
+void SetBackground(QLineEdit* box, uint32_t colour) { SetPaletteColor(box, {QPalette::Base}, ToQColor(colour)); }
 
 int ToPixels(double twips, int dpi) { return static_cast<int>(twips * dpi / 1440.0 + 0.5); }
 
@@ -146,6 +142,7 @@ void FrmLoadWindow::ShowBox(LoadColumn column, int row)
 
 void FrmLoadWindow::ShowTexts()
 {
+    textsWaiting_ = false;
     for (const LoadColumn column : AllColumns) {
         for (int row = 0; row < LoadColumnRows(column); ++row) ShowBox(column, row);
     }
@@ -184,6 +181,7 @@ bool FrmLoadWindow::event(QEvent* event)
 
 void FrmLoadWindow::showEvent(QShowEvent* event)
 {
+    if (textsWaiting_) ShowTexts();
     QDialog::showEvent(event);
     Activate();
 }

@@ -49,6 +49,8 @@ public:
 
     // Shows the model's texts and colours in every box (after code has changed them).
     void ShowTexts();
+    // The same for a hidden window, done when it is shown (or ShowTexts is called).
+    void ShowTextsWhenShown() { textsWaiting_ = true; }
     // Gives a box the focus once the running event is over.
     void FocusBox(LoadColumn column, int row);
     // The activation step: captions in the user's language and the three sketches.
@@ -84,6 +86,7 @@ private:
     std::unordered_map<QObject*, BoxPlace> places_;
     FocusReturn focusReturn_{this, FocusReturn::Activation::WindowToo};
     std::unordered_map<QObject*, uint32_t> colourBeforeFocus_;
+    bool textsWaiting_ = false;
 };
 
 } // namespace zarvel

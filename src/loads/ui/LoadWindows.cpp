@@ -64,8 +64,12 @@ void LoadWindows::SetVisible(LoadGroup group, bool visible)
 void LoadWindows::ShowReading(const LoadReadingResult& reading)
 {
     // A reading may have marked boxes, and the main window may have changed lines (span count,
-    // supports) of windows that are on the screen.
-    ShowTexts();
+    // supports) of windows that are on the screen. A hidden window's hundreds of boxes are written
+    // when it is next shown.
+    for (const auto& window : windows_) {
+        if (window->isVisible()) window->ShowTexts();
+        else window->ShowTextsWhenShown();
+    }
     for (const LoadGroup group : {LoadGroup::Q1, LoadGroup::Q2}) {
         if (reading.windowHidden[static_cast<std::size_t>(group)]) Window(group).hide();
     }

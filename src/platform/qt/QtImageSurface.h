@@ -5,9 +5,13 @@
 #include "platform/DrawingSurface.h"
 
 #include <QImage>
+#include <QPointF>
 #include <QPainter>
 
 #include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
 
 class QFont;
 class QFontMetricsF;
@@ -49,9 +53,13 @@ public:
     double TextWidth(const std::string& text) const override;
     double TextHeight(const std::string& text) const override;
 
-    // The picture as drawn so far (ends the painter of the drawing operations, which the next
-    // operation begins again).
+    // The picture as drawn so far (draws the operations not yet drawn and ends their painter).
     const QImage& Image() const;
+    // Whether drawing operations wait to be drawn on the image.
+    bool HasPendingOperations() const { return clearPending_ || !pending_.empty(); }
+    // Draws the operations not yet drawn. Surfaces draw on their own images only: several of them
+    // may be drawn at once on as many threads.
+    void DrawPendingOperations() const;
     // The image's size in logical pixels, without ending the painter.
     QSizeF ImageSize() const { return image_.deviceIndependentSize(); }
 
@@ -77,15 +85,37 @@ private:
     // change of the font or of the image.
     const QFont& Font() const;
     const QFontMetricsF& Metrics() const;
-    void SetUpPainter(QPainter& painter, Color penColor) const;
+    // The advance of a text in the current font, in pixels. Measuring a text shapes it, which
+    // costs about as much as drawing it, and the pictures write the same texts (load values,
+    // span numbers) every time they are drawn: advances are kept by font and text until the
+    // image changes its resolution.
+    double Advance(const std::string& text) const;
+    // A drawing operation as it is drawn on the image: in pixels, with the pen, brush and font of
+    // the moment it was asked for. Operations are drawn when the picture is first needed (shown or
+    // read), in the order asked for and each as it would have been drawn at once.
+    struct Operation {
+        enum class Kind : unsigned char { Line, Box, Ellipse, Arc, Polygon, Text };
+        Kind kind = Kind::Line;
+        bool brush = false;     // a brush of colour `fill`
+        int width = 1;          // the pen's width in pixels
+        Color color = ColorBlack; // the pen's colour
+        Color fill = ColorBlack;
+        QPointF a, b;           // a line's ends; a rectangle's corner and size; a text's baseline start
+        int start = 0, span = 0; // an arc's angles in 1/16 degree
+        std::size_t first = 0, count = 0; // a polygon's points, or a text's index and its font's
+    };
+    Operation& Record(Operation::Kind kind);
+    void SetUpPainter(QPainter& painter, Color penColor, int width) const;
     // The painter of the drawing operations, begun on first use, its state saved for the operation.
-    QPainter& BeginOperation();
+    QPainter& BeginOperation() const;
     // A run of lines shares one saved state: the pen is set again only when the colour or the
     // width changes. Any other operation, and the end of painting, first ends the run, so that it
     // starts from the painter's state as begun, as it does after a single line.
-    QPainter& BeginLine(Color color);
+    QPainter& BeginLine(Color color, int width) const;
     void EndLineRun() const;
     void EndPainting() const;
+    void DropPending() const;
+    void Draw(const Operation& operation) const;
     // Puts the painter back into the state saved by BeginOperation when the operation ends.
     struct Restore {
         QPainter& painter;
@@ -95,11 +125,18 @@ private:
         ~Restore() { painter.restore(); }
     };
 
-    QImage image_;
+    mutable QImage image_;
     mutable std::unique_ptr<QPainter> painter_; // after image_: ended before the image goes
     mutable bool lineRun_ = false;
-    Color lineColor_ = ColorBlack;
-    int lineWidth_ = 1;
+    mutable Color lineColor_ = ColorBlack;
+    mutable int lineWidth_ = 1;
+    // The operations not yet drawn, their polygons' points, texts and fonts; whether the image is
+    // to be cleared first.
+    mutable std::vector<Operation> pending_;
+    mutable std::vector<QPointF> pendingPoints_;
+    mutable std::vector<QString> pendingTexts_;
+    mutable std::vector<FontSpec> pendingFonts_;
+    mutable bool clearPending_ = false;
     mutable std::unique_ptr<QFont> qtFont_;
     mutable std::unique_ptr<QFontMetricsF> metrics_;
     double scaleX1_ = 0.0, scaleY1_ = 0.0, scaleX2_ = 1.0, scaleY2_ = 1.0;
@@ -109,6 +146,8 @@ private:
     bool fillSolid_ = false;
     bool userScale_ = false;  // until SetScale the unit is the pixel
     FontSpec font_;
+    std::string fontKey_;  // after font_: the font spec, written out, that heads the keys of advances_
+    mutable std::unordered_map<std::string, double> advances_;
     PointF current_;
     double devicePixelRatio_ = 1.0;
     int logicalDpi_ = 96;

@@ -11,15 +11,19 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOption>
 
 #include <algorithm>
+#include <initializer_list>
 #include <stdexcept>
 
 namespace zarvel {
@@ -36,6 +40,34 @@ int LineEditFrame(const QFont& font)
     QLineEdit probe;
     probe.setFont(font);
     return 2 * probe.style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, &probe) + 2;
+}
+
+// Wrapping a caption and fitting a label's text measure the text in a font, which costs far more
+// than looking the answer up, and the main window writes its captions again at every
+// recalculation. Both answers depend only on the text, the font, the room and the dots per inch
+// that QFontMetrics measures at (the primary screen's), which make the key.
+QString MeasureKey(const QString& text, const QFont& font, std::initializer_list<int> room)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    QString key = text;
+    key += QChar(0);
+    key += font.key();
+    for (const int value : room) key += QChar(0) + QString::number(value);
+    key += QChar(0) + QString::number(screen != nullptr ? screen->logicalDotsPerInchY() : 0.0, 'g', 17);
+    key += QGuiApplication::testAttribute(Qt::AA_Use96Dpi) ? u'6' : u'-';
+    return key;
+}
+
+template <class Value, class Measure>
+Value Remembered(QHash<QString, Value>& kept, const QString& key, Measure measure)
+{
+    // A bound far above the captions of all windows.
+    constexpr qsizetype MostKept = 4096;
+    if (const auto found = kept.constFind(key); found != kept.constEnd()) return *found;
+    if (kept.size() >= MostKept) kept.clear();
+    const Value value = measure();
+    kept.insert(key, value);
+    return value;
 }
 
 } // namespace
@@ -82,7 +114,10 @@ void SetButtonCaption(QAbstractButton* button, const QString& text)
             option ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents, &style, button);
         indicator = std::max(22, contents.left() + 1);
     }
-    button->setText(WrapCaption(text, button->font(), button->width() - indicator));
+    static QHash<QString, QString> wrapped;
+    const QFont font = button->font();
+    const int width = button->width() - indicator;
+    button->setText(Remembered(wrapped, MeasureKey(text, font, {width}), [&] { return WrapCaption(text, font, width); }));
 }
 
 QString ButtonCaption(const QAbstractButton* button) { return button->property(CaptionProperty).toString(); }
@@ -96,9 +131,19 @@ void FitWrappedText(QLabel* label, const QFont& designFont)
                                                            label->text());
         return text.height() <= area.height();
     };
+    const auto fittedPoints = [&] {
+        QFont font = designFont;
+        constexpr double SmallestPoints = 6.0;
+        while (font.pointSizeF() - 0.25 >= SmallestPoints && !linesFit(font))
+            font.setPointSizeF(font.pointSizeF() - 0.25);
+        return font.pointSizeF();
+    };
+    static QHash<QString, double> fitted;
+    const double points = Remembered(
+        fitted, MeasureKey(label->text(), designFont, {area.width(), area.height(), static_cast<int>(label->alignment())}),
+        fittedPoints);
     QFont font = designFont;
-    constexpr double SmallestPoints = 6.0;
-    while (font.pointSizeF() - 0.25 >= SmallestPoints && !linesFit(font)) font.setPointSizeF(font.pointSizeF() - 0.25);
+    if (points != designFont.pointSizeF()) font.setPointSizeF(points);
     label->setFont(font);
 }
 

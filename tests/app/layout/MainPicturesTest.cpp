@@ -102,7 +102,7 @@ TEST(MainPictures, SpanAndSupportNumbersAreInsideTheBeamSketchAndClearOfItsBoxes
         for (const char* name : {"Cmd_start", "Cmd_end"})
             controls.emplace_back(name, ToPixels(layout.At(name), 0, 0, screen.dpi));
 
-        for (const std::vector<float> spans : {std::vector<float>{5, 5}, std::vector<float>{5, 5, 3, 3, 3}}) {
+        for (const std::vector<float>& spans : {std::vector<float>{5, 5}, std::vector<float>{5, 5, 3, 3, 3}}) {
             Model model = MakeBeam(spans);
             RecordingDrawingSurface surface(width, height, screen.dpi);
             DrawSpanSketch(surface, model, 10.0F, 90.0F);

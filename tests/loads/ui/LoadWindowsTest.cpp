@@ -2,6 +2,8 @@
 // typed and walked with Enter, OK and "Remove all loads", and the recalculated result labels.
 #include "loads/ui/LoadWindows.h"
 
+#include "loads/LoadReading.h"
+
 #include "app/ui/StartedProgram.h"
 #include "platform/qt/QtDrawingWidget.h"
 #include "platform/qt/WindowBuilder.h"
@@ -464,6 +466,40 @@ TEST(LoadWindowPictures, SavedWhenAskedFor)
     }
     EXPECT_TRUE(p.model->appState.ResultsValid);
     EXPECT_TRUE(p.form->grab().save(QString("%1/frmMain_loads_%2dpi.png").arg(folder).arg(p.form->DpiY())));
+}
+
+} // namespace
+} // namespace zarvel
+
+namespace zarvel {
+namespace {
+
+// What a recalculation leaves in the load texts is in the boxes of a window on the screen at once,
+// and in those of a hidden window when it is shown.
+TEST(LoadWindows, BoxesShowTheTextsOfTheLastReadingWhenTheWindowIsShown)
+{
+    Program p;
+    const auto mark = [&](LoadGroup group, const char* text, uint32_t colour) {
+        LoadBox* box = (group == LoadGroup::G ? p.model->loadFormTexts.G : p.model->loadFormTexts.Q1)
+                           .Box(LoadColumn::UniformLoad, 0);
+        box->Text = text;
+        box->BackColor = colour;
+    };
+    const auto shows = [&](LoadGroup group) {
+        const LoadBox* data = GroupTexts(p.model->loadFormTexts, group).Box(LoadColumn::UniformLoad, 0);
+        QLineEdit* box = p.Window(group).Box(LoadColumn::UniformLoad, 0);
+        EXPECT_EQ(box->text().toStdString(), data->Text);
+        EXPECT_EQ(box->palette().color(QPalette::Base), ToQColor(data->BackColor));
+    };
+    p.Open(LoadGroup::Q1);
+    mark(LoadGroup::G, "7.25", 0x00FFFF);
+    mark(LoadGroup::Q1, "3.50", 0x00FF00);
+    p.form->Recalculate();
+    shows(LoadGroup::Q1); // on the screen
+    p.Click(p.Window(LoadGroup::Q1).OkButton());
+    p.Open(LoadGroup::G); // hidden until now
+    shows(LoadGroup::G);
+    EXPECT_EQ(p.Window(LoadGroup::G).Box(LoadColumn::UniformLoad, 0)->text(), QString("7.25"));
 }
 
 } // namespace

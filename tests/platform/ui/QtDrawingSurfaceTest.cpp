@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <numbers>
 
 namespace zarvel {
 
@@ -188,4 +189,143 @@ TEST(QtImageSurface, RunsOfLinesAndTextsGiveThePixelsOfOneOperationAtATime)
     EXPECT_GT(InkedPixels(drawn, QRect(0, 0, 240, 160)), 500);
 }
 
+} // namespace zarvel
+
+namespace zarvel {
+namespace {
+
+// A surface whose resolution a test can change.
+struct ResizableSurface : QtImageSurface {
+    ResizableSurface() : QtImageSurface(200, 100) {}
+    void Resize(int dpi)
+    {
+        SetResolution(1.0, dpi);
+        ResizeImage(200, 100);
+    }
+};
+
+double MeasuredWidth(const FontSpec& spec, int dpi, const std::string& text)
+{
+    QImage image(10, 10, QImage::Format_RGB32);
+    image.setDotsPerMeterX(static_cast<int>(std::lround(dpi / 0.0254)));
+    image.setDotsPerMeterY(static_cast<int>(std::lround(dpi / 0.0254)));
+    QFont font(QString::fromStdString(spec.name));
+    font.setPointSizeF(spec.size);
+    font.setBold(spec.bold);
+    return QFontMetricsF(font, &image).horizontalAdvance(QString::fromStdString(text));
+}
+
+// Widths measured again and again in fonts that change between the texts, and after a change of
+// resolution, are what the font's metrics give for each.
+TEST(QtImageSurface, TextWidthsFollowTheFontAndTheResolution)
+{
+    ResizableSurface surface;
+    FontSpec small;
+    FontSpec bold;
+    bold.size = 10.0;
+    bold.bold = true;
+    FontSpec near = small;
+    near.size = 8.0000001; // not the 8 pt font
+    for (const int dpi : {96, 120}) {
+        surface.Resize(dpi);
+        for (int round = 0; round < 2; ++round) {
+            for (const FontSpec& font : {small, bold, near}) {
+                surface.SetFont(font);
+                for (const std::string text : {"12.50", "Span 2", "12.50"})
+                    EXPECT_DOUBLE_EQ(surface.TextWidth(text), MeasuredWidth(font, dpi, text)) << text << " " << dpi;
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace zarvel
+
+namespace zarvel {
+namespace {
+
+// Boxes, circles, arcs and polygons drawn straight onto an image with a painter each, as the
+// surface drew them before it kept its operations until the picture is needed.
+QImage ShapesDrawnAtOnce(bool cleared)
+{
+    QImage image(200, 120, QImage::Format_RGB32);
+    image.setDotsPerMeterX(3780);
+    image.setDotsPerMeterY(3780);
+    image.fill(Qt::white);
+    const auto paint = [&](auto&& draw) {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::Antialiasing, true);
+        QPen pen(ToQColor(Rgb(0, 0, 255)));
+        pen.setCosmetic(true);
+        pen.setWidth(2);
+        painter.setPen(pen);
+        draw(painter);
+    };
+    paint([](QPainter& p) { p.drawLine(QPointF(0, 0), QPointF(199, 119)); });
+    if (cleared) image.fill(Qt::white);
+    paint([](QPainter& p) {
+        p.setBrush(ToQColor(Rgb(0, 0, 255)));
+        p.drawRect(QRectF(10.5, 10.25, 30.0, 20.0));
+    });
+    paint([](QPainter& p) { p.drawRect(QRectF(50.0, 10.0, 25.3, 20.7)); });
+    paint([](QPainter& p) {
+        p.setBrush(ToQColor(Rgb(0, 128, 0)));
+        p.drawEllipse(QRectF(100.0 - 12.5, 20.0 - 12.5, 25.0, 25.0));
+    });
+    paint([](QPainter& p) { p.drawArc(QRectF(150.0 - 15.0, 25.0 - 15.0, 30.0, 30.0), 0, 90 * 16); });
+    paint([](QPainter& p) {
+        p.setBrush(ToQColor(Rgb(255, 255, 0)));
+        const QPointF points[] = {{10.0, 60.0}, {80.0, 65.5}, {40.0, 110.0}, {60.0, 50.0}};
+        p.drawPolygon(points, 4, Qt::WindingFill);
+    });
+    return image;
+}
+
+void DrawShapes(QtImageSurface& surface, bool cleared, bool readBetween)
+{
+    surface.SetDrawWidth(2);
+    surface.Line(0, 0, 199, 119, Rgb(0, 0, 255));
+    if (readBetween) (void)surface.Image();
+    if (cleared) surface.Clear();
+    surface.Box(40.5, 30.25, 10.5, 10.25, Rgb(0, 0, 255), true); // corners in either order, filled in its colour
+    surface.SetFillColor(Rgb(255, 0, 0));
+    surface.Box(50.0, 10.0, 75.3, 30.7, Rgb(0, 0, 255), false); // no fill: the fill is not solid
+    if (readBetween) (void)surface.Image();
+    surface.SetFillColor(Rgb(0, 128, 0));
+    surface.SetFillSolid(true);
+    surface.Circle(100.0, 20.0, 12.5, Rgb(0, 0, 255), 0.0, 0.0);
+    surface.Circle(150.0, 25.0, 15.0, Rgb(0, 0, 255), 0.0, std::numbers::pi / 2); // arcs are never filled
+    surface.SetForeColor(Rgb(0, 0, 255));
+    surface.SetFillColor(Rgb(255, 255, 0));
+    surface.Polygon({{10.0, 60.0}, {80.0, 65.5}, {40.0, 110.0}, {60.0, 50.0}});
+}
+
+int DifferingPixels(const QImage& a, const QImage& b)
+{
+    int differing = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y)) ++differing;
+    return differing;
+}
+
+TEST(QtImageSurface, ShapesGiveThePixelsOfEachDrawnAtOnceAlsoWhenReadBetweenOrCleared)
+{
+    for (const bool cleared : {false, true}) {
+        for (const bool readBetween : {false, true}) {
+            QtImageSurface surface(200, 120);
+            DrawShapes(surface, cleared, readBetween);
+            const QImage expected = ShapesDrawnAtOnce(cleared);
+            const QImage& drawn = surface.Image();
+            ASSERT_EQ(drawn.size(), expected.size());
+            EXPECT_EQ(DifferingPixels(drawn, expected), 0) << "cleared " << cleared << " read " << readBetween;
+            EXPECT_TRUE(IsColour(drawn, 25, 20, Rgb(0, 0, 255)));
+            EXPECT_TRUE(IsColour(drawn, 62, 20, ColorWhite));
+            EXPECT_TRUE(IsColour(drawn, 100, 20, Rgb(0, 128, 0)));
+            EXPECT_EQ(IsColour(drawn, 199, 119, ColorWhite), cleared);
+        }
+    }
+}
+
+} // namespace
 } // namespace zarvel

@@ -71,7 +71,9 @@ TEST(SharpPictures, APictureBoxDrawsAtItsScreensPixelRatioAndDpi)
     picture.show();
     picture.Line(0, 0, 10, 10, ColorBlack);
     // Under QT_SCALE_FACTOR=2 (ctest runs this again so) the image has twice the widget's pixels.
-    if (const char* factor = std::getenv("QT_SCALE_FACTOR")) ASSERT_DOUBLE_EQ(picture.devicePixelRatioF(), std::atof(factor));
+    if (const char* factor = std::getenv("QT_SCALE_FACTOR")) {
+        ASSERT_DOUBLE_EQ(picture.devicePixelRatioF(), std::atof(factor));
+    }
     EXPECT_DOUBLE_EQ(picture.Image().devicePixelRatio(), picture.devicePixelRatioF());
     EXPECT_EQ(picture.Image().width(), static_cast<int>(std::ceil(120 * picture.devicePixelRatioF())));
     EXPECT_EQ(picture.Image().logicalDpiY(), picture.logicalDpiY());
