@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <array>
+#include <memory>
 
 namespace zarvel {
 namespace {
@@ -32,6 +33,7 @@ struct Run {
     Model& model;
     MessageBox& messages;
     ScratchRecordWriter writer;
+    std::unique_ptr<PatternStationPlans> plans; // the pattern cases' station plans
 };
 
 int Spans(const Model& model) { return AnalysedSpanCount(model.structureModel); }
@@ -75,8 +77,12 @@ bool PostProcessLoadCase(Run& run, LoadGroup group, int16_t caseNumber, RecordWr
     Model& model = run.model;
     SolveGroup(model);
     const GroupFactors factors = FactorsOfGroup(model, group);
+    // The per-case arrays are left with the group solved last (Q1 of the last case).
+    const bool last = caseNumber == model.analysisResults.LoadCaseCount && group == LoadGroup::Q1;
+    const CaseValues caseValues = last ? CaseValues::Keep : CaseValues::Skip;
     for (int span = 1; span <= Spans(model); ++span) {
-        PostProcessGroupSpan(model, span, factors, effects[static_cast<std::size_t>(span)], base);
+        PostProcessGroupSpan(model, span, factors, effects[static_cast<std::size_t>(span)], base, caseValues, group,
+                             run.plans.get());
     }
     CombineSupportReactions(model, group);
     UpdateReactionEnvelope(model);
@@ -105,7 +111,8 @@ bool SolvePermanentAndVariableLoad2Case(Run& run, int16_t caseNumber)
         return false;
     }
     StartLoadGroup(model, LoadGroup::Q2, AllSpans(model), effects);
-    const CombinationBase current{&r.CombinedShear, &r.CombinedMoment, &r.CombinedDeflection};
+    const SpanArray<double> largest = LargestMagnitudes(model, r.CombinedShear, r.CombinedMoment, r.CombinedDeflection);
+    const CombinationBase current{&r.CombinedShear, &r.CombinedMoment, &r.CombinedDeflection, &largest};
     return PostProcessLoadCase(run, LoadGroup::Q2, caseNumber, caseNumber == 1 ? RecordWrite::Now : RecordWrite::Defer,
                                effects, &current);
 }
@@ -135,18 +142,22 @@ bool TotalLoadCase(Run& run)
 }
 
 // The combination of G and Q2 on all spans, the same in every pattern case.
+// Take fills every table, so they start uninitialised.
 struct PermanentAndQ2Combination {
-    StationValueTable shear{};
-    StationValueTable moment{};
-    StationValueTable deflection{};
+    StationValueTable shear;
+    StationValueTable moment;
+    StationValueTable deflection;
+    SpanArray<double> largest{};
     SupportArray<float> supportForce{};
     SupportArray<float> supportMoment{};
 
-    void Take(const AnalysisResults& r)
+    void Take(const Model& model)
     {
+        const AnalysisResults& r = model.analysisResults;
         shear = r.CombinedShear;
         moment = r.CombinedMoment;
         deflection = r.CombinedDeflection;
+        largest = LargestMagnitudes(model, shear, moment, deflection);
         supportForce = r.CombinedSupportForce;
         supportMoment = r.CombinedSupportMoment;
     }
@@ -158,7 +169,7 @@ struct PermanentAndQ2Combination {
         r.CombinedSupportMoment = supportMoment;
     }
 
-    CombinationBase Base() const { return {&shear, &moment, &deflection}; }
+    CombinationBase Base() const { return {&shear, &moment, &deflection, &largest}; }
 };
 
 // Q1 on the spans of a pattern case, added to the kept combination of G and Q2.
@@ -185,12 +196,12 @@ bool PatternLoadCases(Run& run)
     }
     const int16_t cases = PatternCaseCount(spans);
     model.analysisResults.LoadCaseCount = cases;
-    ClearCombinationResultsInUse(model);
+    run.plans = std::make_unique<PatternStationPlans>(model);
     if (!SolvePermanentAndVariableLoad2Case(run, 1)) {
         return false;
     }
     PermanentAndQ2Combination permanentAndQ2;
-    permanentAndQ2.Take(model.analysisResults);
+    permanentAndQ2.Take(model);
     for (int16_t c = 2; c <= cases; ++c) {
         if (!SolveVariableLoad1Pattern(run, c, PatternLoadedSpans(spans, c), permanentAndQ2)) {
             return false;
@@ -245,13 +256,13 @@ std::string_view PatternLoadedSpans(int spans, int caseNumber)
 
 bool RunTotalLoadCase(Model& model, MessageBox& messages)
 {
-    Run run{model, messages, {}};
+    Run run{model, messages, {}, nullptr};
     return StartRun(run) && TotalLoadCase(run);
 }
 
 bool RunPatternLoadCases(Model& model, MessageBox& messages)
 {
-    Run run{model, messages, {}};
+    Run run{model, messages, {}, nullptr};
     return StartRun(run) && PatternLoadCases(run);
 }
 
@@ -264,12 +275,13 @@ bool AnalyseBeam(Model& model, MessageBox& messages)
     if (!BuildAndFactorStiffness(model, messages)) {
         return false;
     }
+    if (model.structureModel.LoadCombinationMode == 2 && Spans(model) > 1) {
+        PrepareTablesForPatternCases(model);
+        return RunPatternLoadCases(model, messages);
+    }
     ClearLoadCaseResults(model.analysisResults);
     ClearCombinationResults(model.analysisResults);
     ClearEnvelopeResults(model.analysisResults);
-    if (model.structureModel.LoadCombinationMode == 2) {
-        return RunPatternLoadCases(model, messages);
-    }
     return RunTotalLoadCase(model, messages);
 }
 

@@ -27,7 +27,8 @@ int16_t PatternCaseCount(int spans);
 std::string_view PatternLoadedSpans(int spans, int caseNumber);
 
 // The two methods expect the stiffness built and factorised and the per-case, combination and
-// envelope arrays zeroed, as AnalyseBeam does before it calls them.
+// envelope arrays zeroed, as AnalyseBeam does before it calls them; for method 2 on two spans or
+// more, PrepareTablesForPatternCases (StationResults.h) is enough, and AnalyseBeam does only that.
 //
 // Method 1: G, Q1 and Q2 each on all spans, combined into one combination; envelopes, the geometry
 // record and result record 1. LoadCaseCount = 1.
