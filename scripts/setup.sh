@@ -32,8 +32,10 @@ test)
     ;;
 sanitize)
     # AddressSanitizer and UndefinedBehaviorSanitizer over the program and its tests, the replay of
-    # the fuzz corpora (FuzzCorpus.*) among them.
-    cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZARVEL_SANITIZE=ON -DZARVEL_BUILD_BENCH=OFF
+    # the fuzz corpora (FuzzCorpus.*) among them; the station loops built for the x86-64 baseline,
+    # so that the bit-for-bit tests check those as well as the AVX2 ones of the normal build.
+    cmake -S "$root" -B "$root/build-asan" -DCMAKE_BUILD_TYPE=Debug -DZARVEL_SANITIZE=ON -DZARVEL_BUILD_BENCH=OFF \
+        -DZARVEL_BASELINE_ONLY=ON
     cmake --build "$root/build-asan" -j "$jobs"
     UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
         ctest --test-dir "$root/build-asan" --output-on-failure -j "$jobs" --timeout 600

@@ -1,11 +1,5 @@
 // Clamped-span fixed-end forces and deflections of uniform, trapezoidal, point and moment loads, and
 // of the self weight, prepared once per recalculation for every group and span.
-// Clang refuses to pass 32-byte lanes between an AVX2 clone and the inline helpers, which it
-// compiles for the baseline; with clang the station loops are built for the baseline only.
-#if defined(__clang__) && !defined(ZARVEL_NO_CLONES)
-#define ZARVEL_NO_CLONES
-#endif
-
 #include "analysis/SpanLoads.h"
 
 #include "analysis/SimdClones.h"

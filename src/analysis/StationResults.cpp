@@ -1,13 +1,6 @@
 // Shear, moment and deflection at the stations and the support reactions from the solved end
 // displacements of each span, the packed station kernel of the pattern cases with its plans, and
 // the zeroing of the result arrays.
-//
-// Clang refuses to pass 32-byte lanes between an AVX2 clone and the inline helpers, which it
-// compiles for the baseline; with clang the station loops are built for the baseline only.
-#if defined(__clang__) && !defined(ZARVEL_NO_CLONES)
-#define ZARVEL_NO_CLONES
-#endif
-
 #include "analysis/StationResults.h"
 
 #include "analysis/Float32.h"

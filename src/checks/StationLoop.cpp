@@ -2,12 +2,6 @@
 // moment and the governing shear. The stations are taken side by side in passes (forces,
 // resistances, usages, usages along the beam, governing stations); each lane does its station's
 // scalar arithmetic in the same order, so every value has the bits of a station-by-station loop.
-// Clang refuses to pass 32-byte lanes between an AVX2 clone and the inline helpers, which it
-// compiles for the baseline; with clang the loops are built for the baseline only.
-#if defined(__clang__) && !defined(ZARVEL_NO_CLONES)
-#define ZARVEL_NO_CLONES
-#endif
-
 #include "checks/StationLoop.h"
 
 #include "analysis/SimdClones.h"

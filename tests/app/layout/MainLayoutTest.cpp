@@ -160,7 +160,9 @@ TEST(MainLayout, WithTheTextHeightRuleBoxesGrowAndTheControlsUnderThemFollow)
     // lines and below its caption.
     for (const ControlEntry& entry : layout.Entries()) {
         if (entry.rect.width <= 0) continue;
-        if (IsTextControl(entry.kind)) EXPECT_GE(entry.rect.height, RuleAt96Dpi(entry)) << entry.name;
+        if (IsTextControl(entry.kind)) {
+            EXPECT_GE(entry.rect.height, RuleAt96Dpi(entry)) << entry.name;
+        }
         if (entry.parent.empty() || layout.Entry(entry.parent).kind != ControlKind::Frame || entry.onTopLine) continue;
         const TwipsRect frame = layout.At(entry.parent);
         EXPECT_GE(entry.rect.top, RuleAt96Dpi(layout.Entry(entry.parent)) - 1e-9) << entry.name;
