@@ -15,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <map>
 #include <string>
 
@@ -38,7 +39,7 @@ std::string PixelHash(const QImage& image)
 using Snapshot = std::map<std::string, std::string>;
 
 struct LargestBeam : StartedProgram {
-    LargestBeam() : StartedProgram(Unmade{})
+    LargestBeam() : StartedProgram(Unmade{}, Resolution::Platform)
     {
         StartUpModel();
         testing::MakeLargestBeam(*model);
@@ -127,6 +128,10 @@ TEST(KeystrokeRedraw, PicturesAndWindowAsBeforeAfterTypedSpanLengths)
 
     beam.TypeFirstSpan("6.5");
     const Snapshot longer = beam.Take();
+    // ZARVEL_SCREENSHOTS=<folder> saves the window after the typed length, to be looked at.
+    if (const char* folder = std::getenv("ZARVEL_SCREENSHOTS")) {
+        beam.form->grab().save(QString::fromLocal8Bit(folder) + "/keystroke-6.5.png");
+    }
     beam.TypeFirstSpan("6");
     const Snapshot shorter = beam.Take();
     EXPECT_NE(longer.at("Picresult"), shorter.at("Picresult")) << "the envelopes follow the span length";

@@ -67,9 +67,12 @@ struct StartedProgram {
 
 protected:
     // For a test that may make its own model in place of the start-up's: the model, then the main
-    // window and its handlers are made by the test, at 96 dpi.
+    // window and its handlers are made by the test, at 96 dpi or at the platform's resolution.
     struct Unmade {};
-    explicit StartedProgram(Unmade) : screen(fixedScreen) {}
+    explicit StartedProgram(Unmade, Resolution resolution = Resolution::Fixed96)
+        : screen(resolution == Resolution::Platform ? static_cast<Screen&>(platformScreen) : fixedScreen)
+    {
+    }
     void StartUpModel(const std::string& userDefaults = NoUserDefaults)
     {
         model = std::make_unique<Model>();
