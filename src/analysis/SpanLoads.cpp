@@ -3,6 +3,7 @@
 #include "analysis/SpanLoads.h"
 
 #include "analysis/SimdClones.h"
+#include "analysis/StationLanes.h"
 #include "analysis/Supports.h"
 
 #include <algorithm>
@@ -66,35 +67,21 @@ void ForEachLineOnSpan(int16_t count, const std::array<int16_t, Bound>& spans, i
 // On the lambdas of the station loops too, so that a debug build never calls one out of line from
 // an AVX2 clone (which would pass lanes where the baseline code expects them in memory).
 #define ZARVEL_LANES_INLINE __attribute__((always_inline))
-using V4 = double __attribute__((vector_size(32)));
-using F4 = float __attribute__((vector_size(16)));
+using V4 = DoubleLanes;
+using F4 = FloatLanes;
 constexpr int Lanes = 4;
 constexpr int PaddedStations = (MaxStations + Lanes - 1) / Lanes * Lanes;
 constexpr int Strips = DistributedLoadStrips::Count;
-
-[[gnu::always_inline]] inline V4 Splat(double v) { return V4{v, v, v, v}; }
-
-[[gnu::always_inline]] inline V4 Load4(const double* p)
-{
-    V4 v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-[[gnu::always_inline]] inline void Store4(double* p, V4 v) { std::memcpy(p, &v, sizeof v); }
 
 // ToFloat32(sum + add) for four 32-bit sums: beyond the 32-bit range an infinity of the sign.
 [[gnu::always_inline]] inline void AddToFloat32(float* sum, V4 add)
 {
     constexpr double Largest = std::numeric_limits<float>::max();
     constexpr double Infinity = std::numeric_limits<double>::infinity();
-    F4 f;
-    std::memcpy(&f, sum, sizeof f);
-    const V4 v = __builtin_convertvector(f, V4) + add;
-    V4 saturated = v > Splat(Largest) ? Splat(Infinity) : v;
-    saturated = v < Splat(-Largest) ? Splat(-Infinity) : saturated;
-    const F4 rounded = __builtin_convertvector(saturated, F4);
-    std::memcpy(sum, &rounded, sizeof rounded);
+    const V4 v = Widen(LoadLanes(sum)) + add;
+    V4 saturated = v > Broadcast(Largest) ? Broadcast(Infinity) : v;
+    saturated = v < Broadcast(-Largest) ? Broadcast(-Infinity) : saturated;
+    StoreLanes(sum, Narrow(saturated));
 }
 
 // The stations of a span as lanes (station j in lane j - 1) and the group's sums there.
@@ -129,9 +116,9 @@ ZARVEL_STATION_LOOP void LoadStations(const float* x, int count, double length, 
         --from;
     }
     st.orderedFrom = from <= 1 ? 0 : (from - 1 + Lanes - 1) / Lanes * Lanes;
-    const V4 L = Splat(length);
+    const V4 L = Broadcast(length);
     for (int k = 0; k < st.lanes; k += Lanes) {
-        Store4(&st.xOverL[static_cast<std::size_t>(k)], Load4(&st.x[static_cast<std::size_t>(k)]) / L);
+        StoreLanes(&st.xOverL[static_cast<std::size_t>(k)], LoadLanes(&st.x[static_cast<std::size_t>(k)]) / L);
     }
 }
 
@@ -174,16 +161,16 @@ template <typename Left, typename Right>
 [[gnu::always_inline]] inline void AddDeflectionEitherSide(const SpanStations& st, SpanSums& sums, double at,
                                                            Left&& leftOfLoad, Right&& rightOfLoad)
 {
-    const V4 load = Splat(at);
-    const auto add = [&](std::size_t k, V4 delta) ZARVEL_LANES_INLINE { Store4(&sums.deflection[k], Load4(&sums.deflection[k]) + delta); };
+    const V4 load = Broadcast(at);
+    const auto add = [&](std::size_t k, V4 delta) ZARVEL_LANES_INLINE { StoreLanes(&sums.deflection[k], LoadLanes(&sums.deflection[k]) + delta); };
     const int n = LanesBefore(st, [at](double x) ZARVEL_LANES_INLINE { return x <= at; });
     ForEachBlock(
-        st.lanes, st.orderedFrom, n, n, [&](std::size_t k) ZARVEL_LANES_INLINE { add(k, leftOfLoad(Load4(&st.x[k]))); },
+        st.lanes, st.orderedFrom, n, n, [&](std::size_t k) ZARVEL_LANES_INLINE { add(k, leftOfLoad(LoadLanes(&st.x[k]))); },
         [&](std::size_t k) ZARVEL_LANES_INLINE {
-            const V4 x = Load4(&st.x[k]);
+            const V4 x = LoadLanes(&st.x[k]);
             add(k, x <= load ? leftOfLoad(x) : rightOfLoad(x));
         },
-        [&](std::size_t k) ZARVEL_LANES_INLINE { add(k, rightOfLoad(Load4(&st.x[k]))); });
+        [&](std::size_t k) ZARVEL_LANES_INLINE { add(k, rightOfLoad(LoadLanes(&st.x[k]))); });
 }
 
 // What a point load P at c contributes at every station, prepared once.
@@ -228,15 +215,15 @@ PointLoadTerms MakePointLoadTerms(double L, double P, double c)
 // CalcPointLoadEndForces and CalcPointLoadSpanDeflection at every station, added to the sums.
 ZARVEL_STATION_LOOP void AddPointLoad(const PointLoadTerms& t, const SpanStations& st, SpanSums& sums)
 {
-    const V4 L = Splat(t.L);
-    const V4 c = Splat(t.c);
-    const V4 minusTolerance = Splat(-StationTolerance);
-    const V4 shearLeft = Splat(t.shearLeft);
-    const V4 shearRight = Splat(t.shearRight);
-    const V4 minusM1 = Splat(t.minusM1);
-    const V4 m2MinusM1 = Splat(t.m2MinusM1);
-    const V4 pb = Splat(t.pb);
-    const V4 pc = Splat(t.pc);
+    const V4 L = Broadcast(t.L);
+    const V4 c = Broadcast(t.c);
+    const V4 minusTolerance = Broadcast(-StationTolerance);
+    const V4 shearLeft = Broadcast(t.shearLeft);
+    const V4 shearRight = Broadcast(t.shearRight);
+    const V4 minusM1 = Broadcast(t.minusM1);
+    const V4 m2MinusM1 = Broadcast(t.m2MinusM1);
+    const V4 pb = Broadcast(t.pb);
+    const V4 pc = Broadcast(t.pc);
     const auto momentLeft = [&](V4 x) ZARVEL_LANES_INLINE { return minusM1 - m2MinusM1 * x / L + pb * x / L; };
     const auto momentRight = [&](V4 x) ZARVEL_LANES_INLINE { return minusM1 - m2MinusM1 * x / L + pc * (L - x) / L; };
     const int n = LanesBefore(st, [&](double x) ZARVEL_LANES_INLINE { return x - t.c < -StationTolerance; });
@@ -244,33 +231,33 @@ ZARVEL_STATION_LOOP void AddPointLoad(const PointLoadTerms& t, const SpanStation
         st.lanes, st.orderedFrom, n, n,
         [&](std::size_t k) ZARVEL_LANES_INLINE {
             AddToFloat32(&sums.shear[k], shearLeft);
-            AddToFloat32(&sums.moment[k], momentLeft(Load4(&st.x[k])));
+            AddToFloat32(&sums.moment[k], momentLeft(LoadLanes(&st.x[k])));
         },
         [&](std::size_t k) ZARVEL_LANES_INLINE {
-            const V4 x = Load4(&st.x[k]);
+            const V4 x = LoadLanes(&st.x[k]);
             const auto left = x - c < minusTolerance;
             AddToFloat32(&sums.shear[k], left ? shearLeft : shearRight);
             AddToFloat32(&sums.moment[k], left ? momentLeft(x) : momentRight(x));
         },
         [&](std::size_t k) ZARVEL_LANES_INLINE {
             AddToFloat32(&sums.shear[k], shearRight);
-            AddToFloat32(&sums.moment[k], momentRight(Load4(&st.x[k])));
+            AddToFloat32(&sums.moment[k], momentRight(LoadLanes(&st.x[k])));
         });
 
     if (!t.deflects) {
         for (int k = 0; k < st.lanes; k += Lanes) {
             const auto i = static_cast<std::size_t>(k);
-            Store4(&sums.deflection[i], Load4(&sums.deflection[i]) + Splat(0.0));
+            StoreLanes(&sums.deflection[i], LoadLanes(&sums.deflection[i]) + Broadcast(0.0));
         }
         return;
     }
-    const V4 pbb = Splat(t.pbb);
-    const V4 pcc = Splat(t.pcc);
-    const V4 leftB = Splat(t.leftB);
-    const V4 leftC = Splat(t.leftC);
-    const V4 rightB = Splat(t.rightB);
-    const V4 rightC = Splat(t.rightC);
-    const V4 l3x6 = Splat(t.l3x6);
+    const V4 pbb = Broadcast(t.pbb);
+    const V4 pcc = Broadcast(t.pcc);
+    const V4 leftB = Broadcast(t.leftB);
+    const V4 leftC = Broadcast(t.leftC);
+    const V4 rightB = Broadcast(t.rightB);
+    const V4 rightC = Broadcast(t.rightC);
+    const V4 l3x6 = Broadcast(t.l3x6);
     const auto leftOfLoad = [&](V4 x) ZARVEL_LANES_INLINE { return pbb * x * x * (leftB - leftC * x) / l3x6; };
     const auto rightOfLoad = [&](V4 x) ZARVEL_LANES_INLINE {
         const V4 y = L - x;
@@ -317,39 +304,39 @@ MomentLoadTerms MakeMomentLoadTerms(double L, double M, double d, bool forces)
 // CalcMomentLoadEndForces (unless on a support) and CalcMomentLoadSpanValues at every station.
 ZARVEL_STATION_LOOP void AddMomentLoad(const MomentLoadTerms& t, const SpanStations& st, SpanSums& sums)
 {
-    const V4 L = Splat(t.L);
+    const V4 L = Broadcast(t.L);
     if (t.forces) {
-        const V4 M = Splat(t.M);
-        const V4 d = Splat(t.d);
-        const V4 v = Splat(t.v);
-        const V4 m0 = Splat(t.m0);
-        const V4 minusTolerance = Splat(-StationTolerance);
+        const V4 M = Broadcast(t.M);
+        const V4 d = Broadcast(t.d);
+        const V4 v = Broadcast(t.v);
+        const V4 m0 = Broadcast(t.m0);
+        const V4 minusTolerance = Broadcast(-StationTolerance);
         // Lanes before the load lack the step M.
         const int n = LanesBefore(st, [&](double x) ZARVEL_LANES_INLINE { return !(x - t.d >= -StationTolerance); });
         ForEachBlock(
             st.lanes, st.orderedFrom, n, n,
             [&](std::size_t k) ZARVEL_LANES_INLINE {
                 AddToFloat32(&sums.shear[k], v);
-                AddToFloat32(&sums.moment[k], m0 + v * Load4(&st.x[k]));
+                AddToFloat32(&sums.moment[k], m0 + v * LoadLanes(&st.x[k]));
             },
             [&](std::size_t k) ZARVEL_LANES_INLINE {
-                const V4 x = Load4(&st.x[k]);
+                const V4 x = LoadLanes(&st.x[k]);
                 const V4 m = m0 + v * x;
                 AddToFloat32(&sums.shear[k], v);
                 AddToFloat32(&sums.moment[k], x - d >= minusTolerance ? m + M : m);
             },
             [&](std::size_t k) ZARVEL_LANES_INLINE {
                 AddToFloat32(&sums.shear[k], v);
-                AddToFloat32(&sums.moment[k], m0 + v * Load4(&st.x[k]) + M);
+                AddToFloat32(&sums.moment[k], m0 + v * LoadLanes(&st.x[k]) + M);
             });
     }
-    const V4 dd = Splat(t.dd);
-    const V4 bd = Splat(t.bd);
-    const V4 mb = Splat(t.mb);
-    const V4 lMinus3d = Splat(t.lMinus3d);
-    const V4 minusMd = Splat(t.minusMd);
-    const V4 l2x2 = Splat(t.l2x2);
-    const V4 two = Splat(2.0);
+    const V4 dd = Broadcast(t.dd);
+    const V4 bd = Broadcast(t.bd);
+    const V4 mb = Broadcast(t.mb);
+    const V4 lMinus3d = Broadcast(t.lMinus3d);
+    const V4 minusMd = Broadcast(t.minusMd);
+    const V4 l2x2 = Broadcast(t.l2x2);
+    const V4 two = Broadcast(2.0);
     const auto leftOfLoad = [&](V4 x) ZARVEL_LANES_INLINE { return mb * x * x * (lMinus3d + two * x * dd / L) / l2x2; };
     const auto rightOfLoad = [&](V4 x) ZARVEL_LANES_INLINE {
         const V4 y = L - x;
@@ -363,36 +350,36 @@ ZARVEL_STATION_LOOP void AddDistributedForces(const DistributedLoadTerms& t, con
 {
     if (t.w <= 0.0) {
         for (int k = 0; k < st.lanes; k += Lanes) {
-            AddToFloat32(&sums.shear[static_cast<std::size_t>(k)], Splat(0.0));
-            AddToFloat32(&sums.moment[static_cast<std::size_t>(k)], Splat(0.0));
+            AddToFloat32(&sums.shear[static_cast<std::size_t>(k)], Broadcast(0.0));
+            AddToFloat32(&sums.moment[static_cast<std::size_t>(k)], Broadcast(0.0));
         }
         return;
     }
-    const V4 L = Splat(t.L);
-    const V4 a = Splat(t.a);
-    const V4 b = Splat(t.b);
-    const V4 q1 = Splat(t.q1);
-    const V4 dq = Splat(t.q2 - t.q1);
-    const V4 w2 = Splat(2.0 * t.w);
-    const V4 w6 = Splat(6.0 * t.w);
-    const V4 ra = Splat(t.ra);
-    const V4 rb = Splat(t.rb);
-    const V4 ma = Splat(t.ma);
-    const V4 mb = Splat(t.mb);
-    const V4 shearOffset = Splat((t.mb - t.ma) / t.L);
-    const V4 one = Splat(1.0);
-    const V4 two = Splat(2.0);
+    const V4 L = Broadcast(t.L);
+    const V4 a = Broadcast(t.a);
+    const V4 b = Broadcast(t.b);
+    const V4 q1 = Broadcast(t.q1);
+    const V4 dq = Broadcast(t.q2 - t.q1);
+    const V4 w2 = Broadcast(2.0 * t.w);
+    const V4 w6 = Broadcast(6.0 * t.w);
+    const V4 ra = Broadcast(t.ra);
+    const V4 rb = Broadcast(t.rb);
+    const V4 ma = Broadcast(t.ma);
+    const V4 mb = Broadcast(t.mb);
+    const V4 shearOffset = Broadcast((t.mb - t.ma) / t.L);
+    const V4 one = Broadcast(1.0);
+    const V4 two = Broadcast(2.0);
     // The simply supported values plus the clamping moments' line; x / L is the same for every load.
     const auto add = [&](std::size_t k, V4 x, V4 vs, V4 ms) ZARVEL_LANES_INLINE {
         AddToFloat32(&sums.shear[k], vs + shearOffset);
-        AddToFloat32(&sums.moment[k], ms + ma * (one - Load4(&st.xOverL[k])) + mb * x / L);
+        AddToFloat32(&sums.moment[k], ms + ma * (one - LoadLanes(&st.xOverL[k])) + mb * x / L);
     };
     const auto before = [&](std::size_t k) ZARVEL_LANES_INLINE {
-        const V4 x = Load4(&st.x[k]);
+        const V4 x = LoadLanes(&st.x[k]);
         add(k, x, ra, ra * x);
     };
     const auto after = [&](std::size_t k) ZARVEL_LANES_INLINE {
-        const V4 x = Load4(&st.x[k]);
+        const V4 x = LoadLanes(&st.x[k]);
         add(k, x, -rb, rb * (L - x));
     };
     const int nBefore = LanesBefore(st, [&](double x) ZARVEL_LANES_INLINE { return x <= t.a; });
@@ -403,7 +390,7 @@ ZARVEL_STATION_LOOP void AddDistributedForces(const DistributedLoadTerms& t, con
     if (slope == 0.0 && !std::signbit(slope) && std::isfinite(t.w)) {
         ForEachBlock(st.lanes, st.orderedFrom, nBefore, nNotAfter, before,
                      [&](std::size_t k) ZARVEL_LANES_INLINE {
-                         const V4 x = Load4(&st.x[k]);
+                         const V4 x = LoadLanes(&st.x[k]);
                          const V4 s = x - a;
                          const auto left = x <= a;
                          const auto within = x < b;
@@ -415,7 +402,7 @@ ZARVEL_STATION_LOOP void AddDistributedForces(const DistributedLoadTerms& t, con
     }
     ForEachBlock(st.lanes, st.orderedFrom, nBefore, nNotAfter, before,
                  [&](std::size_t k) ZARVEL_LANES_INLINE {
-                     const V4 x = Load4(&st.x[k]);
+                     const V4 x = LoadLanes(&st.x[k]);
                      const V4 s = x - a;
                      const V4 vsLoaded = ra - q1 * s - dq * s * s / w2;
                      const V4 msLoaded = ra * x - q1 * s * s / two - dq * s * s * s / w6;
@@ -429,13 +416,13 @@ ZARVEL_STATION_LOOP void AddDistributedForces(const DistributedLoadTerms& t, con
 // CalcUniformLoadSpanValues at every station.
 ZARVEL_STATION_LOOP void AddUniformDeflection(double length, double load, const SpanStations& st, SpanSums& sums)
 {
-    const V4 L = Splat(length);
-    const V4 q = Splat(load);
-    const V4 divisor = Splat(24.0);
+    const V4 L = Broadcast(length);
+    const V4 q = Broadcast(load);
+    const V4 divisor = Broadcast(24.0);
     for (int k = 0; k < st.lanes; k += Lanes) {
         const auto i = static_cast<std::size_t>(k);
-        const V4 x = Load4(&st.x[i]);
-        Store4(&sums.deflection[i], Load4(&sums.deflection[i]) + q * x * x * (L - x) * (L - x) / divisor);
+        const V4 x = LoadLanes(&st.x[i]);
+        StoreLanes(&sums.deflection[i], LoadLanes(&sums.deflection[i]) + q * x * x * (L - x) * (L - x) / divisor);
     }
 }
 
@@ -452,11 +439,11 @@ ZARVEL_STATION_LOOP void AddStripDeflectionsByStrip(const DistributedLoadTerms& 
 {
     alignas(32) std::array<double, PaddedStations> delta;
     alignas(32) std::array<double, PaddedStations> y;
-    const V4 L = Splat(t.L);
+    const V4 L = Broadcast(t.L);
     for (int k = 0; k < lanes; k += Lanes) {
         const auto i = static_cast<std::size_t>(k);
-        Store4(&delta[i], Splat(0.0));
-        Store4(&y[i], L - Load4(x + k));
+        StoreLanes(&delta[i], Broadcast(0.0));
+        StoreLanes(&y[i], L - LoadLanes(x + k));
     }
     int n = orderedFrom; // the first ordered lane with x > centre
     for (std::size_t i = 0; i < static_cast<std::size_t>(Strips); ++i) {
@@ -464,31 +451,31 @@ ZARVEL_STATION_LOOP void AddStripDeflectionsByStrip(const DistributedLoadTerms& 
         while (n < lanes && !(x[n] > centre)) {
             ++n;
         }
-        const V4 c = Splat(centre);
-        const V4 lf = Splat(strips.leftFactor[i]);
-        const V4 lb = Splat(strips.leftB[i]);
-        const V4 lc = Splat(strips.leftC[i]);
-        const V4 rf = Splat(strips.rightFactor[i]);
-        const V4 rb = Splat(strips.rightB[i]);
-        const V4 rc = Splat(strips.rightC[i]);
+        const V4 c = Broadcast(centre);
+        const V4 lf = Broadcast(strips.leftFactor[i]);
+        const V4 lb = Broadcast(strips.leftB[i]);
+        const V4 lc = Broadcast(strips.leftC[i]);
+        const V4 rf = Broadcast(strips.rightFactor[i]);
+        const V4 rb = Broadcast(strips.rightB[i]);
+        const V4 rc = Broadcast(strips.rightC[i]);
         const auto leftTerm = [&](std::size_t k) ZARVEL_LANES_INLINE {
-            const V4 xs = Load4(x + k);
+            const V4 xs = LoadLanes(x + k);
             return lf * xs * xs * (lb - lc * xs);
         };
         const auto rightTerm = [&](std::size_t k) ZARVEL_LANES_INLINE {
-            const V4 ys = Load4(&y[k]);
+            const V4 ys = LoadLanes(&y[k]);
             return rf * ys * ys * (rb - rc * ys);
         };
         ForEachBlock(
-            lanes, orderedFrom, n, n, [&](std::size_t k) ZARVEL_LANES_INLINE { Store4(&delta[k], Load4(&delta[k]) + leftTerm(k)); },
+            lanes, orderedFrom, n, n, [&](std::size_t k) ZARVEL_LANES_INLINE { StoreLanes(&delta[k], LoadLanes(&delta[k]) + leftTerm(k)); },
             [&](std::size_t k) ZARVEL_LANES_INLINE {
-                const V4 term = Load4(x + k) > c ? rightTerm(k) : leftTerm(k);
-                Store4(&delta[k], Load4(&delta[k]) + term);
+                const V4 term = LoadLanes(x + k) > c ? rightTerm(k) : leftTerm(k);
+                StoreLanes(&delta[k], LoadLanes(&delta[k]) + term);
             },
-            [&](std::size_t k) ZARVEL_LANES_INLINE { Store4(&delta[k], Load4(&delta[k]) + rightTerm(k)); });
+            [&](std::size_t k) ZARVEL_LANES_INLINE { StoreLanes(&delta[k], LoadLanes(&delta[k]) + rightTerm(k)); });
     }
     for (int k = 0; k < lanes; k += Lanes) {
-        Store4(deflection + k, Load4(deflection + k) + Load4(&delta[static_cast<std::size_t>(k)]));
+        StoreLanes(deflection + k, LoadLanes(deflection + k) + LoadLanes(&delta[static_cast<std::size_t>(k)]));
     }
 }
 
@@ -543,28 +530,28 @@ DistributedLoadTerms MakeDistributedTerms(double L, double a, double b, double q
 ZARVEL_STATION_LOOP void MakeStrips(const DistributedLoadTerms& t, DistributedLoadStrips& strips)
 {
     const double h = t.w / Strips;
-    const V4 L = Splat(t.L);
-    const V4 a = Splat(t.a);
-    const V4 hs = Splat(h);
-    const V4 q1 = Splat(t.q1);
-    const V4 dq = Splat(t.q2 - t.q1);
-    const V4 count = Splat(Strips);
-    const V4 half = Splat(0.5);
-    const V4 three = Splat(3.0);
-    const V4 l3x6 = Splat(6.0 * t.L * t.L * t.L);
+    const V4 L = Broadcast(t.L);
+    const V4 a = Broadcast(t.a);
+    const V4 hs = Broadcast(h);
+    const V4 q1 = Broadcast(t.q1);
+    const V4 dq = Broadcast(t.q2 - t.q1);
+    const V4 count = Broadcast(static_cast<double>(Strips));
+    const V4 half = Broadcast(0.5);
+    const V4 three = Broadcast(3.0);
+    const V4 l3x6 = Broadcast(6.0 * t.L * t.L * t.L);
     for (int k = 0; k < Strips; k += Lanes) {
         const auto n = static_cast<std::size_t>(k);
-        const V4 i = V4{1.0, 2.0, 3.0, 4.0} + Splat(k);
+        const V4 i = V4{1.0, 2.0, 3.0, 4.0} + Broadcast(static_cast<double>(k));
         const V4 c = a + (i - half) * hs;
         const V4 p = hs * (q1 + (i - half) * dq / count);
         const V4 bb = L - c;
-        Store4(&strips.centre[n], c);
-        Store4(&strips.leftFactor[n], p * bb * bb / l3x6);
-        Store4(&strips.leftB[n], three * c * L);
-        Store4(&strips.leftC[n], three * c + bb);
-        Store4(&strips.rightFactor[n], p * c * c / l3x6);
-        Store4(&strips.rightB[n], three * bb * L);
-        Store4(&strips.rightC[n], three * bb + c);
+        StoreLanes(&strips.centre[n], c);
+        StoreLanes(&strips.leftFactor[n], p * bb * bb / l3x6);
+        StoreLanes(&strips.leftB[n], three * c * L);
+        StoreLanes(&strips.leftC[n], three * c + bb);
+        StoreLanes(&strips.rightFactor[n], p * c * c / l3x6);
+        StoreLanes(&strips.rightB[n], three * bb * L);
+        StoreLanes(&strips.rightC[n], three * bb + c);
     }
 }
 
@@ -793,14 +780,10 @@ ZARVEL_STATION_LOOP void StoreEffects(const SpanSums& sums, int count, SpanLoadE
     int k = 0;
     for (; k + Lanes <= count; k += Lanes) {
         const auto i = static_cast<std::size_t>(k);
-        F4 shear;
-        F4 moment;
-        std::memcpy(&shear, &sums.shear[i], sizeof shear);
-        std::memcpy(&moment, &sums.moment[i], sizeof moment);
-        const F4 first = __builtin_shufflevector(shear, moment, 0, 4, 1, 5);
-        const F4 second = __builtin_shufflevector(shear, moment, 2, 6, 3, 7);
-        std::memcpy(&e.Forces[2 * i + 1], &first, sizeof first);
-        std::memcpy(&e.Forces[2 * i + 5], &second, sizeof second);
+        const F4 shear = LoadLanes(&sums.shear[i]);
+        const F4 moment = LoadLanes(&sums.moment[i]);
+        StoreLanes(&e.Forces[2 * i + 1], __builtin_shufflevector(shear, moment, 0, 4, 1, 5));
+        StoreLanes(&e.Forces[2 * i + 5], __builtin_shufflevector(shear, moment, 2, 6, 3, 7));
     }
     for (; k < count; ++k) {
         const auto i = static_cast<std::size_t>(k);

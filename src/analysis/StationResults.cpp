@@ -5,6 +5,7 @@
 
 #include "analysis/Float32.h"
 #include "analysis/SimdClones.h"
+#include "analysis/StationLanes.h"
 #include "analysis/StiffnessSolver.h"
 #include "analysis/Supports.h"
 
@@ -143,47 +144,16 @@ inline void RunningEnvelope(float v, float& max, float& min)
 // convention across the baseline and AVX2 clones.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
-typedef double V4d __attribute__((vector_size(32)));
-typedef float V4f __attribute__((vector_size(16)));
-typedef float V8f __attribute__((vector_size(32)));
-
-template <typename V, typename T>
-[[gnu::always_inline]] inline V Load(const T* p)
-{
-    V v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-}
-
-template <typename T, typename V>
-[[gnu::always_inline]] inline void Store(T* p, const V& v)
-{
-    std::memcpy(p, &v, sizeof v);
-}
-
-// Element by element: GCC 12 turns __builtin_convertvector from 4 floats to 4 doubles into two
-// halves through memory, but this form into one vcvtps2pd.
-[[gnu::always_inline]] inline V4d Widen(V4f v) { return V4d{v[0], v[1], v[2], v[3]}; }
-// A plain packed conversion: a value beyond the 32-bit range may round to the largest finite real
-// instead of the infinity that ToFloat32 gives, which the caller detects (see Saturates).
-[[gnu::always_inline]] inline V4f Narrow(V4d v) { return __builtin_convertvector(v, V4f); }
-
-[[gnu::always_inline]] inline V4f Magnitude(V4f v)
-{
-    typedef int V4i __attribute__((vector_size(16)));
-    return reinterpret_cast<V4f>(reinterpret_cast<V4i>(v) & 0x7fffffff);
-}
-
 // The largest magnitude so far, ignoring NaN (a NaN converts the same way in both forms).
-[[gnu::always_inline]] inline V4f Larger(V4f magnitude, V4f so_far) { return magnitude > so_far ? magnitude : so_far; }
+[[gnu::always_inline]] inline FloatLanes Larger(FloatLanes magnitude, FloatLanes so_far) { return magnitude > so_far ? magnitude : so_far; }
 
 // True when any lane may differ from ToFloat32: a converted value whose magnitude reached the
 // largest finite real (ToFloat32 saturates everything beyond it to an infinity).
-[[gnu::always_inline]] inline bool Saturates(V4f largest)
+[[gnu::always_inline]] inline bool Saturates(FloatLanes largest)
 {
     const auto beyond = largest >= std::numeric_limits<float>::max();
 #if defined(__SSE__)
-    return __builtin_ia32_movmskps(reinterpret_cast<V4f>(beyond)) != 0;
+    return __builtin_ia32_movmskps(reinterpret_cast<FloatLanes>(beyond)) != 0;
 #else
     return (beyond[0] | beyond[1] | beyond[2] | beyond[3]) != 0;
 #endif
@@ -324,17 +294,17 @@ template <bool Add, bool Serviceability, bool KeepCase>
 // (they start from zero and only take values beyond them), so "v <= 0 and |v| > |Min|" is v < Min
 // and "v > 0 and v > Max" is v > Max.
 template <bool Add>
-[[gnu::always_inline]] inline void PackedEnvelope(V4f v, float* maxRow, float* minRow, std::size_t j)
+[[gnu::always_inline]] inline void PackedEnvelope(FloatLanes v, float* maxRow, float* minRow, std::size_t j)
 {
     if constexpr (Add) {
-        const V4f max = Load<V4f>(maxRow + j);
-        const V4f min = Load<V4f>(minRow + j);
-        Store(maxRow + j, v > max ? v : max);
-        Store(minRow + j, v < min ? v : min);
+        const FloatLanes max = LoadLanes(maxRow + j);
+        const FloatLanes min = LoadLanes(minRow + j);
+        StoreLanes(maxRow + j, v > max ? v : max);
+        StoreLanes(minRow + j, v < min ? v : min);
     } else {
-        const V4f zero{};
-        Store(maxRow + j, v > zero ? v : zero);
-        Store(minRow + j, v < zero ? v : zero);
+        const FloatLanes zero{};
+        StoreLanes(maxRow + j, v > zero ? v : zero);
+        StoreLanes(minRow + j, v < zero ? v : zero);
     }
 }
 
@@ -343,73 +313,73 @@ template <bool Add>
 template <bool Add, bool Serviceability, bool KeepCase, bool Checked>
 [[gnu::always_inline]] inline bool PackedInterior(const SpanKernel& k, std::size_t j)
 {
-    const V4d x = Load<V4d>(k.geometry->x.data() + j);
-    const V4f zero{};
-    const V4d fixedShear = Load<V4d>(k.clamped->shear.data() + j);
-    const V4d fixedMoment = Load<V4d>(k.clamped->moment.data() + j);
-    const V4f nodalMoment = Narrow(static_cast<double>(k.m0) + k.slope * x);
-    const V4f caseShear = Narrow(fixedShear + static_cast<double>(k.v0));
-    const V4f caseMoment = Narrow(fixedMoment + Widen(nodalMoment));
-    V4f largest = Larger(Magnitude(nodalMoment), zero);
-    largest = Larger(Magnitude(caseShear), largest);
-    largest = Larger(Magnitude(caseMoment), largest);
+    const DoubleLanes x = LoadLanes(k.geometry->x.data() + j);
+    const FloatLanes zero{};
+    const DoubleLanes fixedShear = LoadLanes(k.clamped->shear.data() + j);
+    const DoubleLanes fixedMoment = LoadLanes(k.clamped->moment.data() + j);
+    const FloatLanes nodalMoment = Narrow(static_cast<double>(k.m0) + k.slope * x);
+    const FloatLanes caseShear = Narrow(fixedShear + static_cast<double>(k.v0));
+    const FloatLanes caseMoment = Narrow(fixedMoment + Widen(nodalMoment));
+    FloatLanes largest = Larger(Abs(nodalMoment), zero);
+    largest = Larger(Abs(caseShear), largest);
+    largest = Larger(Abs(caseMoment), largest);
 
-    const V4d v = k.ultimate * Widen(caseShear);
-    const V4d m = k.ultimate * Widen(caseMoment);
-    V4f shear;
-    V4f moment;
+    const DoubleLanes v = k.ultimate * Widen(caseShear);
+    const DoubleLanes m = k.ultimate * Widen(caseMoment);
+    FloatLanes shear;
+    FloatLanes moment;
     if constexpr (Add) {
-        shear = Narrow(Widen(Load<V4f>(k.baseShear + j)) + v);
-        moment = Narrow(Widen(Load<V4f>(k.baseMoment + j)) - m);
+        shear = Narrow(Widen(LoadLanes(k.baseShear + j)) + v);
+        moment = Narrow(Widen(LoadLanes(k.baseMoment + j)) - m);
     } else {
         shear = Narrow(v);
         moment = Narrow(-m);
     }
-    largest = Larger(Magnitude(shear), largest);
-    largest = Larger(Magnitude(moment), largest);
+    largest = Larger(Abs(shear), largest);
+    largest = Larger(Abs(moment), largest);
 
-    V4d clamped{};
-    V4d nodalW{};
-    V4d caseDeflection{};
-    V4f deflection{};
+    DoubleLanes clamped{};
+    DoubleLanes nodalW{};
+    DoubleLanes caseDeflection{};
+    FloatLanes deflection{};
     if constexpr (Serviceability || KeepCase) {
         const StationGeometryPlan& g = *k.geometry;
-        const V4d xi = Load<V4d>(g.xi.data() + j);
-        nodalW = k.w1 + (k.w2 - k.w1) * xi * xi * Load<V4d>(g.ends.data() + j) + k.t1 * Load<V4d>(g.start.data() + j) +
-                 k.t2 * Load<V4d>(g.end.data() + j);
-        caseDeflection = (nodalW - Load<V4d>(k.clamped->deflection.data() + j)) * 1000.0;
+        const DoubleLanes xi = LoadLanes(g.xi.data() + j);
+        nodalW = k.w1 + (k.w2 - k.w1) * xi * xi * LoadLanes(g.ends.data() + j) + k.t1 * LoadLanes(g.start.data() + j) +
+                 k.t2 * LoadLanes(g.end.data() + j);
+        caseDeflection = (nodalW - LoadLanes(k.clamped->deflection.data() + j)) * 1000.0;
         if constexpr (KeepCase) {
-            clamped = 0.0 + Load<V4d>(k.deflectionEI + j);
+            clamped = 0.0 + LoadLanes(k.deflectionEI + j);
         }
     }
     if constexpr (Serviceability) {
         if constexpr (Add) {
-            deflection = Narrow(Widen(Load<V4f>(k.baseDeflection + j)) + k.serviceability * caseDeflection);
+            deflection = Narrow(Widen(LoadLanes(k.baseDeflection + j)) + k.serviceability * caseDeflection);
         } else {
             deflection = Narrow(k.serviceability * caseDeflection);
         }
-        largest = Larger(Magnitude(deflection), largest);
+        largest = Larger(Abs(deflection), largest);
     }
     if (Checked && Saturates(largest)) {
         return false;
     }
 
     if constexpr (KeepCase) {
-        const V4f nodalShear{k.v0, k.v0, k.v0, k.v0};
-        Store(k.fixed + 2 * j - 1,
+        const FloatLanes nodalShear{k.v0, k.v0, k.v0, k.v0};
+        StoreLanes(k.fixed + 2 * j - 1,
               __builtin_shufflevector(Narrow(fixedShear), Narrow(fixedMoment), 0, 4, 1, 5, 2, 6, 3, 7)); // exact
-        Store(k.nodal + 2 * j - 1, __builtin_shufflevector(nodalShear, nodalMoment, 0, 4, 1, 5, 2, 6, 3, 7));
-        Store(k.cased + 2 * j - 1, __builtin_shufflevector(caseShear, caseMoment, 0, 4, 1, 5, 2, 6, 3, 7));
-        Store(k.fixedEi + j, clamped);
-        Store(k.nodalDeflection + j, nodalW);
-        Store(k.caseDeflection + j, caseDeflection);
+        StoreLanes(k.nodal + 2 * j - 1, __builtin_shufflevector(nodalShear, nodalMoment, 0, 4, 1, 5, 2, 6, 3, 7));
+        StoreLanes(k.cased + 2 * j - 1, __builtin_shufflevector(caseShear, caseMoment, 0, 4, 1, 5, 2, 6, 3, 7));
+        StoreLanes(k.fixedEi + j, clamped);
+        StoreLanes(k.nodalDeflection + j, nodalW);
+        StoreLanes(k.caseDeflection + j, caseDeflection);
     }
-    Store(k.shear + j, shear);
-    Store(k.moment + j, moment);
+    StoreLanes(k.shear + j, shear);
+    StoreLanes(k.moment + j, moment);
     PackedEnvelope<Add>(shear, k.shearMax, k.shearMin, j);
     PackedEnvelope<Add>(moment, k.momentMax, k.momentMin, j);
     if constexpr (Serviceability) {
-        Store(k.deflection + j, deflection);
+        StoreLanes(k.deflection + j, deflection);
         PackedEnvelope<Add>(deflection, k.deflectionMax, k.deflectionMin, j);
     }
     return true;
@@ -473,7 +443,7 @@ template <typename T>
     V largest{};
     int j = from;
     for (; j + 3 <= count; j += 4) {
-        const V a = Load<V>(values + j);
+        const V a = LoadLanes(values + j);
         const V magnitude = a < 0 ? -a : a;
         largest = magnitude > largest ? magnitude : largest;
     }
@@ -514,13 +484,13 @@ ZARVEL_STATION_LOOP void FillClampedSpanPlan(const SpanLoadEffects& e, int count
                                              ClampedSpanPlan& plan)
 {
     int j = 3;
-    const V4f zero{};
+    const FloatLanes zero{};
     for (; j + 3 <= count; j += 4) {
         const auto ji = static_cast<std::size_t>(j);
-        const V8f forces = Load<V8f>(e.Forces.data() + 2 * ji - 1);
-        Store(plan.shear.data() + ji, Widen(zero + __builtin_shufflevector(forces, forces, 0, 2, 4, 6)));
-        Store(plan.moment.data() + ji, Widen(zero + __builtin_shufflevector(forces, forces, 1, 3, 5, 7)));
-        Store(plan.deflection.data() + ji, (0.0 + Load<V4d>(e.DeflectionEI.data() + ji)) * inverseEi);
+        const FloatLanes8 forces = LoadLanes8(e.Forces.data() + 2 * ji - 1);
+        StoreLanes(plan.shear.data() + ji, Widen(zero + __builtin_shufflevector(forces, forces, 0, 2, 4, 6)));
+        StoreLanes(plan.moment.data() + ji, Widen(zero + __builtin_shufflevector(forces, forces, 1, 3, 5, 7)));
+        StoreLanes(plan.deflection.data() + ji, (0.0 + LoadLanes(e.DeflectionEI.data() + ji)) * inverseEi);
     }
     for (; j <= count; ++j) {
         const auto ji = static_cast<std::size_t>(j);

@@ -1,8 +1,9 @@
 // The most compressing moment over a run of stations, four stations at a time.
 #pragma once
 
+#include "analysis/StationLanes.h"
+
 #include <cmath>
-#include <cstring>
 
 namespace zarvel {
 
@@ -14,7 +15,6 @@ namespace zarvel {
 template <bool Top>
 float MostCompressingMoment(const float* M, int first, int last)
 {
-    typedef float V4 __attribute__((vector_size(16)));
     float m = 0;
     const auto take = [&m](float mi) {
         if (Top ? mi < m : mi > m) {
@@ -23,13 +23,11 @@ float MostCompressingMoment(const float* M, int first, int last)
     };
     int i = first;
     if (last - first + 1 >= 8) {
-        V4 a = {0, 0, 0, 0};
-        V4 b = {0, 0, 0, 0};
+        FloatLanes a = {0, 0, 0, 0};
+        FloatLanes b = {0, 0, 0, 0};
         for (; i + 7 <= last; i += 8) {
-            V4 u;
-            V4 v;
-            std::memcpy(&u, M + i, sizeof u);
-            std::memcpy(&v, M + i + 4, sizeof v);
+            const FloatLanes u = LoadLanes(M + i);
+            const FloatLanes v = LoadLanes(M + i + 4);
             if constexpr (Top) {
                 a = u < a ? u : a;
                 b = v < b ? v : b;
@@ -53,17 +51,12 @@ float MostCompressingMoment(const float* M, int first, int last)
 // time: as above, the largest magnitude does not depend on the order of the stations.
 inline float LargestMagnitude(const float* M, int first, int last)
 {
-    typedef float V4 __attribute__((vector_size(16)));
     float m = 0;
     int i = first;
     if (last - first + 1 >= 4) {
-        V4 hi = {0, 0, 0, 0};
+        FloatLanes hi = {0, 0, 0, 0};
         for (; i + 3 <= last; i += 4) {
-            V4 u;
-            std::memcpy(&u, M + i, sizeof u);
-            for (int lane = 0; lane < 4; ++lane) {
-                u[lane] = std::fabs(u[lane]);
-            }
+            const FloatLanes u = Abs(LoadLanes(M + i));
             hi = u > hi ? u : hi;
         }
         for (int lane = 0; lane < 4; ++lane) {
@@ -89,15 +82,13 @@ struct CompressingMoments {
 };
 inline CompressingMoments FindCompressingMoments(const float* M, int first, int last)
 {
-    typedef float V4 __attribute__((vector_size(16)));
     CompressingMoments r;
     int i = first;
     if (last - first + 1 >= 4) {
-        V4 lo = {0, 0, 0, 0};
-        V4 hi = {0, 0, 0, 0};
+        FloatLanes lo = {0, 0, 0, 0};
+        FloatLanes hi = {0, 0, 0, 0};
         for (; i + 3 <= last; i += 4) {
-            V4 u;
-            std::memcpy(&u, M + i, sizeof u);
+            const FloatLanes u = LoadLanes(M + i);
             lo = u < lo ? u : lo;
             hi = u > hi ? u : hi;
         }
